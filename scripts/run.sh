@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Brennick.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing_packages
+build_project
+exec "$BUILD/bin/brennick" "$@"

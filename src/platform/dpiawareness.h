@@ -1,0 +1,5 @@
+#pragma once
+
+// Whether the process runs DPI aware. Only Windows has the notion; elsewhere
+// the answer is always false ("Unaware").
+bool IsProcessDpiAware();

@@ -1,0 +1,66 @@
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+#include "appdata.h"
+
+TestEnvironment::TestEnvironment()
+{
+    const QString root = m_root.path();
+    const struct { const char *name; const char *sub; } folders[] = {
+        {"HOME", "home"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_RUNTIME_DIR", "runtime"},
+    };
+    for (const auto &folder : folders) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(folder.sub);
+        QDir().mkpath(path);
+        qputenv(folder.name, QFile::encodeName(path));
+    }
+    // Qt insists on a private runtime folder.
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void ApplyApplicationIdentity()
+{
+    AppData::SetApplicationIdentity();
+}
+
+namespace {
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+
+void CollectingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_messages.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+} // namespace
+
+WarningGuard::WarningGuard()
+{
+    g_messages.clear();
+    m_previous = qInstallMessageHandler(CollectingHandler);
+    g_previous = m_previous;
+}
+
+WarningGuard::~WarningGuard()
+{
+    qInstallMessageHandler(m_previous);
+    g_previous = nullptr;
+}
+
+QStringList WarningGuard::Messages() const
+{
+    return g_messages;
+}

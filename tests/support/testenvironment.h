@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Points every per-user folder (HOME and the XDG folders) at a fresh
+// temporary folder before the application object exists, so a test never
+// reads or writes a user's files. Removed again when the test ends.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    QString Root() const { return m_root.path(); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Sets the program's organisation and application names (as main() does).
+void ApplyApplicationIdentity();
+
+// Collects every Qt warning and critical message while it lives; widget tests
+// assert that nothing was collected (a style sheet that does not parse, a
+// missing image). Messages still reach the previous handler.
+class WarningGuard
+{
+public:
+    WarningGuard();
+    ~WarningGuard();
+    QStringList Messages() const;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+#define BRENNICK_TEST_MAIN_IMPL(AppClass, TestClass)      \
+    int main(int argc, char *argv[])                      \
+    {                                                     \
+        TestEnvironment environment;                      \
+        AppClass app(argc, argv);                         \
+        ApplyApplicationIdentity();                       \
+        TestClass test;                                   \
+        return QTest::qExec(&test, argc, argv);           \
+    }
+
+// Test main for tests without widgets.
+#define BRENNICK_TEST_MAIN(TestClass) BRENNICK_TEST_MAIN_IMPL(QCoreApplication, TestClass)
+// Test main for widget tests (run offscreen).
+#define BRENNICK_GUI_TEST_MAIN(TestClass) BRENNICK_TEST_MAIN_IMPL(QApplication, TestClass)
