@@ -3,6 +3,7 @@
 
 #include "appdata.h"
 #include "fonts.h"
+#include "ui_tarnwick.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,8 +13,8 @@ int main(int argc, char *argv[])
     RegisterFontSubstitutions();
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Brennick"));
-    window.resize(870, 665);
+    Ui_TarnwickClass ui;
+    ui.setupUi(&window);
     window.show();
     return app.exec();
 }
