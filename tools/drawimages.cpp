@@ -1,0 +1,609 @@
+// Draws the main window's images into the folder given on the command line:
+//   drawimages <folder>
+// Every picture is drawn here with QPainter on a transparent background, so
+// the resource tree holds nothing that was not made by this program. Colours
+// are mid-tones with a darker outline, so each image stays readable on the
+// light theme and on the inverted night theme.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+#include <QtMath>
+
+#include <functional>
+
+namespace {
+
+const QColor kOutline(52, 60, 70);
+const QColor kSlate(96, 108, 122);
+const QColor kBlue(38, 112, 196);
+const QColor kGreen(46, 164, 70);
+const QColor kRed(214, 52, 40);
+const QColor kAmber(236, 164, 24);
+const QColor kPaper(250, 250, 246);
+
+QImage Blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Smooth(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+QPen Pen(const QColor &colour, qreal width)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// Solid arrow head pointing along the angle (degrees, 0 = right, 90 = up).
+QPolygonF ArrowHead(QPointF tip, qreal angleDegrees, qreal length, qreal halfWidth)
+{
+    const qreal a = qDegreesToRadians(angleDegrees);
+    const QPointF dir(qCos(a), -qSin(a));
+    const QPointF normal(-dir.y(), dir.x());
+    const QPointF base = tip - dir * length;
+    return QPolygonF({tip, base + normal * halfWidth, base - normal * halfWidth});
+}
+
+// Radio waves emblem used by the window icon and the logo.
+void DrawWaves(QPainter &p, QPointF centre, qreal unit, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(centre, unit * 0.9, unit * 0.9);
+    p.setBrush(Qt::NoBrush);
+    for (int ring = 1; ring <= 2; ++ring) {
+        const qreal r = unit * (1.2 + 1.3 * ring);
+        const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        p.setPen(Pen(colour, unit * 0.75));
+        p.drawArc(box, 40 * 16, 100 * 16);
+        p.drawArc(box, 220 * 16, 100 * 16);
+    }
+}
+
+QImage WindowIcon()
+{
+    QImage image = Blank(48, 48);
+    QPainter p(&image);
+    Smooth(p);
+    QLinearGradient fill(0, 0, 0, 48);
+    fill.setColorAt(0, kBlue.lighter(130));
+    fill.setColorAt(1, kBlue.darker(130));
+    p.setPen(Pen(kOutline, 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(3, 3, 42, 42), 9, 9);
+    DrawWaves(p, QPointF(24, 24), 3.2, kPaper);
+    return image;
+}
+
+QImage RadioDongle()
+{
+    QImage image = Blank(84, 42);
+    QPainter p(&image);
+    Smooth(p);
+    // USB plug on the left.
+    p.setPen(Pen(kOutline, 1.2));
+    p.setBrush(QColor(200, 204, 210));
+    p.drawRect(QRectF(3, 15, 14, 12));
+    p.setBrush(kOutline);
+    p.drawRect(QRectF(6, 18, 3, 2));
+    p.drawRect(QRectF(6, 22, 3, 2));
+    // Body.
+    QLinearGradient body(0, 9, 0, 33);
+    body.setColorAt(0, QColor(150, 158, 168));
+    body.setColorAt(1, QColor(86, 94, 104));
+    p.setPen(Pen(QColor(210, 214, 220), 1.4));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(16, 10, 52, 22), 6, 6);
+    // Antenna on the right.
+    p.setPen(Pen(QColor(210, 214, 220), 3));
+    p.drawLine(QPointF(68, 21), QPointF(80, 21));
+    // Red status light with a glow.
+    QRadialGradient glow(QPointF(56, 21), 8);
+    glow.setColorAt(0, QColor(255, 90, 70));
+    glow.setColorAt(0.5, QColor(kRed.red(), kRed.green(), kRed.blue(), 200));
+    glow.setColorAt(1, QColor(kRed.red(), kRed.green(), kRed.blue(), 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(56, 21), 8, 8);
+    p.setBrush(QColor(255, 200, 190));
+    p.drawEllipse(QPointF(56, 21), 1.6, 1.6);
+    return image;
+}
+
+// One LED of a chase picture, lit or dark.
+void DrawLed(QPainter &p, QPointF centre, qreal radius, bool lit, const QColor &colour)
+{
+    p.setPen(Pen(kOutline, 1));
+    if (lit) {
+        QRadialGradient g(centre, radius);
+        g.setColorAt(0, colour.lighter(160));
+        g.setColorAt(1, colour);
+        p.setBrush(g);
+    } else {
+        p.setBrush(QColor(150, 156, 164, 120));
+    }
+    p.drawEllipse(centre, radius, radius);
+}
+
+// Input/output unit chase: four LEDs, the lit one bounces end to end.
+QImage GatraChase(int frame)
+{
+    static const int lit[6] = {0, 1, 2, 3, 2, 1};
+    QImage image = Blank(56, 12);
+    QPainter p(&image);
+    Smooth(p);
+    for (int led = 0; led < 4; ++led)
+        DrawLed(p, QPointF(7 + 14 * led, 6), 4.5, led == lit[frame], kGreen);
+    return image;
+}
+
+// Other devices: one LED that blinks.
+QImage OtherChase(int frame)
+{
+    QImage image = Blank(16, 12);
+    QPainter p(&image);
+    Smooth(p);
+    DrawLed(p, QPointF(8, 6), 4.5, frame == 0, kGreen);
+    return image;
+}
+
+// Upward pointer that bobs by one pixel per frame.
+QImage Pointer(int frame)
+{
+    static const int offset[4] = {0, 1, 2, 1};
+    QImage image = Blank(16, 16);
+    QPainter p(&image);
+    Smooth(p);
+    const qreal top = 1.5 + offset[frame];
+    QPainterPath arrow;
+    arrow.moveTo(8, top);
+    arrow.lineTo(14, top + 6);
+    arrow.lineTo(10, top + 6);
+    arrow.lineTo(10, top + 11);
+    arrow.lineTo(6, top + 11);
+    arrow.lineTo(6, top + 6);
+    arrow.lineTo(2, top + 6);
+    arrow.closeSubpath();
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kRed);
+    p.drawPath(arrow);
+    return image;
+}
+
+QPainterPath Star(QPointF centre, qreal outer, qreal inner, int points, qreal turnDegrees)
+{
+    QPainterPath path;
+    for (int i = 0; i < 2 * points; ++i) {
+        const qreal r = (i % 2 == 0) ? outer : inner;
+        const qreal a = qDegreesToRadians(turnDegrees + 180.0 * i / points);
+        const QPointF pt(centre.x() + r * qSin(a), centre.y() - r * qCos(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QImage Sparkle()
+{
+    QImage image = Blank(40, 40);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(QColor(196, 120, 0), 1.2));
+    QRadialGradient g(QPointF(20, 20), 18);
+    g.setColorAt(0, QColor(255, 255, 230));
+    g.setColorAt(1, kAmber);
+    p.setBrush(g);
+    p.drawPath(Star(QPointF(20, 20), 18, 4, 4, 0));
+    p.setBrush(QColor(255, 236, 160));
+    p.drawPath(Star(QPointF(31, 9), 6, 1.5, 4, 45));
+    p.drawPath(Star(QPointF(9, 31), 4.5, 1.2, 4, 45));
+    return image;
+}
+
+QImage TweakGrid()
+{
+    QImage image = Blank(26, 26);
+    QPainter p(&image);
+    p.setPen(QPen(QColor(128, 128, 128, 90), 1));
+    for (int i = 1; i < 4; ++i) {
+        const int at = 1 + i * 6;
+        p.drawLine(1, at, 24, at);
+        p.drawLine(at, 1, at, 24);
+    }
+    p.setPen(QPen(QColor(96, 96, 96, 170), 1));
+    p.drawRect(0, 0, 25, 25);
+    return image;
+}
+
+// The untweaked response: a straight line from dark to full.
+QImage TweakBlank()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kBlue, 1.6));
+    p.drawLine(QPointF(1.5, 23.5), QPointF(23.5, 1.5));
+    return image;
+}
+
+// Six screw terminals, one per 12-pixel terminal row.
+QImage TerminalBlock()
+{
+    QImage image = Blank(12, 72);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(QColor(24, 96, 40), 1));
+    p.setBrush(kGreen);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 11, 71), 2, 2);
+    for (int i = 0; i < 6; ++i) {
+        const QPointF centre(6, 6 + 12 * i);
+        p.setPen(Pen(kOutline, 0.8));
+        p.setBrush(QColor(206, 210, 216));
+        p.drawEllipse(centre, 4, 4);
+        p.setPen(Pen(kOutline, 1.2));
+        p.drawLine(centre + QPointF(-2.4, 2.4), centre + QPointF(2.4, -2.4));
+    }
+    return image;
+}
+
+// Nine fader caps, one per 12-pixel channel row.
+QImage FaderBoard()
+{
+    QImage image = Blank(14, 109);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(QColor(120, 128, 138, 150));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 13, 108), 2, 2);
+    for (int i = 0; i < 9; ++i) {
+        const qreal y = 6.5 + 12 * i;
+        p.setPen(Pen(kOutline, 1));
+        p.drawLine(QPointF(3, y), QPointF(11, y));
+        const qreal x = 4 + (i * 3) % 7;
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(x - 1.5, y - 3.5, 3, 7), 1, 1);
+    }
+    return image;
+}
+
+QImage Restart()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    const QRectF circle(4.5, 4.5, 16, 16);
+    p.setPen(Pen(kOutline, 4));
+    p.drawArc(circle, 100 * 16, 290 * 16);
+    p.setPen(Pen(kBlue, 2.2));
+    p.drawArc(circle, 100 * 16, 290 * 16);
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kBlue);
+    p.drawPolygon(ArrowHead(QPointF(17.5, 5.0), 0, 6, 4));
+    return image;
+}
+
+QImage Lock()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 4));
+    p.drawArc(QRectF(7, 3, 11, 14), 0, 180 * 16);
+    p.drawLine(QPointF(7, 10), QPointF(7, 12));
+    p.drawLine(QPointF(18, 10), QPointF(18, 12));
+    p.setPen(Pen(QColor(186, 192, 200), 2));
+    p.drawArc(QRectF(7, 3, 11, 14), 0, 180 * 16);
+    p.drawLine(QPointF(7, 10), QPointF(7, 12));
+    p.drawLine(QPointF(18, 10), QPointF(18, 12));
+    p.setPen(Pen(kOutline, 1.2));
+    p.setBrush(kAmber);
+    p.drawRoundedRect(QRectF(4.5, 11.5, 16, 11), 2, 2);
+    p.setBrush(kOutline);
+    p.drawEllipse(QPointF(12.5, 16), 1.5, 1.5);
+    p.drawLine(QPointF(12.5, 16), QPointF(12.5, 19.5));
+    return image;
+}
+
+void DrawClipboard(QPainter &p)
+{
+    p.setPen(Pen(kOutline, 1.2));
+    p.setBrush(QColor(176, 126, 70));
+    p.drawRoundedRect(QRectF(3.5, 3.5, 15, 19), 2, 2);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(5.5, 6.5, 11, 14));
+    p.setBrush(QColor(186, 192, 200));
+    p.drawRoundedRect(QRectF(7.5, 2, 7, 4), 1, 1);
+    p.setPen(Pen(QColor(150, 156, 164), 1));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(7.5, 10.5 + 3 * i), QPointF(13, 10.5 + 3 * i));
+}
+
+// Clipboard with a green arrow leaving it (copy) or entering it (paste).
+QImage ClipboardArrow(bool outward)
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    DrawClipboard(p);
+    const qreal y = 17;
+    const QPointF from = outward ? QPointF(12, y) : QPointF(23, y);
+    const QPointF to = outward ? QPointF(23.5, y) : QPointF(11.5, y);
+    p.setPen(Pen(kOutline, 4.5));
+    p.drawLine(from, to - QPointF(outward ? 4 : -4, 0));
+    p.setPen(Pen(kGreen, 2.5));
+    p.drawLine(from, to - QPointF(outward ? 4 : -4, 0));
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kGreen);
+    p.drawPolygon(ArrowHead(to, outward ? 0 : 180, 6, 4.5));
+    return image;
+}
+
+// Logo for the title bar's help button: the waves emblem and a wordmark bar.
+QImage Logo()
+{
+    QImage image = Blank(60, 46);
+    QPainter p(&image);
+    Smooth(p);
+    DrawWaves(p, QPointF(30, 19), 3.0, QColor(120, 180, 240));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 226, 234));
+    p.drawRoundedRect(QRectF(14, 36, 32, 4), 2, 2);
+    return image;
+}
+
+// The help face shown while the pointer is over the logo.
+QImage HelpFace()
+{
+    QImage image = Blank(60, 46);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(QColor(220, 226, 234), 2));
+    p.setBrush(kBlue);
+    p.drawEllipse(QPointF(30, 23), 17, 17);
+    QPainterPath mark;
+    mark.moveTo(24, 18);
+    mark.cubicTo(24, 10, 36, 10, 36, 17);
+    mark.cubicTo(36, 22, 30, 22, 30, 27);
+    p.setPen(Pen(kPaper, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(30, 33), 2.4, 2.4);
+    return image;
+}
+
+QImage FaderIcon()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    const qreal caps[3] = {15, 7, 12};
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 5.5 + 7 * i;
+        p.setPen(Pen(kOutline, 2));
+        p.drawLine(QPointF(x, 3), QPointF(x, 22));
+        p.setPen(Pen(kOutline, 1));
+        p.setBrush(i == 1 ? kBlue : kSlate.lighter(140));
+        p.drawRoundedRect(QRectF(x - 3.5, caps[i] - 2.5, 7, 5), 1.5, 1.5);
+    }
+    return image;
+}
+
+QImage NetworkIcon()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    const QPointF hub(12.5, 9);
+    const QPointF nodes[3] = {QPointF(4.5, 20), QPointF(12.5, 21), QPointF(20.5, 20)};
+    p.setPen(Pen(kOutline, 1.6));
+    for (const QPointF &n : nodes)
+        p.drawLine(hub, n);
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kGreen);
+    for (const QPointF &n : nodes)
+        p.drawEllipse(n, 3, 3);
+    p.setBrush(kBlue);
+    p.drawEllipse(hub, 4.5, 4.5);
+    p.setPen(Pen(kBlue, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 1.5, 15, 15), 45 * 16, 90 * 16);
+    return image;
+}
+
+QImage RangeIcon()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 2));
+    p.drawLine(QPointF(3, 6), QPointF(3, 19));
+    p.drawLine(QPointF(22, 6), QPointF(22, 19));
+    p.drawLine(QPointF(8, 12.5), QPointF(17, 12.5));
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kBlue);
+    p.drawPolygon(ArrowHead(QPointF(5.5, 12.5), 180, 5, 4));
+    p.drawPolygon(ArrowHead(QPointF(19.5, 12.5), 0, 5, 4));
+    return image;
+}
+
+QImage MoonIcon()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    QPainterPath disc;
+    disc.addEllipse(QPointF(12, 12.5), 9, 9);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(17, 8.5), 7.5, 7.5);
+    p.setPen(Pen(kOutline, 1.2));
+    p.setBrush(QColor(240, 196, 60));
+    p.drawPath(disc.subtracted(bite));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 196, 60));
+    p.drawPath(Star(QPointF(20, 18), 3, 1, 4, 0));
+    return image;
+}
+
+// Missing device: a faint dashed outline of a device.
+QImage PhantomIcon()
+{
+    QImage image = Blank(12, 11);
+    QPainter p(&image);
+    Smooth(p);
+    QPen pen(kSlate, 1.2, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(QColor(150, 156, 164, 70));
+    p.drawRoundedRect(QRectF(1, 1, 10, 9), 2, 2);
+    return image;
+}
+
+// Unexpected device: an amber plus in a disc.
+QImage InterloperIcon()
+{
+    QImage image = Blank(12, 11);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 0.8));
+    p.setBrush(kAmber);
+    p.drawEllipse(QPointF(6, 5.5), 5, 5);
+    p.setPen(Pen(kOutline, 1.6));
+    p.drawLine(QPointF(6, 3), QPointF(6, 8));
+    p.drawLine(QPointF(3.5, 5.5), QPointF(8.5, 5.5));
+    return image;
+}
+
+// Conflicting data: a red warning triangle.
+QImage ConflictIcon()
+{
+    QImage image = Blank(12, 11);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 0.8));
+    p.setBrush(kRed);
+    p.drawPolygon(QPolygonF({QPointF(6, 0.8), QPointF(11.3, 10.2), QPointF(0.7, 10.2)}));
+    p.setPen(Pen(kPaper, 1.4));
+    p.drawLine(QPointF(6, 4), QPointF(6, 6.5));
+    p.drawPoint(QPointF(6, 8.6));
+    return image;
+}
+
+QImage OkayIcon()
+{
+    QImage image = Blank(30, 30);
+    QPainter p(&image);
+    Smooth(p);
+    QPainterPath tick;
+    tick.moveTo(5, 16);
+    tick.lineTo(12, 23);
+    tick.lineTo(25, 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pen(QColor(24, 96, 40), 7));
+    p.drawPath(tick);
+    p.setPen(Pen(kGreen, 4));
+    p.drawPath(tick);
+    return image;
+}
+
+// Points from the help hint to the logo on the dark title bar.
+QImage LeftArrowIcon()
+{
+    QImage image = Blank(13, 13);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 0.8));
+    p.setBrush(kAmber);
+    QPainterPath arrow;
+    arrow.moveTo(1, 6.5);
+    arrow.lineTo(7, 1.5);
+    arrow.lineTo(7, 4.5);
+    arrow.lineTo(12, 4.5);
+    arrow.lineTo(12, 8.5);
+    arrow.lineTo(7, 8.5);
+    arrow.lineTo(7, 11.5);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: drawimages <folder>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        err << "cannot create " << folder.path() << "\n";
+        return 1;
+    }
+
+    struct Entry {
+        QString name;
+        std::function<QImage()> draw;
+    };
+    QList<Entry> entries = {
+        {"Brennick.ico", WindowIcon},
+        {"RadioRed.png", RadioDongle},
+        {"Sparkle.png", Sparkle},
+        {"TweakGrid.png", TweakGrid},
+        {"TweakBlank.png", TweakBlank},
+        {"Lumbra672px.png", TerminalBlock},
+        {"FaderBoard.png", FaderBoard},
+        {"Restart.png", Restart},
+        {"Lock.png", Lock},
+        {"CopyCB.png", [] { return ClipboardArrow(true); }},
+        {"PasteCB.png", [] { return ClipboardArrow(false); }},
+        {"Velkra.png", Logo},
+        {"Help.png", HelpFace},
+        {"Fader.png", FaderIcon},
+        {"Network.png", NetworkIcon},
+        {"Range.png", RangeIcon},
+        {"Nighttime.png", MoonIcon},
+        {"Phantom12.png", PhantomIcon},
+        {"Interloper12.png", InterloperIcon},
+        {"Conflict12.png", ConflictIcon},
+        {"Okay.png", OkayIcon},
+        {"LeftArrow.png", LeftArrowIcon},
+    };
+    for (int frame = 0; frame < 6; ++frame)
+        entries.append({QStringLiteral("GatraDM%1.png").arg(frame), [frame] { return GatraChase(frame); }});
+    for (int frame = 0; frame < 2; ++frame)
+        entries.append({QStringLiteral("otherDM%1.png").arg(frame), [frame] { return OtherChase(frame); }});
+    for (int frame = 0; frame < 4; ++frame)
+        entries.append({QStringLiteral("Pointer%1.png").arg(frame), [frame] { return Pointer(frame); }});
+
+    int failures = 0;
+    for (const Entry &entry : entries) {
+        const QString path = folder.filePath(entry.name);
+        QImageWriter writer(path, entry.name.endsWith(".ico") ? "ico" : "png");
+        if (!writer.write(entry.draw())) {
+            err << "cannot write " << path << ": " << writer.errorString() << "\n";
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
