@@ -1,0 +1,239 @@
+#include "serialmanager.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+#include "logger.h"
+
+namespace {
+constexpr int WriteReadPacingMs = 1;
+constexpr int FirstDataWaitMs = 50;
+constexpr int FrameRoundWaitMs = 20;
+constexpr int RoundCount = 3;
+constexpr int RetryStepMs = 5;
+constexpr int AtDataWaitMs = 3000;
+constexpr int AtRoundWaitMs = 40;
+} // namespace
+
+SerialManager::SerialManager(QObject *parent, Logger *logger)
+    : QObject(parent)
+    , port(new QSerialPort(this))
+    , owner(parent)
+    , logger(logger)
+{
+    connect(port, &QSerialPort::errorOccurred, this, &SerialManager::HandleError);
+}
+
+SerialManager::~SerialManager()
+{
+    if (port->isOpen())
+        port->close();
+}
+
+void SerialManager::Log(const char *tag, const QString &text)
+{
+    if (logger)
+        logger->Log(QLatin1String(tag), text);
+}
+
+QList<QSerialPortInfo> SerialManager::GetAvailablePorts()
+{
+    availablePorts = QSerialPortInfo::availablePorts();
+    return availablePorts;
+}
+
+bool SerialManager::OpenSerialPort(const QString &name, int baud)
+{
+    Log("Inf", QStringLiteral("SerialManager::OpenSerialPort with name = %1, baud = %2").arg(name).arg(baud));
+    portName = name;
+    baudRate = baud;
+    // Reopening with other settings must not fail on the port still being open.
+    if (port->isOpen())
+        port->close();
+    port->setPortName(name);
+    port->setBaudRate(baud, QSerialPort::AllDirections);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::TwoStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        Log("Err", QStringLiteral("OpenSerialPort failed - %1").arg(port->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void SerialManager::CloseSerialPort()
+{
+    if (port->isOpen())
+        port->close();
+}
+
+bool SerialManager::EnsurePortOpen(bool allowReopen)
+{
+    if (bounceRequested) {
+        bounceRequested = false;
+        if (!port->isOpen()) {
+            Log("Err", QStringLiteral("SerialManager did not bounce the serial port since it was already closed"));
+        } else if (!portName.isEmpty()) {
+            port->close();
+            if (OpenSerialPort(portName, baudRate))
+                Log("Inf", QStringLiteral("SerialManager successfully bounced the serial port"));
+            else
+                Log("Err", QStringLiteral("SerialManager bounce could not reopen the serial port"));
+        } else {
+            Log("Err", QStringLiteral("SerialManager bounce could not reopen the serial port"));
+        }
+        return port->isOpen();
+    }
+    if (!port->isOpen() && allowReopen && !portName.isEmpty())
+        return OpenSerialPort(portName, baudRate);
+    return port->isOpen();
+}
+
+void SerialManager::HandleError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ResourceError)
+        return;
+    Log("Err", QStringLiteral("SerialManager::HandleError - %1").arg(port->errorString()));
+    bounceRequested = true;
+}
+
+bool SerialManager::SendRequestNoReply(const QByteArray &frame, int delayMs)
+{
+    QMutexLocker locker(&mutex);
+    if (!EnsurePortOpen(true))
+        return false;
+    const qint64 written = port->write(frame);
+    if (delayMs == 0 && EnsurePortOpen(true))
+        port->flush();
+    if (written != frame.size()) {
+        Log("Err", QStringLiteral("SerialManager::SendRequestNoReply - write() failed - wrote %1 bytes instead of %2")
+                       .arg(written)
+                       .arg(frame.size()));
+        return false;
+    }
+    if (delayMs != 0) {
+        // A real sleep: no events, so nothing else can write in between.
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        if (EnsurePortOpen(true))
+            port->flush();
+    }
+    return true;
+}
+
+bool SerialManager::WaitForData(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (port->isOpen() && port->bytesAvailable() == 0) {
+        const qint64 remaining = timeoutMs - clock.elapsed();
+        if (remaining <= 0)
+            break;
+        // A local loop that ends on new data or at the deadline. A nested
+        // exchange started by a timer in here may take the data it wakes us
+        // for, so look again and wait out the rest.
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(port, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+        connect(port, &QSerialPort::errorOccurred, &loop, &QEventLoop::quit);
+        deadline.start(int(remaining));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return port->isOpen() && port->bytesAvailable() > 0;
+}
+
+bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount)
+{
+    if (!SendRequestNoReply(frame, WriteReadPacingMs))
+        return false;
+    if (!EnsurePortOpen(true))
+        return false;
+    if (!WaitForData(FirstDataWaitMs)) {
+        if (port->isOpen())
+            port->clear(QSerialPort::AllDirections);
+        return false;
+    }
+    for (int round = 0; round < RoundCount; ++round) {
+        if (!EnsurePortOpen(true))
+            return false;
+        const qint64 available = port->bytesAvailable();
+        if (available >= expectedCount)
+            break;
+        Log("Wrn", QStringLiteral("SerialManager::DoWriteAndRead recvd %1 bytes; expected %2 - trying again after %3ms delay")
+                       .arg(available)
+                       .arg(expectedCount)
+                       .arg(FrameRoundWaitMs));
+        Delay(FrameRoundWaitMs, false);
+    }
+    if (!EnsurePortOpen(true))
+        return false;
+    reply = port->readAll();
+    return true;
+}
+
+bool SerialManager::SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount,
+                                               int attempts)
+{
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (DoWriteAndRead(frame, reply, expectedCount))
+            return true;
+        if (attempt < attempts) {
+            const int backOff = RetryStepMs * attempt;
+            Log("Wrn", QStringLiteral("DoWriteAndRead failed - trying again after %1ms delay").arg(backOff));
+            Delay(backOff, false);
+        }
+    }
+    return false;
+}
+
+bool SerialManager::WriteAndWaitForReply(const QByteArray &request, QByteArray &reply, int expectedCount,
+                                         int preWaitMs)
+{
+    if (preWaitMs != 0)
+        Delay(preWaitMs, false); // the guard time of silence before "+++"
+    if (!EnsurePortOpen(true))
+        return false;
+    port->clear(QSerialPort::AllDirections);
+    const qint64 written = port->write(request);
+    if (written != request.size() || !EnsurePortOpen(true))
+        return false;
+    port->flush();
+    if (!WaitForData(AtDataWaitMs))
+        return false;
+    for (int round = 0; round < RoundCount; ++round) {
+        if (!EnsurePortOpen(true))
+            return false;
+        if (port->bytesAvailable() == expectedCount)
+            break;
+        Delay(AtRoundWaitMs, false);
+    }
+    if (!EnsurePortOpen(true))
+        return false;
+    reply = port->readAll();
+    return true;
+}
+
+void SerialManager::Delay(int ms, bool useSleep)
+{
+    if (useSleep) {
+        if (ms > 0)
+            QThread::msleep(static_cast<unsigned long>(ms));
+        return;
+    }
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QString>
+
+class Logger;
+
+// Owns the serial port to the radio dongle: opens it with the link's line
+// settings (8 data bits, no parity, two stop bits, no flow control), writes
+// frames under one mutex, collects replies within short bounded waits that
+// keep processing events (user input excluded), retries, exchanges AT-mode
+// text, and reopens ("bounces") the port after the driver reports a resource
+// error. It knows nothing of frame contents.
+//
+// All calls come from the GUI thread. The mutex is held only while a frame is
+// written and during the sleep after it; the waits for a reply run with it
+// free, so a timer that fires during a wait may run an exchange of its own
+// inside the outer one (timers try-lock Mutex() with zero wait and skip their
+// tick only when that fails).
+class SerialManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    SerialManager(QObject *parent, Logger *logger);
+    ~SerialManager() override;
+
+    // Enumerates the system's serial ports, keeps the list and returns it.
+    QList<QSerialPortInfo> GetAvailablePorts();
+
+    // Opens `name` (a system name or a full device path) at `baud`. The name
+    // and baud rate are kept, also after closing, for reopening.
+    bool OpenSerialPort(const QString &name, int baud);
+    void CloseSerialPort();
+    bool IsOpen() const { return port->isOpen(); }
+    QString PortName() const { return portName; }
+    int BaudRate() const { return baudRate; }
+
+    // Bounces the port once after a resource error; otherwise reopens a
+    // closed port when allowed and a name is stored. Whether it is open now.
+    bool EnsurePortOpen(bool allowReopen);
+
+    // Writes a frame under the mutex. With `delayMs` 0 the frame is flushed at
+    // once; otherwise the thread sleeps `delayMs` (no events processed) and
+    // then flushes.
+    bool SendRequestNoReply(const QByteArray &frame, int delayMs);
+    // One exchange: write (1 ms pacing), wait up to 50 ms for data, then up to
+    // three 20 ms waits for `expectedCount` bytes. `reply` receives whatever
+    // was available (possibly short, possibly with stale bytes ahead). False
+    // when nothing arrived or the port is gone.
+    bool DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount);
+    // Up to `attempts` exchanges, with 5, 10, 15 ... ms of back-off between them.
+    bool SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount, int attempts);
+    // The AT-mode exchange (not under the mutex): `preWaitMs` of silence, then
+    // the request, then up to 3000 ms for data and up to three 40 ms waits for
+    // exactly `expectedCount` bytes.
+    bool WriteAndWaitForReply(const QByteArray &request, QByteArray &reply, int expectedCount, int preWaitMs);
+
+    // With `useSleep` the thread sleeps; otherwise events other than user
+    // input are processed until `ms` have passed.
+    static void Delay(int ms, bool useSleep);
+
+    // The serial mutex. Timers try-lock it with zero wait and unlock at once.
+    QMutex &Mutex() { return mutex; }
+
+public slots:
+    void HandleError(QSerialPort::SerialPortError error);
+
+private:
+    void Log(const char *tag, const QString &text);
+    // Processes events until bytes are available or `timeoutMs` have passed.
+    bool WaitForData(int timeoutMs);
+
+    QMutex mutex;
+    QList<QSerialPortInfo> availablePorts;
+    QString portName;
+    int baudRate = 0;
+    bool bounceRequested = false;
+    QSerialPort *port;
+    QObject *owner;
+    Logger *logger;
+};
