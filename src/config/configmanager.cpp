@@ -1,0 +1,508 @@
+#include "configmanager.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "appdata.h"
+
+namespace {
+
+const QString SettingsFileName = QStringLiteral("BrennickCfg.xml");
+const QString FailedCopySuffix = QStringLiteral(".bad");
+constexpr quint32 LowestUnit = 1;
+constexpr quint32 HighestUnit = 255;
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+ConfigManager::ConfigManager(QObject *parent)
+    : QObject(parent), configFolder(AppData::LocalDataFolder())
+{
+}
+
+QString ConfigManager::ConfigFilePath() const
+{
+    return configFolder + SettingsFileName;
+}
+
+// ---------------------------------------------------------------- values
+
+bool ConfigManager::ReadString(QXmlStreamReader &reader, QString &value)
+{
+    reader.readNext();
+    if (reader.hasError())
+        return false;
+    value = reader.isCharacters() ? reader.text().toString() : QString();
+    return true;
+}
+
+bool ConfigManager::ReadNumberText(QXmlStreamReader &reader, const char *typeName, QString &text)
+{
+    reader.readNext();
+    if (reader.hasError())
+        return false;   // the caller reports the broken XML
+    if (!reader.isCharacters()) {
+        messages.append(QStringLiteral("Error reading %1 for %2")
+                            .arg(QLatin1String(typeName), reader.name().toString()));
+        return false;
+    }
+    text = reader.text().toString();
+    return true;
+}
+
+bool ConfigManager::ReadBool(QXmlStreamReader &reader, bool &value)
+{
+    QString text;
+    if (!ReadNumberText(reader, "boolean", text))
+        return false;
+    value = text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return true;
+}
+
+bool ConfigManager::ReadUChar(QXmlStreamReader &reader, quint8 &value)
+{
+    QString text;
+    if (!ReadNumberText(reader, "unsigned char", text))
+        return false;
+    value = quint8(text.toUShort() & 0xFF);   // "300" gives 44; no conversion gives 0
+    return true;
+}
+
+bool ConfigManager::ReadUShort(QXmlStreamReader &reader, quint16 &value)
+{
+    QString text;
+    if (!ReadNumberText(reader, "unsigned short", text))
+        return false;
+    value = text.toUShort();
+    return true;
+}
+
+bool ConfigManager::ReadUInt(QXmlStreamReader &reader, quint32 &value)
+{
+    QString text;
+    if (!ReadNumberText(reader, "unsigned int", text))
+        return false;
+    value = text.toUInt();
+    return true;
+}
+
+// ---------------------------------------------------------------- walking
+
+bool ConfigManager::ReadChildren(QXmlStreamReader &reader,
+                                 const std::function<bool(const QStringRef &)> &onChild)
+{
+    const QString element = reader.name().toString();
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (!onChild(reader.name()))
+                return false;
+        } else if (reader.isEndElement() && reader.name() == element) {
+            return true;
+        }
+    }
+    // The document ended (or broke) before the element's end tag.
+    return false;
+}
+
+// ---------------------------------------------------------------- settings file
+
+bool ConfigManager::LoadConfig(ConfigData &config)
+{
+    messages.clear();
+    const QString path = ConfigFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        CorrectSearchRange(config);
+        return false;
+    }
+    QXmlStreamReader reader(&file);
+    const bool ok = ParseConfig(reader, config);
+    file.close();
+    m_settingsFileFailed = !ok;
+    CorrectSearchRange(config);
+    return ok;
+}
+
+bool ConfigManager::ParseConfig(QXmlStreamReader &reader, ConfigData &config)
+{
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const QStringRef name = reader.name();
+        bool ok = true;
+        if (name == QLatin1String("DisplayUI"))
+            ok = ReadDisplayUI(reader, config);
+        else if (name == QLatin1String("RadioInfo"))
+            ok = ReadRadioInfo(reader, config);
+        else if (name == QLatin1String("DongleConfig"))
+            ok = ReadDongleConfig(reader, config);
+        else if (name == QLatin1String("RecentShow"))
+            ok = ReadRecentShow(reader, config);
+        else if (name == QLatin1String("DeviceSearchRange"))
+            ok = ReadDeviceSearchRange(reader, config);
+        else if (name == QLatin1String("VirtualTX"))
+            ok = ReadVirtualTx(reader, config.virtualTx);
+        else if (name == QLatin1String("Lumbra6Device"))
+            ok = ReadLumbra6Device(reader, config);
+        else if (name == QLatin1String("Lumbra4Device"))
+            ok = ReadLumbra4Device(reader, config);
+        else if (name == QLatin1String("Lumbra2Device"))
+            ok = ReadLumbra2Device(reader, config);
+        else if (name == QLatin1String("PixPlan"))
+            ok = ReadPixPlan(reader, config);
+        // Containers and unknown elements are walked through.
+        if (!ok) {
+            if (reader.hasError())
+                messages.append(QStringLiteral("XML error"));
+            return false;
+        }
+    }
+    if (reader.hasError()) {
+        messages.append(QStringLiteral("XML error"));
+        return false;
+    }
+    return true;
+}
+
+bool ConfigManager::ReadDisplayUI(QXmlStreamReader &reader, ConfigData &config)
+{
+    return ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("UseNightTheme"))
+            return ReadBool(reader, config.useNightTheme);
+        if (name == QLatin1String("SortByAddresses"))
+            return ReadBool(reader, config.sortByAddresses);
+        return true;
+    });
+}
+
+bool ConfigManager::ReadRadioInfo(QXmlStreamReader &reader, ConfigData &config)
+{
+    DongleRecord record;
+    const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("ComPort"))
+            return ReadString(reader, record.comPort);
+        if (name == QLatin1String("Type")) {
+            quint32 type = 0;
+            if (!ReadUInt(reader, type))
+                return false;
+            if (type < quint32(DongleTypeCount))
+                config.radio.currentDongleType = int(type);
+            else
+                messages.append(QStringLiteral("Cannot set dongle typeIndex to invalid value: %1").arg(type));
+            return true;
+        }
+        if (name == QLatin1String("Id"))
+            return ReadString(reader, record.id);
+        if (name == QLatin1String("Encoded"))
+            return ReadString(reader, config.privateIds.encoded);
+        if (name == QLatin1String("IdFileFolder"))
+            return ReadString(reader, config.idFileFolder);
+        if (name == QLatin1String("PowerLevel"))
+            return ReadString(reader, record.powerLevel);
+        if (name == QLatin1String("StartChannel24GHz"))
+            return ReadString(reader, record.startChannel24GHz);
+        if (name == QLatin1String("Mask900Mhz")) {
+            QString text;
+            if (!ReadString(reader, text))
+                return false;
+            record.mask900Mhz.FromHexString(text, true);
+            return true;
+        }
+        if (name == QLatin1String("UseEncryption"))
+            return ReadBool(reader, record.useEncryption);
+        return true;
+    });
+    if (!ok)
+        return false;
+    record.valid = true;
+    const int slot = config.radio.currentDongleType;
+    if (slot >= 0 && slot < config.radio.records.size())
+        config.radio.records[slot] = record;
+    return true;
+}
+
+bool ConfigManager::ReadDongleConfig(QXmlStreamReader &reader, ConfigData &config)
+{
+    DongleRecord record;
+    bool hasSlot = false;
+    quint32 slot = 0;
+    const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("ComPort"))
+            return ReadString(reader, record.comPort);
+        if (name == QLatin1String("Type")) {
+            hasSlot = true;
+            return ReadUInt(reader, slot);
+        }
+        if (name == QLatin1String("Id"))
+            return ReadString(reader, record.id);
+        if (name == QLatin1String("PowerLevel"))
+            return ReadString(reader, record.powerLevel);
+        if (name == QLatin1String("StartChannel24GHz"))
+            return ReadString(reader, record.startChannel24GHz);
+        if (name == QLatin1String("Mask900Mhz")) {
+            QString text;
+            if (!ReadString(reader, text))
+                return false;
+            record.mask900Mhz.FromHexString(text, true);
+            return true;
+        }
+        if (name == QLatin1String("UseEncryption"))
+            return ReadBool(reader, record.useEncryption);
+        return true;
+    });
+    if (!ok)
+        return false;
+    if (!hasSlot) {
+        // Without a slot number the record cannot be placed.
+        messages.append(QStringLiteral("Ignoring PastDongle record without typeIndex value"));
+    } else if (slot >= quint32(DongleTypeCount)) {
+        messages.append(QStringLiteral("Ignoring PastDongle record for dongle with invalid typeIndex value: %1").arg(slot));
+    } else {
+        record.valid = true;
+        config.radio.records[int(slot)] = record;
+    }
+    return true;
+}
+
+bool ConfigManager::ReadRecentShow(QXmlStreamReader &reader, ConfigData &config)
+{
+    return ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("FileFolder"))
+            return ReadString(reader, config.showFileFolder);
+        if (name == QLatin1String("Filename"))
+            return ReadString(reader, config.showFilename);
+        return true;
+    });
+}
+
+bool ConfigManager::ReadDeviceSearchRange(QXmlStreamReader &reader, ConfigData &config)
+{
+    return ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("Start"))
+            return ReadUInt(reader, config.searchStart);
+        if (name == QLatin1String("End"))
+            return ReadUInt(reader, config.searchEnd);
+        return true;
+    });
+}
+
+bool ConfigManager::ReadLumbra2Device(QXmlStreamReader &reader, ConfigData &config)
+{
+    return ReadDimmerPreset(reader, config.lumbra2DefaultFaders, config.lumbra2Presets);
+}
+
+bool ConfigManager::ReadLumbra4Device(QXmlStreamReader &reader, ConfigData &config)
+{
+    return ReadDimmerPreset(reader, config.lumbra4DefaultFaders, config.lumbra4Presets);
+}
+
+bool ConfigManager::ReadLumbra6Device(QXmlStreamReader &reader, ConfigData &config)
+{
+    return ReadDimmerPreset(reader, config.lumbra6DefaultFaders, config.lumbra6Presets);
+}
+
+bool ConfigManager::ReadDimmerPreset(QXmlStreamReader &reader, const QVector<quint16> &defaults,
+                                     QVector<DimmerPreset> &presets)
+{
+    DimmerPreset preset;
+    preset.faders = defaults;
+    const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("SerialNumber"))
+            return ReadString(reader, preset.serialNumber);
+        // TSFader1 .. TSFaderN for the model's N outputs; others are ignored.
+        for (int i = 0; i < preset.faders.size(); ++i) {
+            if (name == QStringLiteral("TSFader%1").arg(i + 1))
+                return ReadUShort(reader, preset.faders[i]);
+        }
+        return true;
+    });
+    if (!ok)
+        return false;
+    if (preset.serialNumber.isEmpty())
+        messages.append(QStringLiteral("Empty dimmer serialNumber"));
+    else
+        presets.append(preset);
+    return true;
+}
+
+bool ConfigManager::ReadPixPlan(QXmlStreamReader &reader, ConfigData &config)
+{
+    PixPlan plan;
+    const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("ChannelSequence"))
+            return ReadUChar(reader, plan.ChannelSequence);
+        if (name == QLatin1String("KeyframeLength"))
+            return ReadUShort(reader, plan.KeyframeLength);
+        if (name == QLatin1String("GroupSize"))
+            return ReadUShort(reader, plan.GroupSize);
+        return true;
+    });
+    if (!ok)
+        return false;
+    if (plan.KeyframeLength == 0 || plan.GroupSize == 0) {
+        messages.append(QStringLiteral("Encountered a zero keyframeLen or groupSize"));
+    } else {
+        plan.used = true;
+        config.pixPlans.append(plan);
+    }
+    return true;
+}
+
+void ConfigManager::CorrectSearchRange(ConfigData &config)
+{
+    // The detection sweep steps through unit numbers 1-255 upwards.
+    const quint32 start = config.searchStart;
+    const quint32 end = config.searchEnd;
+    quint32 low = qBound(LowestUnit, start, HighestUnit);
+    quint32 high = qBound(LowestUnit, end, HighestUnit);
+    if (low > high)
+        std::swap(low, high);
+    if (low == start && high == end)
+        return;
+    config.searchStart = low;
+    config.searchEnd = high;
+    messages.append(QStringLiteral("Corrected device search range %1-%2 to %3-%4")
+                        .arg(start).arg(end).arg(low).arg(high));
+}
+
+bool ConfigManager::SaveConfig(ConfigData config)
+{
+    if (m_settingsFileFailed && !KeepFailedSettingsFile())
+        return false;
+    return WriteFile(ConfigFilePath(), [&](QXmlStreamWriter &writer) { WriteConfig(writer, config); });
+}
+
+bool ConfigManager::KeepFailedSettingsFile()
+{
+    const QString path = ConfigFilePath();
+    const QString copy = path + FailedCopySuffix;
+    if (QFile::exists(path)) {
+        QFile::remove(copy);
+        if (!QFile::copy(path, copy)) {
+            // Rather keep the unreadable file than lose it.
+            messages.append(QStringLiteral("Could not write %1").arg(copy));
+            return false;
+        }
+        messages.append(QStringLiteral("Kept the settings file that did not load as %1").arg(copy));
+    }
+    m_settingsFileFailed = false;
+    return true;
+}
+
+void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &config) const
+{
+    const RadioSettings &radio = config.radio;
+    const int current = radio.currentDongleType;
+
+    auto writeRecord = [&writer](const DongleRecord &record) {
+        writer.writeTextElement(QStringLiteral("PowerLevel"), record.powerLevel);
+        writer.writeTextElement(QStringLiteral("StartChannel24GHz"), record.startChannel24GHz);
+        writer.writeTextElement(QStringLiteral("Mask900Mhz"), record.mask900Mhz.ToString(true));
+        writer.writeTextElement(QStringLiteral("UseEncryption"), BoolText(record.useEncryption));
+    };
+
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Brennick"));
+
+    writer.writeStartElement(QStringLiteral("DisplayUI"));
+    writer.writeTextElement(QStringLiteral("UseNightTheme"), BoolText(config.useNightTheme));
+    writer.writeTextElement(QStringLiteral("SortByAddresses"), BoolText(config.sortByAddresses));
+    writer.writeEndElement();
+
+    const DongleRecord &currentRecord = radio.records.value(current);
+    writer.writeStartElement(QStringLiteral("RadioInfo"));
+    writer.writeTextElement(QStringLiteral("ComPort"), currentRecord.comPort);
+    writer.writeTextElement(QStringLiteral("Type"), QString::number(current));
+    writer.writeTextElement(QStringLiteral("Id"), currentRecord.id);
+    writer.writeTextElement(QStringLiteral("Encoded"), config.privateIds.encoded);
+    writer.writeTextElement(QStringLiteral("IdFileFolder"), config.idFileFolder);
+    writeRecord(currentRecord);
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("PastDongles"));
+    for (int slot = 1; slot < DongleTypeCount && slot < radio.records.size(); ++slot) {
+        if (slot == current)
+            continue;
+        const DongleRecord &record = radio.records[slot];
+        writer.writeStartElement(QStringLiteral("DongleConfig"));
+        writer.writeTextElement(QStringLiteral("ComPort"), record.comPort);
+        writer.writeTextElement(QStringLiteral("Type"), QString::number(slot));
+        writer.writeTextElement(QStringLiteral("Id"), record.id);
+        writeRecord(record);
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("RecentShow"));
+    writer.writeTextElement(QStringLiteral("FileFolder"), config.showFileFolder);
+    writer.writeTextElement(QStringLiteral("Filename"), config.showFilename);
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("DeviceSearchRange"));
+    writer.writeTextElement(QStringLiteral("Start"), QString::number(config.searchStart));
+    writer.writeTextElement(QStringLiteral("End"), QString::number(config.searchEnd));
+    writer.writeEndElement();
+
+    WriteVirtualTx(writer, config.virtualTx, true);
+
+    auto writePresets = [&writer](const char *element, const QVector<DimmerPreset> &presets, int outputs) {
+        for (const DimmerPreset &preset : presets) {
+            writer.writeStartElement(QLatin1String(element));
+            writer.writeTextElement(QStringLiteral("SerialNumber"), preset.serialNumber);
+            for (int i = 0; i < preset.faders.size() && i < outputs; ++i)
+                writer.writeTextElement(QStringLiteral("TSFader%1").arg(i + 1), QString::number(preset.faders[i]));
+            writer.writeEndElement();
+        }
+    };
+    writer.writeStartElement(QStringLiteral("Devices"));
+    writePresets("Lumbra2Device", config.lumbra2Presets, 2);
+    writePresets("Lumbra4Device", config.lumbra4Presets, 4);
+    writePresets("Lumbra6Device", config.lumbra6Presets, 6);
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("UserObjects"));
+    writer.writeStartElement(QStringLiteral("PixPlans"));
+    for (const PixPlan &plan : config.pixPlans) {
+        if (!plan.used)
+            continue;
+        writer.writeStartElement(QStringLiteral("PixPlan"));
+        writer.writeTextElement(QStringLiteral("ChannelSequence"), QString::number(plan.ChannelSequence));
+        writer.writeTextElement(QStringLiteral("KeyframeLength"), QString::number(plan.KeyframeLength));
+        writer.writeTextElement(QStringLiteral("GroupSize"), QString::number(plan.GroupSize));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+
+    writer.writeEndElement();   // Brennick
+    writer.writeEndDocument();
+}
+
+// ---------------------------------------------------------------- writing files
+
+bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write)
+{
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        return false;
+    }
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    write(writer);
+    if (writer.hasError() || !file.commit()) {
+        messages.append(QStringLiteral("Could not write %1").arg(path));
+        return false;
+    }
+    return true;
+}

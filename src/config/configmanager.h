@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "configdata.h"
+#include "showinfo.h"
+#include "virtualtxconfig.h"
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// Reads and writes the settings file "BrennickCfg.xml", show files and
+// virtual-transmitter files. Loaders never abort: every problem becomes a
+// line in `messages`, and a hard error makes the load return false. Writes
+// go through a temporary file, so a failed save never harms the old file.
+class ConfigManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Sets configFolder and creates it.
+    explicit ConfigManager(QObject *parent = nullptr);
+
+    QString configFolder;   // application-local data folder, ends with "/"
+    QStringList messages;   // cleared by every load; saves add to it
+
+    QString ConfigFilePath() const;
+
+    // Fields the file does not hold keep the values they had.
+    bool LoadConfig(ConfigData &config);
+    bool SaveConfig(ConfigData config);
+    // The caller passes an empty show.
+    bool LoadShow(const QString &path, ShowInfo &show);
+    bool SaveShow(const QString &path, ShowInfo show);
+    // Only the fields the file holds change.
+    bool LoadVtx(const QString &path, VirtualTxConfig &vtx);
+    bool SaveVtx(const QString &path, VirtualTxConfig vtx);
+
+    // The parsers behind the loaders, for any XML source.
+    bool ParseConfig(QXmlStreamReader &reader, ConfigData &config);
+    bool ParseShow(QXmlStreamReader &reader, ShowInfo &show);
+    bool ParseVtx(QXmlStreamReader &reader, VirtualTxConfig &vtx);
+
+    void WriteConfig(QXmlStreamWriter &writer, const ConfigData &config) const;
+    void WriteShow(QXmlStreamWriter &writer, const ShowInfo &show) const;
+    void WriteVtx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx) const;
+
+private:
+    // Value readers: called on a value element's start tag, they read the
+    // next token. An empty element adds a message and returns false.
+    bool ReadString(QXmlStreamReader &reader, QString &value);
+    bool ReadBool(QXmlStreamReader &reader, bool &value);
+    bool ReadUChar(QXmlStreamReader &reader, quint8 &value);
+    bool ReadUShort(QXmlStreamReader &reader, quint16 &value);
+    bool ReadUInt(QXmlStreamReader &reader, quint32 &value);
+    bool ReadNumberText(QXmlStreamReader &reader, const char *typeName, QString &text);
+
+    // Element readers: called on the element's start tag, they return at its
+    // end tag. False when a value reader failed or the XML is broken.
+    bool ReadDisplayUI(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadRadioInfo(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadDongleConfig(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadRecentShow(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadDeviceSearchRange(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadVirtualTx(QXmlStreamReader &reader, VirtualTxConfig &vtx);
+    bool ReadFader(QXmlStreamReader &reader, VirtualTxConfig &vtx);
+    bool ReadLumbra2Device(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadLumbra4Device(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadLumbra6Device(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadDimmerPreset(QXmlStreamReader &reader, const QVector<quint16> &defaults,
+                          QVector<DimmerPreset> &presets);
+    bool ReadPixPlan(QXmlStreamReader &reader, ConfigData &config);
+    bool ReadSubShow(QXmlStreamReader &reader, ShowInfo &show);
+    bool ReadShowDevice(QXmlStreamReader &reader, SubShow &subShow);
+
+    // Walks the children of the element the reader is on, at any depth,
+    // handing each start tag to onChild, until the element's end tag.
+    bool ReadChildren(QXmlStreamReader &reader,
+                      const std::function<bool(const QStringRef &)> &onChild);
+
+    void WriteVirtualTx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx, bool withFolder) const;
+    bool WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write);
+    bool KeepFailedSettingsFile();
+    void CorrectSearchRange(ConfigData &config);
+
+    // The settings file was opened but did not load; keep a copy before the
+    // next save replaces it.
+    bool m_settingsFileFailed = false;
+};

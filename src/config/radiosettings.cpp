@@ -1,0 +1,107 @@
+#include "radiosettings.h"
+
+#include "radiotext.h"
+
+namespace {
+
+const QStringList Power24Stick{
+    QStringLiteral("-10dBm (low)"), QStringLiteral("-6dBm"), QStringLiteral("-4dBm"),
+    QStringLiteral("-2dBm"), QStringLiteral("0dBm (high)")};
+const QStringList Power900{
+    QStringLiteral("7dBm (5mW)"), QStringLiteral("15dBm (32mW)"), QStringLiteral("18dBm (63mW)"),
+    QStringLiteral("21dBm (125mW)"), QStringLiteral("24dBm (250mW FCC max.)")};
+const QStringList Power24ModuleA{
+    QStringLiteral("10dBm (10mW CE max.)"), QStringLiteral("12dBm (16mW)"), QStringLiteral("14dBm (25mW)"),
+    QStringLiteral("16dBm (40mW)"), QStringLiteral("18dBm (63mW FCC max.)")};
+const QStringList PowerKova{
+    QStringLiteral("21.5dBm (141mW)"), QStringLiteral("27dBm (500mW)"), QStringLiteral("30dBm (1W FCC max.)")};
+const QStringList Power24ModuleB{
+    QStringLiteral("-5dBm (0.3mW)"), QStringLiteral("3dBm (2mW)"), QStringLiteral("8dBm (6mW)"),
+    QStringLiteral("15dBm (32mW)"), QStringLiteral("19dBm (79mW)")};
+
+DongleTypeInfo MakeType(const QStringList &power, int aes, const QString &prefix)
+{
+    DongleTypeInfo info;
+    info.powerLevels = power;
+    info.aesCapable = aes;
+    info.modelPrefix = prefix;
+    return info;
+}
+
+} // namespace
+
+RadioSettings::RadioSettings()
+    : records(DongleTypeCount)
+{
+    types.resize(DongleTypeCount);
+    types[DongleUsb24] = MakeType(Power24Stick, 0, QStringLiteral("VelkraA"));
+    types[DongleDevice900] = MakeType(Power900, 0, QStringLiteral("VelkraB"));
+    types[DongleDevice24A] = MakeType(Power24ModuleA, 0, QStringLiteral("VelkraA"));
+    types[DongleDeviceKova] = MakeType(PowerKova, 1, QStringLiteral("VelkraC"));
+    types[DongleDemo24] = MakeType(Power24Stick, 0, QStringLiteral("VelkraDA"));
+    types[DongleDemo900] = MakeType(Power900, 0, QStringLiteral("VelkraDB"));
+    types[DongleDemoKova] = MakeType(PowerKova, 1, QStringLiteral("VelkraDC"));
+    types[DongleDevice24B] = MakeType(Power24ModuleB, 0, QStringLiteral("VelkraA"));
+    types[DongleDevice900].SetupMasks8();
+    types[DongleDemo900].SetupMasks8();
+    types[DongleDeviceKova].SetupMasks13();
+    types[DongleDemoKova].SetupMasks13();
+}
+
+const DongleTypeInfo &RadioSettings::CurrentType() const
+{
+    static const DongleTypeInfo none;
+    return currentDongleType >= 0 && currentDongleType < types.size() ? types[currentDongleType] : none;
+}
+
+const DongleRecord &RadioSettings::CurrentRecord() const
+{
+    static const DongleRecord none;
+    return currentDongleType >= 0 && currentDongleType < records.size() ? records[currentDongleType] : none;
+}
+
+ChannelMask RadioSettings::GetPublicMask() const
+{
+    return CurrentType().publicMask;
+}
+
+ChannelMask RadioSettings::GetIdMask(int index) const
+{
+    const QVector<ChannelMask> &masks = CurrentType().idMasks;
+    if (masks.isEmpty() || index < 0)
+        return ChannelMask();
+    return masks[qMin(index, masks.size() - 1)];
+}
+
+ChannelMask RadioSettings::GetAuxMask(int index) const
+{
+    const QVector<ChannelMask> &masks = CurrentType().auxMasks;
+    return index >= 0 && index < masks.size() ? masks[index] : ChannelMask();
+}
+
+QString RadioSettings::GetDefaultMaskLabel(const QString &plainText) const
+{
+    const DongleTypeInfo &type = CurrentType();
+    for (int i = 0; i < type.idMasks.size(); ++i) {
+        if (type.idMasks[i].ToString(false) == plainText)
+            return QStringLiteral("(default mask for ID%1)").arg(i);
+    }
+    if (!type.publicMask.IsEmpty() && type.publicMask.ToString(false) == plainText)
+        return QStringLiteral("(default mask for Public ID)");
+    return QString();
+}
+
+QString RadioSettings::PaddedIdText() const
+{
+    return RadioText::PaddedIdText(CurrentRecord().id);
+}
+
+QString RadioSettings::HoppingChannelText() const
+{
+    return RadioText::HoppingChannelText(CurrentRecord().id);
+}
+
+QString RadioSettings::BuildKeyString() const
+{
+    return RadioText::BuildKeyString(CurrentRecord().id, CurrentRecord().mask900Mhz);
+}
