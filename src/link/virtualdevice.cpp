@@ -1,0 +1,98 @@
+#include "virtualdevice.h"
+
+#include "channelmask.h"
+#include "systemidvalue.h"
+
+namespace {
+constexpr int SelectedIdRegister = 13;
+constexpr int IoModeRegister = 40;
+constexpr int SerialFirstRegister = 44;
+constexpr int SerialLastRegister = 63;
+constexpr int MaskLowRegister = 106;
+constexpr int MaskHighRegister = 162;
+} // namespace
+
+VirtualDeviceField &VirtualDevice::AddField(const QString &name, bool persisted, quint8 offset,
+                                            const QByteArray &value)
+{
+    fields.append(VirtualDeviceField{name, persisted, offset, value});
+    return fields.last();
+}
+
+VirtualDeviceField *VirtualDevice::FindField(const QString &name)
+{
+    for (VirtualDeviceField &field : fields) {
+        if (field.name == name)
+            return &field;
+    }
+    return nullptr;
+}
+
+const VirtualDeviceField *VirtualDevice::FindField(const QString &name) const
+{
+    return const_cast<VirtualDevice *>(this)->FindField(name);
+}
+
+quint8 VirtualDevice::Register(int address) const
+{
+    if (address < 0 || address >= image.size())
+        return 0;
+    return static_cast<quint8>(image.at(address));
+}
+
+void VirtualDevice::SetRegister(int address, quint8 value)
+{
+    if (address >= 0 && address < image.size())
+        image[address] = static_cast<char>(value);
+}
+
+void VirtualDevice::RebuildImage()
+{
+    image = QByteArray(ImageSize, '\0');
+    for (const VirtualDeviceField &field : qAsConst(fields)) {
+        // Clip at the end of the image: a field never writes past register 187.
+        const int count = qMin(field.value.size(), ImageSize - field.offset);
+        for (int i = 0; i < count; ++i)
+            image[field.offset + i] = field.value.at(i);
+    }
+    UpdateIdentity();
+}
+
+void VirtualDevice::RefreshFieldsFromImage()
+{
+    for (VirtualDeviceField &field : fields) {
+        if (!field.persisted)
+            continue;
+        for (int i = 0; i < field.value.size() && field.offset + i < image.size(); ++i)
+            field.value[i] = image.at(field.offset + i);
+    }
+}
+
+void VirtualDevice::UpdateIdentity()
+{
+    const quint8 slot = Register(SelectedIdRegister);
+    if (slot <= 2) {
+        const quint16 id = static_cast<quint16>(Register(2 * slot) | (Register(2 * slot + 1) << 8));
+        const SystemIdValue value(QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')).toUpper());
+        idText = value.text;
+    } else {
+        idText = QStringLiteral("999");
+    }
+    const QByteArray low = image.mid(MaskLowRegister, 8);
+    mask8Text = ChannelMask(low).ToString(false);
+    mask13Text = ChannelMask(low + image.mid(MaskHighRegister, 5)).ToString(false);
+}
+
+bool VirtualDevice::IsSilenced() const
+{
+    return isIoUnit && (Register(IoModeRegister) & 0x03) == 0x03;
+}
+
+QString VirtualDevice::SerialText() const
+{
+    QByteArray text = image.mid(SerialFirstRegister, SerialLastRegister - SerialFirstRegister + 1);
+    const int zero = text.indexOf('\0');
+    if (zero >= 0)
+        text.truncate(zero);
+    return QString::fromLatin1(text);
+}
