@@ -1,0 +1,359 @@
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "logfile.h"
+#include "logger.h"
+#include "radioframe.h"
+#include "replyverifier.h"
+#include "serialmanager.h"
+#include "simulateddongle.h"
+#include "testenvironment.h"
+
+using Request = SimulatedDongle::Request;
+using Fault = SimulatedDongle::Fault;
+
+namespace {
+
+QByteArray OctetReply(quint8 unit, quint8 address, quint8 value)
+{
+    QByteArray reply = QByteArray::fromHex("AAB2");
+    reply.append(char(unit)).append(char(address)).append(char(value));
+    reply.append(char(RadioFrame::Checksum8(reply, reply.size())));
+    return reply;
+}
+
+// The log lines after the one that opened the port.
+QStringList LinesAfterOpen()
+{
+    QStringList lines = LogFile::Lines();
+    while (!lines.isEmpty() && !lines.first().contains(QLatin1String("OpenSerialPort with name")))
+        lines.removeFirst();
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+} // namespace
+
+class TestSerialManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimulatedDongle> dongle;
+    std::unique_ptr<Logger> logger;
+    std::unique_ptr<SerialManager> serial;
+
+    QString OpenLine(int baud = 115200) const
+    {
+        return QStringLiteral("[Inf] SerialManager::OpenSerialPort with name = %1, baud = %2")
+            .arg(dongle->PortName())
+            .arg(baud);
+    }
+
+private slots:
+    void init()
+    {
+        dongle = std::make_unique<SimulatedDongle>();
+        dongle->AddDevice(1);
+        dongle->AddDevice(2);
+        dongle->SetRegister(1, 0x10, 0x11);
+        dongle->SetRegister(2, 0x10, 0x22);
+        logger = std::make_unique<Logger>();
+        serial = std::make_unique<SerialManager>(nullptr, logger.get());
+        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 115200));
+    }
+
+    void cleanup()
+    {
+        serial.reset();
+        logger.reset();
+        dongle.reset();
+    }
+
+    void openUsesTheLineSettings()
+    {
+        QCOMPARE(LogFile::Lines(), QStringList{OpenLine()});
+        QCOMPARE(dongle->HostLineSettings(), QStringLiteral("115200 8N2"));
+        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 9600)); // reopening an open port works
+        QCOMPARE(dongle->HostLineSettings(), QStringLiteral("9600 8N2"));
+    }
+
+    void openFailureIsLogged()
+    {
+        QVERIFY(!serial->OpenSerialPort(QStringLiteral("/nonexistent/ttyNothing"), 115200));
+        QVERIFY(!serial->IsOpen());
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("[Inf] SerialManager::OpenSerialPort with name = /nonexistent/ttyNothing, baud = 115200"));
+        QVERIFY2(lines[1].startsWith(QLatin1String("[Err] OpenSerialPort failed - ")) && lines[1].size() > 30,
+                 qPrintable(lines[1]));
+    }
+
+    void writeWithoutReply_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("flushed at once") << 0;
+        QTest::newRow("after the pacing sleep") << 3;
+    }
+
+    void writeWithoutReply()
+    {
+        QFETCH(int, delayMs);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(1, 0x20, 0x5A), delayMs));
+        QVERIFY(dongle->WaitForFrames(1));
+        QCOMPARE(dongle->Register(1, 0x20), quint8(0x5A));
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
+    void exchangeReadsTheReply()
+    {
+        QByteArray reply;
+        QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
+        QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
+        QCOMPARE(dongle->Frames().size(), 1);
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
+    void retries_data()
+    {
+        QTest::addColumn<int>("silentTimes");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("log");
+        const QString retry = QStringLiteral("[Wrn] DoWriteAndRead failed - trying again after %1ms delay");
+        QTest::newRow("answered at once") << 0 << 5 << true << QStringList();
+        QTest::newRow("third attempt answered") << 2 << 5 << true << QStringList{retry.arg(5), retry.arg(10)};
+        QTest::newRow("never answered") << -1 << 5 << false
+                                        << QStringList{retry.arg(5), retry.arg(10), retry.arg(15), retry.arg(20)};
+        QTest::newRow("one attempt, no retry line") << -1 << 1 << false << QStringList();
+        QTest::newRow("no attempts") << 0 << 0 << false << QStringList();
+    }
+
+    void retries()
+    {
+        QFETCH(int, silentTimes);
+        QFETCH(int, attempts);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, log);
+        if (silentTimes != 0)
+            dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
+        QByteArray reply;
+        QCOMPARE(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, attempts), ok);
+        if (ok)
+            QCOMPARE(reply, OctetReply(1, 0x10, 0x11));
+        QCOMPARE(LinesAfterOpen(), log);
+        const int sent = ok ? silentTimes + 1 : attempts;
+        QVERIFY(dongle->WaitForFrames(sent));
+        QCOMPARE(dongle->FrameCount(), sent);
+    }
+
+    void partialReplies_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("warnings");
+        const QByteArray full = OctetReply(1, 0x10, 0x11);
+        QTest::newRow("cut after 4 bytes") << int(Fault::CutAfter) << 4 << full.left(4) << 3;
+        QTest::newRow("garbage ahead") << int(Fault::LeadingGarbage) << 8
+                                       << QByteArray::fromHex("1122334455667788") + full << 0;
+    }
+
+    void partialReplies()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, value);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, warnings);
+        dongle->InjectFault(Request::OctetRead, 1, Fault(fault), value);
+        QByteArray received;
+        // Whatever arrived is handed over; judging it is the verifier's job.
+        QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(1, 0x10), received, 6));
+        QCOMPARE(received.toHex(' '), reply.toHex(' '));
+        const QString warning = QStringLiteral(
+            "[Wrn] SerialManager::DoWriteAndRead recvd 4 bytes; expected 6 - trying again after 20ms delay");
+        QCOMPARE(LinesAfterOpen(), QStringList(QVector<QString>(warnings, warning).toList()));
+    }
+
+    void lateReplyLeavesStaleBytesForTheNextExchange()
+    {
+        dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
+        QByteArray reply;
+        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5));
+        QCOMPARE(reply, OctetReply(1, 0x10, 0x11) + OctetReply(1, 0x10, 0x11));
+        QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
+    }
+
+    void closedPortIsReopenedWithItsBaudRate()
+    {
+        serial->CloseSerialPort();
+        QVERIFY(!serial->IsOpen());
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::Idle(), 0));
+        QVERIFY(serial->IsOpen());
+        QVERIFY(dongle->WaitForFrames(1));
+        QCOMPARE(dongle->Frames().first().bytes, RadioFrame::Idle());
+        QCOMPARE(LinesAfterOpen(), QStringList{OpenLine()});
+    }
+
+    void nothingHappensWithoutAPortName()
+    {
+        Logger fresh;
+        SerialManager unopened(nullptr, &fresh);
+        QByteArray reply;
+        QVERIFY(!unopened.EnsurePortOpen(true));
+        QVERIFY(!unopened.SendRequestNoReply(RadioFrame::Idle(), 0));
+        QVERIFY(!unopened.SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 1));
+        QVERIFY(!unopened.WriteAndWaitForReply("+++", reply, 3, 0));
+        QCOMPARE(LogFile::Lines(), QStringList());
+    }
+
+    void unpluggedDongleCannotBeBounced()
+    {
+        dongle->Unplug();
+        QByteArray reply;
+        QVERIFY(!serial->DoWriteAndRead(RadioFrame::OctetRead(1, 0x10), reply, 6));
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].startsWith(QLatin1String("[Err] SerialManager::HandleError - ")), qPrintable(lines[0]));
+        QCOMPARE(lines[1], OpenLine());
+        QVERIFY2(lines[2].startsWith(QLatin1String("[Err] OpenSerialPort failed - ")), qPrintable(lines[2]));
+        QCOMPARE(lines[3], QStringLiteral("[Err] SerialManager bounce could not reopen the serial port"));
+        QVERIFY(!serial->IsOpen());
+    }
+
+    void repluggedDongleIsBouncedBackIntoService()
+    {
+        dongle->Unplug();
+        dongle->Replug();
+        QByteArray reply;
+        // The first frame goes to the dead line; the bounce reopens the port
+        // under the same name and the retry is answered.
+        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(2, 0x10), reply, 6, 5));
+        QCOMPARE(reply, OctetReply(2, 0x10, 0x22));
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].startsWith(QLatin1String("[Err] SerialManager::HandleError - ")), qPrintable(lines[0]));
+        QCOMPARE(lines[1], OpenLine());
+        QCOMPARE(lines[2], QStringLiteral("[Inf] SerialManager successfully bounced the serial port"));
+        QCOMPARE(lines[3], QStringLiteral("[Wrn] DoWriteAndRead failed - trying again after 5ms delay"));
+    }
+
+    void errorSlot_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("closeFirst");
+        QTest::addColumn<bool>("openAfter");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("resource error bounces an open port")
+            << int(QSerialPort::ResourceError) << false << true
+            << QStringList{"[Inf] SerialManager successfully bounced the serial port"};
+        QTest::newRow("resource error on a closed port")
+            << int(QSerialPort::ResourceError) << true << false
+            << QStringList{"[Err] SerialManager did not bounce the serial port since it was already closed"};
+        QTest::newRow("other errors are ignored") << int(QSerialPort::ReadError) << false << true << QStringList();
+    }
+
+    void errorSlot()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, closeFirst);
+        QFETCH(bool, openAfter);
+        QFETCH(QStringList, tail);
+        if (closeFirst)
+            serial->CloseSerialPort();
+        serial->HandleError(QSerialPort::SerialPortError(error));
+        QCOMPARE(serial->EnsurePortOpen(true), openAfter);
+        QStringList lines = LinesAfterOpen();
+        if (error == QSerialPort::ResourceError) {
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(lines.takeFirst().startsWith(QLatin1String("[Err] SerialManager::HandleError - ")), "");
+        }
+        lines.removeAll(OpenLine());
+        QCOMPARE(lines, tail);
+        // The request is used up: the next access reopens as usual.
+        QVERIFY(serial->EnsurePortOpen(true));
+    }
+
+    void atModeExchange()
+    {
+        dongle->SetIdentification("B0000");
+        QByteArray reply;
+        QVERIFY(serial->WriteAndWaitForReply("+++", reply, 3, 1100));
+        QCOMPARE(reply, QByteArray("OK\r"));
+        QVERIFY(dongle->InAtMode());
+        QVERIFY(serial->WriteAndWaitForReply("ATDD\r", reply, 6, 0));
+        QCOMPARE(reply, QByteArray("B0000\r"));
+        // A reply of another length than expected is still handed over.
+        QVERIFY(serial->WriteAndWaitForReply("ATQQ\r", reply, 3, 0));
+        QCOMPARE(reply, QByteArray("ERROR\r"));
+        QVERIFY(serial->WriteAndWaitForReply("ATCN\r", reply, 3, 0));
+        QCOMPARE(reply, QByteArray("OK\r"));
+        QVERIFY(!dongle->InAtMode());
+        QCOMPARE(dongle->AtCommands(), (QStringList{"+++", "ATDD", "ATQQ", "ATCN"}));
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
+    void plusesWithoutGuardTimeAreNotAnswered()
+    {
+        dongle->SetGuardTimeMs(60000);
+        QByteArray reply = "untouched";
+        QVERIFY(!serial->WriteAndWaitForReply("+++", reply, 3, 0));
+        QCOMPARE(reply, QByteArray("untouched"));
+        QVERIFY(!dongle->InAtMode());
+    }
+
+    void timerExchangeRunsInsideAWait()
+    {
+        // Unit 1 answers late, so the outer exchange is still waiting when the
+        // timer fires; the timer's own exchange finds the mutex free, and gets
+        // the stale answer to the outer request ahead of its own.
+        dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
+        bool innerRan = false;
+        bool mutexWasFree = false;
+        bool innerVerified = false;
+        ReplyFields inner;
+        inner.expectedUnit = 2;
+        QTimer::singleShot(0, [&] {
+            innerRan = true;
+            mutexWasFree = serial->Mutex().try_lock();
+            if (mutexWasFree)
+                serial->Mutex().unlock();
+            QByteArray reply;
+            if (serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6))
+                innerVerified = ReplyVerifier(logger.get()).VerifyReply(reply, ReplyType::Octet, inner);
+        });
+        QByteArray outer;
+        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), outer, 6, 5));
+        QVERIFY(innerRan);
+        QVERIFY(mutexWasFree);
+        QVERIFY(innerVerified);
+        QCOMPARE(inner.octet.value, quint8(0x22));
+        QCOMPARE(outer, OctetReply(1, 0x10, 0x11));
+        QCOMPARE(LinesAfterOpen(), (QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes",
+                                                "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
+    }
+
+    void delayProcessesEventsUnlessItSleeps_data()
+    {
+        QTest::addColumn<bool>("useSleep");
+        QTest::addColumn<bool>("eventsRun");
+        QTest::newRow("event-processing wait") << false << true;
+        QTest::newRow("sleep") << true << false;
+    }
+
+    void delayProcessesEventsUnlessItSleeps()
+    {
+        QFETCH(bool, useSleep);
+        QFETCH(bool, eventsRun);
+        bool fired = false;
+        QTimer::singleShot(0, [&fired] { fired = true; });
+        SerialManager::Delay(5, useSleep);
+        QCOMPARE(fired, eventsRun);
+        QCoreApplication::processEvents();
+    }
+};
+
+BRENNICK_TEST_MAIN(TestSerialManager)
+#include "tst_serialmanager.moc"

@@ -1,0 +1,767 @@
+#include "simulateddongle.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/eventfd.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "radioframe.h"
+
+namespace {
+
+constexpr int AtModeTimeoutMs = 10000;
+
+// Length of a host frame by its packet type; 0 for a type the host never sends.
+int HostFrameLength(quint8 type)
+{
+    switch (type) {
+    case quint8(PacketType::DeviceRequest): return 6;
+    case quint8(PacketType::OctetAccess): return 7;
+    case quint8(PacketType::Idle): return 5;
+    case quint8(PacketType::DmxStreamControl): return 9;
+    default: return (type & 0xF8) == quint8(PacketType::DmxBlock) ? 68 : 0;
+    }
+}
+
+bool IsDmxBlock(quint8 type)
+{
+    return (type & 0xF8) == quint8(PacketType::DmxBlock);
+}
+
+bool HasValidChecksum(const QByteArray &frame)
+{
+    if (IsDmxBlock(quint8(frame[1]))) {
+        const quint16 checksum = RadioFrame::Checksum16(frame, frame.size() - 2);
+        return quint8(frame[frame.size() - 2]) == (checksum >> 8)
+            && quint8(frame[frame.size() - 1]) == (checksum & 0xFF);
+    }
+    return quint8(frame[frame.size() - 1]) == RadioFrame::ComputeChecksum(frame);
+}
+
+// 0xAA, the reply type, the unit, the payload and its 8-bit checksum.
+QByteArray ReplyFrame(PacketType type, quint8 unit, const QByteArray &payload)
+{
+    QByteArray frame;
+    frame.append(char(RadioFrame::CommandCode));
+    frame.append(char(type));
+    frame.append(char(unit));
+    frame.append(payload);
+    frame.append(char(RadioFrame::Checksum8(frame, frame.size())));
+    return frame;
+}
+
+void SetChecksum(QByteArray &frame)
+{
+    frame[frame.size() - 1] = char(RadioFrame::ComputeChecksum(frame));
+}
+
+int BaudOf(speed_t speed)
+{
+    switch (speed) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    case B230400: return 230400;
+    default: return 0;
+    }
+}
+
+// The XBee "ATBD" parameter.
+int BaudOfBdParameter(const QByteArray &parameter)
+{
+    static const int rates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    bool ok = false;
+    const int index = parameter.toInt(&ok, 16);
+    return ok && index >= 0 && index < 8 ? rates[index] : 0;
+}
+
+bool IsKnownAtCommand(const QByteArray &code)
+{
+    static const QList<QByteArray> known = {
+        "DD", "ID", "CH", "PL", "KY", "WR", "CN", "RE", "BD", "MM", "RO", "RP", "DL", "MY", "CE",
+        "A1", "A2", "NI", "SC", "C8", "CA", "HP", "MT", "RR", "TO", "CM", "EE", "BR", "FR", "AC", "!C"};
+    return known.contains(code);
+}
+
+} // namespace
+
+SimulatedDongle::SimulatedDongle(int baudRate)
+    : linkPath(folder.path() + QStringLiteral("/ttySimDongle"))
+    , start(Clock::now())
+    , lastByteAt(start)
+    , lastAtCommandAt(start)
+    , baudRate(baudRate)
+{
+    wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    OpenPty();
+    thread = std::thread([this] { Run(); });
+}
+
+SimulatedDongle::~SimulatedDongle()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    Wake();
+    thread.join();
+    ClosePty();
+    ::close(wakeFd);
+}
+
+QString SimulatedDongle::PortName() const
+{
+    return linkPath;
+}
+
+// --- the pseudo-terminal and the thread ---------------------------------
+
+void SimulatedDongle::OpenPty()
+{
+    char name[256] = {};
+    if (::openpty(&masterFd, &slaveFd, name, nullptr, nullptr) != 0) {
+        qWarning("SimulatedDongle: openpty failed");
+        masterFd = slaveFd = -1;
+        return;
+    }
+    ::fcntl(masterFd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slaveFd, F_SETFD, FD_CLOEXEC);
+    // A full buffer drops bytes instead of blocking the dongle's thread.
+    ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
+    termios settings;
+    ::tcgetattr(slaveFd, &settings);
+    ::cfmakeraw(&settings);
+    ::cfsetspeed(&settings, B115200);
+    ::tcsetattr(slaveFd, TCSANOW, &settings);
+    QFile::remove(linkPath);
+    if (!QFile::link(QString::fromLocal8Bit(name), linkPath))
+        qWarning("SimulatedDongle: could not link the port");
+}
+
+void SimulatedDongle::ClosePty()
+{
+    if (masterFd >= 0)
+        ::close(masterFd);
+    if (slaveFd >= 0)
+        ::close(slaveFd);
+    masterFd = slaveFd = -1;
+    // Point the name at nothing: the pseudo-terminal's number may soon be
+    // reused by another process.
+    QFile::remove(linkPath);
+    QFile::link(folder.path() + QStringLiteral("/unplugged"), linkPath);
+    frameBuffer.clear();
+    pending.clear();
+    withheld.clear();
+    atMode = false;
+    plusRun = 0;
+}
+
+void SimulatedDongle::Wake()
+{
+    const quint64 one = 1;
+    if (::write(wakeFd, &one, sizeof one) < 0) {
+        // The counter is full; the thread is awake anyway.
+    }
+}
+
+void SimulatedDongle::Run()
+{
+    for (;;) {
+        int fd = -1;
+        int timeoutMs = -1;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopping)
+                return;
+            if (unplugRequested) {
+                ClosePty();
+                unplugRequested = false;
+                changed.notify_all();
+            }
+            const Clock::time_point now = Clock::now();
+            while (!pending.empty() && pending.front().due <= now) {
+                Write(pending.front().bytes);
+                pending.pop_front();
+            }
+            auto until = [now](Clock::time_point at) {
+                return int(std::chrono::ceil<std::chrono::milliseconds>(at - now).count());
+            };
+            if (!pending.empty())
+                timeoutMs = until(pending.front().due);
+            if (atMode) {
+                const Clock::time_point ends = lastAtCommandAt + std::chrono::milliseconds(AtModeTimeoutMs);
+                if (ends <= now) {
+                    atMode = false;
+                    if (pendingBaudRate)
+                        baudRate = std::exchange(pendingBaudRate, 0);
+                } else {
+                    timeoutMs = timeoutMs < 0 ? until(ends) : std::min(timeoutMs, until(ends));
+                }
+            }
+            fd = masterFd;
+        }
+
+        pollfd fds[2] = {{wakeFd, POLLIN, 0}, {fd, POLLIN, 0}};
+        ::poll(fds, fd >= 0 ? 2 : 1, timeoutMs);
+        if (fds[0].revents & POLLIN) {
+            quint64 count;
+            while (::read(wakeFd, &count, sizeof count) > 0) {
+            }
+        }
+        if (fd < 0)
+            continue;
+        if (fds[1].revents & POLLIN) {
+            char buffer[4096];
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (masterFd == fd)
+                    HandleInput(QByteArray(buffer, int(n)), Clock::now());
+                continue;
+            }
+        }
+        if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2)); // don't spin on a dead line
+    }
+}
+
+void SimulatedDongle::Write(const QByteArray &bytes)
+{
+    if (masterFd < 0 || bytes.isEmpty())
+        return;
+    if (::write(masterFd, bytes.constData(), size_t(bytes.size())) < 0) {
+        // Dropped, as a real dongle's full buffer would.
+    }
+}
+
+int SimulatedDongle::HostBaudRate() const
+{
+    termios settings;
+    if (masterFd < 0 || ::tcgetattr(masterFd, &settings) != 0)
+        return 0;
+    return BaudOf(::cfgetispeed(&settings));
+}
+
+// --- bytes from the host --------------------------------------------------
+
+void SimulatedDongle::HandleInput(const QByteArray &chunk, Clock::time_point at)
+{
+    const bool guarded = at - lastByteAt >= std::chrono::milliseconds(guardTimeMs);
+    lastByteAt = at;
+    if (HostBaudRate() != baudRate)
+        return; // noise at the wrong line speed
+
+    for (int i = 0; i < chunk.size(); ++i) {
+        const char byte = chunk[i];
+        if (atMode) {
+            if (byte == '\r') {
+                HandleAtLine(atLine);
+                atLine.clear();
+            } else {
+                atLine.append(byte);
+            }
+            continue;
+        }
+        if (byte == '+' && answersAtMode && (plusRun > 0 || (i == 0 && guarded))) {
+            if (++plusRun == 3) {
+                plusRun = 0;
+                atMode = true;
+                atLine.clear();
+                lastAtCommandAt = at;
+                frameBuffer.clear();
+                atCommands.append(QStringLiteral("+++"));
+                Write("OK\r");
+                changed.notify_all();
+            }
+            continue;
+        }
+        if (plusRun > 0) {
+            frameBuffer.append(QByteArray(plusRun, '+'));
+            plusRun = 0;
+        }
+        HandleFrameByte(quint8(byte));
+    }
+}
+
+void SimulatedDongle::HandleFrameByte(quint8 byte)
+{
+    frameBuffer.append(char(byte));
+    ParseFrames();
+}
+
+void SimulatedDongle::ParseFrames()
+{
+    for (;;) {
+        const int startAt = frameBuffer.indexOf(char(RadioFrame::CommandCode));
+        if (startAt < 0) {
+            frameBuffer.clear();
+            return;
+        }
+        frameBuffer.remove(0, startAt);
+        if (frameBuffer.size() < 2)
+            return;
+        const int length = HostFrameLength(quint8(frameBuffer[1]));
+        if (length == 0) {
+            ++badFrames;
+            frameBuffer.remove(0, 1);
+            continue;
+        }
+        if (frameBuffer.size() < length)
+            return;
+        const QByteArray frame = frameBuffer.left(length);
+        if (!HasValidChecksum(frame)) {
+            ++badFrames;
+            frameBuffer.remove(0, 1);
+            continue;
+        }
+        frameBuffer.remove(0, length);
+        HandleFrame(frame);
+    }
+}
+
+void SimulatedDongle::HandleFrame(const QByteArray &frame)
+{
+    frames.append({std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), frame});
+    changed.notify_all();
+
+    const quint8 type = quint8(frame[1]);
+    const quint8 unit = quint8(frame[2]);
+    if (type == quint8(PacketType::OctetAccess)) {
+        const quint8 address = quint8(frame[3]);
+        const quint8 value = quint8(frame[4]);
+        Device *device = FindDevice(unit);
+        if (frame[5] == 1) {
+            FaultRule rule;
+            if (TakeFault(Request::OctetWrite, unit, rule) && rule.fault == Fault::Silence)
+                return;
+            if (device && address < RegisterCount && !device->ignoresWrites[address])
+                device->registers[address] = char(value);
+            return;
+        }
+        if (!device)
+            return;
+        const quint8 stored = address < RegisterCount ? quint8(device->registers[address]) : 0;
+        Reply(Request::OctetRead, unit,
+              ReplyFrame(PacketType::OctetReply, unit, QByteArray(1, char(address)) + char(stored)));
+        return;
+    }
+    if (type != quint8(PacketType::DeviceRequest))
+        return; // idle, stream control and DMX blocks are only recorded
+
+    Device *device = FindDevice(unit);
+    if (!device)
+        return;
+    const quint8 parameter = quint8(frame[3]);
+    switch (RequestCommand(quint8(frame[4]))) {
+    case RequestCommand::EnhancedInfo: {
+        const EnhancedInfo &info = device->info;
+        QByteArray payload;
+        for (quint8 part : info.version)
+            payload.append(char(part));
+        payload.append(char(info.day)).append(char(info.month)).append(char(info.yearSince2000));
+        payload.append(char(info.modelCode));
+        payload.append(info.serial.leftJustified(6, '\0', true));
+        payload.append(char(info.auxByte));
+        Reply(Request::EnhancedInfo, unit, ReplyFrame(PacketType::EnhancedInfoReply, unit, payload));
+        break;
+    }
+    case RequestCommand::ReadSensor: {
+        const QByteArray payload = device->sensors.value(parameter, QByteArray(1, char(parameter)) + QByteArray(3, '\0'));
+        Reply(Request::Sensor, unit, ReplyFrame(PacketType::SensorReply, unit, payload));
+        break;
+    }
+    case RequestCommand::LegacyFirmwareVersion: {
+        QByteArray payload;
+        payload.append(char(device->legacyMajor)).append(char(device->legacyMinor)).append(QByteArray(6, '\0'));
+        Reply(Request::LegacyVersion, unit, ReplyFrame(PacketType::LegacyVersionReply, unit, payload));
+        break;
+    }
+    case RequestCommand::Restart: {
+        FaultRule rule;
+        if (!(TakeFault(Request::Restart, unit, rule) && rule.fault == Fault::Silence))
+            ++device->restarts;
+        break;
+    }
+    }
+}
+
+void SimulatedDongle::Reply(Request request, quint8 unit, QByteArray reply)
+{
+    int delayMs = 0;
+    FaultRule rule;
+    if (TakeFault(request, unit, rule)) {
+        switch (rule.fault) {
+        case Fault::Silence:
+            return;
+        case Fault::Delay:
+            delayMs = rule.value;
+            break;
+        case Fault::LateReply:
+            withheld.append(reply);
+            return;
+        case Fault::CutAfter:
+            reply = reply.left(rule.value);
+            break;
+        case Fault::LeadingGarbage: {
+            QByteArray garbage;
+            for (int i = 0; i < rule.value; ++i)
+                garbage.append(char(0x11 * (1 + i % 9)));
+            reply.prepend(garbage);
+            break;
+        }
+        case Fault::WrongChecksum:
+            reply[reply.size() - 1] = char(quint8(reply[reply.size() - 1]) + 1);
+            break;
+        case Fault::WrongType:
+            reply[1] = char(quint8(reply[1]) ^ 0x01);
+            SetChecksum(reply);
+            break;
+        case Fault::WrongUnit:
+            reply[2] = char(quint8(reply[2]) + 1);
+            SetChecksum(reply);
+            break;
+        }
+    }
+    const QByteArray out = withheld + reply;
+    withheld.clear();
+    if (delayMs <= 0) {
+        Write(out);
+        return;
+    }
+    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), out};
+    auto at = pending.begin();
+    while (at != pending.end() && at->due <= output.due)
+        ++at;
+    pending.insert(at, output);
+}
+
+bool SimulatedDongle::TakeFault(Request request, quint8 unit, FaultRule &rule)
+{
+    const bool hasReply = request != Request::OctetWrite && request != Request::Restart;
+    for (int i = 0; i < faults.size(); ++i) {
+        FaultRule &candidate = faults[i];
+        const bool kindMatches = candidate.request == request || (candidate.request == Request::Any && hasReply);
+        if (!kindMatches || (candidate.unit >= 0 && candidate.unit != unit))
+            continue;
+        rule = candidate;
+        if (candidate.times > 0 && --candidate.times == 0)
+            faults.remove(i);
+        return true;
+    }
+    return false;
+}
+
+void SimulatedDongle::HandleAtLine(const QByteArray &line)
+{
+    lastAtCommandAt = Clock::now();
+    atCommands.append(QString::fromLatin1(line));
+    changed.notify_all();
+
+    QByteArray reply = "ERROR\r";
+    bool leave = false;
+    if (atReplies.contains(line)) {
+        reply = atReplies.value(line);
+    } else if (line.startsWith("AT")) {
+        const QByteArray code = line.mid(2, 2).toUpper();
+        const QByteArray parameter = line.mid(4).trimmed();
+        if (code.isEmpty()) {
+            reply = "OK\r";
+        } else if (code == "DD" && parameter.isEmpty()) {
+            reply = identification + '\r';
+        } else if (IsKnownAtCommand(code)) {
+            reply = "OK\r";
+            if (code == "BD" && !parameter.isEmpty()) {
+                pendingBaudRate = BaudOfBdParameter(parameter);
+                if (!pendingBaudRate)
+                    reply = "ERROR\r";
+            }
+            leave = code == "CN" || code == "FR";
+        }
+    }
+    Write(reply);
+    if (leave && reply == "OK\r") {
+        atMode = false;
+        if (pendingBaudRate)
+            baudRate = std::exchange(pendingBaudRate, 0);
+    }
+}
+
+// --- devices ----------------------------------------------------------------
+
+SimulatedDongle::Device *SimulatedDongle::FindDevice(quint8 unit)
+{
+    for (Device &device : devices) {
+        if (quint8(device.registers[UnitRegister]) == unit)
+            return &device;
+    }
+    return nullptr;
+}
+
+const SimulatedDongle::Device *SimulatedDongle::FindDevice(quint8 unit) const
+{
+    return const_cast<SimulatedDongle *>(this)->FindDevice(unit);
+}
+
+void SimulatedDongle::AddDevice(quint8 unit)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    Device device;
+    device.registers[UnitRegister] = char(unit);
+    devices.append(device);
+}
+
+void SimulatedDongle::RemoveDevice(quint8 unit)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    for (int i = 0; i < devices.size(); ++i) {
+        if (quint8(devices[i].registers[UnitRegister]) == unit) {
+            devices.remove(i);
+            return;
+        }
+    }
+}
+
+bool SimulatedDongle::HasDevice(quint8 unit) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return FindDevice(unit) != nullptr;
+}
+
+quint8 SimulatedDongle::Register(quint8 unit, quint8 address) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const Device *device = FindDevice(unit);
+    return device && address < RegisterCount ? quint8(device->registers[address]) : 0;
+}
+
+QByteArray SimulatedDongle::Registers(quint8 unit) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const Device *device = FindDevice(unit);
+    return device ? device->registers : QByteArray();
+}
+
+void SimulatedDongle::SetRegister(quint8 unit, quint8 address, quint8 value)
+{
+    SetRegisters(unit, address, QByteArray(1, char(value)));
+}
+
+void SimulatedDongle::SetRegisters(quint8 unit, quint8 baseAddress, const QByteArray &values)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    Device *device = FindDevice(unit);
+    if (!device)
+        return;
+    for (int i = 0; i < values.size(); ++i) {
+        const int address = (baseAddress + i) % 256;
+        if (address < RegisterCount)
+            device->registers[address] = values[i];
+    }
+}
+
+void SimulatedDongle::SetRegisterIgnoresWrites(quint8 unit, quint8 address, bool ignores)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    Device *device = FindDevice(unit);
+    if (device && address < RegisterCount)
+        device->ignoresWrites[address] = ignores;
+}
+
+void SimulatedDongle::SetSensor(quint8 unit, quint8 selector, quint8 flags, quint16 value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (Device *device = FindDevice(unit)) {
+        QByteArray payload;
+        payload.append(char(selector)).append(char(flags)).append(char(value >> 8)).append(char(value & 0xFF));
+        device->sensors.insert(selector, payload);
+    }
+}
+
+void SimulatedDongle::SetLegacyVersion(quint8 unit, quint8 major, quint8 minor)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (Device *device = FindDevice(unit)) {
+        device->legacyMajor = major;
+        device->legacyMinor = minor;
+    }
+}
+
+void SimulatedDongle::SetEnhancedInfo(quint8 unit, const EnhancedInfo &info)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (Device *device = FindDevice(unit))
+        device->info = info;
+}
+
+int SimulatedDongle::RestartCount(quint8 unit) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const Device *device = FindDevice(unit);
+    return device ? device->restarts : 0;
+}
+
+// --- faults, AT settings, traffic, plug --------------------------------------
+
+void SimulatedDongle::InjectFault(Request request, int unit, Fault fault, int value, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    faults.append({request, unit, fault, value, times});
+}
+
+void SimulatedDongle::ClearFaults()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    faults.clear();
+    withheld.clear();
+}
+
+void SimulatedDongle::SetGuardTimeMs(int ms)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    guardTimeMs = ms;
+}
+
+void SimulatedDongle::SetIdentification(const QByteArray &text)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    identification = text;
+}
+
+void SimulatedDongle::SetAtReply(const QByteArray &commandLine, const QByteArray &reply)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    atReplies.insert(commandLine, reply);
+}
+
+void SimulatedDongle::SetAnswersAtMode(bool answers)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    answersAtMode = answers;
+}
+
+void SimulatedDongle::SetBaudRate(int baud)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    baudRate = baud;
+}
+
+int SimulatedDongle::BaudRate() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return baudRate;
+}
+
+bool SimulatedDongle::InAtMode() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return atMode;
+}
+
+QStringList SimulatedDongle::AtCommands() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return atCommands;
+}
+
+QString SimulatedDongle::HostLineSettings() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    termios settings;
+    if (masterFd < 0 || ::tcgetattr(masterFd, &settings) != 0)
+        return QString();
+    const int dataBits = (settings.c_cflag & CSIZE) == CS8 ? 8 : (settings.c_cflag & CSIZE) == CS7 ? 7 : 0;
+    const char parity = !(settings.c_cflag & PARENB) ? 'N' : (settings.c_cflag & PARODD) ? 'O' : 'E';
+    return QStringLiteral("%1 %2%3%4%5")
+        .arg(BaudOf(::cfgetispeed(&settings)))
+        .arg(dataBits)
+        .arg(QLatin1Char(parity))
+        .arg((settings.c_cflag & CSTOPB) ? 2 : 1)
+        .arg((settings.c_cflag & CRTSCTS) ? QStringLiteral(" rtscts") : QString());
+}
+
+QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return frames;
+}
+
+QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames(quint8 packetType) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    QVector<RecordedFrame> matching;
+    for (const RecordedFrame &frame : frames) {
+        if (quint8(frame.bytes[1]) == packetType)
+            matching.append(frame);
+    }
+    return matching;
+}
+
+int SimulatedDongle::FrameCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return frames.size();
+}
+
+int SimulatedDongle::BadFrameCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return badFrames;
+}
+
+void SimulatedDongle::ClearTraffic()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    frames.clear();
+    atCommands.clear();
+    badFrames = 0;
+}
+
+bool SimulatedDongle::WaitForFrames(int count, int timeoutMs) const
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::unique_lock<std::mutex> lock(mutex);
+        if (frames.size() >= count)
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        changed.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+void SimulatedDongle::Unplug()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    if (masterFd < 0)
+        return;
+    unplugRequested = true;
+    Wake();
+    changed.wait(lock, [this] { return !unplugRequested; });
+}
+
+void SimulatedDongle::Replug()
+{
+    Unplug();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        OpenPty();
+    }
+    Wake();
+}
+
+bool SimulatedDongle::IsPlugged() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return masterFd >= 0;
+}

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+// A radio dongle with devices behind it, on a pseudo-terminal, for tests of
+// the real serial path. The program under test opens PortName() with its own
+// SerialManager / CommunicationsManager; the dongle answers from its own
+// thread, so the program's waits (which process events) see real bytes
+// arriving on a real port.
+//
+//   SimulatedDongle dongle;
+//   dongle.AddDevice(3);
+//   dongle.SetRegister(3, 0x10, 42);
+//   comm.OpenPort(dongle.PortName(), 115200);
+//   comm.ReadOctet(3, octet, 5);          // octet.value == 42
+//
+// Frame side. The dongle resynchronises on 0xAA, knows every host frame
+// (device request, octet access, idle, DMX stream control, DMX blocks 0-7)
+// and checks its checksum (8 or 16 bit); a frame with a bad checksum or an
+// unknown packet type is dropped and counted, and the search for 0xAA
+// resumes after its first byte.
+// - Devices: each has a 188-byte register image and answers to the unit
+//   number held in its register 0x27 (0 for a device without a number).
+//   Every call below that takes `unit` means the device answering to that
+//   number now; a write to 0x27 renumbers the device. Addresses beyond the
+//   image read as 0 and ignore writes.
+// - An octet read is answered by an 0xB2 reply; an octet write is applied
+//   without a reply; sensor, enhanced-information and legacy-version
+//   requests are answered from what the Set... calls gave (zeros by
+//   default); a restart is counted. A request to a unit with no device gets
+//   no answer.
+// - Every valid host frame is recorded with its arrival time (Frames()), so
+//   idle, stream-control and DMX frames can be checked afterwards.
+//
+// AT side. "+++" preceded by at least the guard time (1000 ms by default) of
+// silence enters command mode and is answered "OK\r". In command mode every
+// line ending in "\r" is a command: "ATDD" is answered with the
+// identification and "\r", a known XBee command ("ATID 12AD", "ATWR", ...)
+// with "OK\r", anything else with "ERROR\r"; SetAtReply overrides the answer
+// to one exact line. "ATCN" (and "ATFR") leave command mode, and so do 10 s
+// without a command. "+++" and every command line are recorded (AtCommands).
+// The dongle only understands a host whose line speed equals BaudRate();
+// "ATBD 3" / "ATBD 7" change it to 9600 / 115200 when command mode ends.
+//
+// Faults. InjectFault makes the next `times` matching requests (-1: all of
+// them) misbehave; `unit` -1 matches any unit. Faults on OctetWrite only know
+// Silence (the write is lost). Unplug() closes the master side: the host's
+// next write fails with a resource error and the port can no longer be
+// opened. Replug() puts a new pseudo-terminal behind the same PortName(), so
+// the host's bounce succeeds.
+//
+// The dongle is not a QObject and has no signals; the accessors are thread
+// safe and may be called at any time from the test's thread.
+class SimulatedDongle
+{
+public:
+    static constexpr int RegisterCount = 188;
+    static constexpr quint8 UnitRegister = 0x27;
+
+    // Which request a fault applies to.
+    enum class Request { OctetRead, OctetWrite, Sensor, EnhancedInfo, LegacyVersion, Restart, Any };
+
+    enum class Fault
+    {
+        Silence,        // no reply at all
+        Delay,          // the reply is sent `value` ms later (from the dongle's thread)
+        LateReply,      // the reply is held back and sent together with, just ahead of, the next reply
+        CutAfter,       // only the first `value` bytes of the reply are sent
+        LeadingGarbage, // `value` bytes (0x11, 0x22, ...; no 0xAA) precede the reply
+        WrongChecksum,  // the checksum byte is off by one
+        WrongType,      // the packet type has its lowest bit flipped (0xB2 -> 0xB3)
+        WrongUnit,      // the unit number is one higher
+    };
+
+    // Fields of the enhanced-information reply (bytes 3-17).
+    struct EnhancedInfo
+    {
+        std::array<quint8, 4> version{{1, 0, 0, 0}};
+        quint8 day = 1;
+        quint8 month = 1;
+        quint8 yearSince2000 = 24;
+        quint8 modelCode = 0;
+        QByteArray serial = QByteArray(6, '\0');
+        quint8 auxByte = 0;
+    };
+
+    struct RecordedFrame
+    {
+        qint64 atMs = 0; // since the dongle was created
+        QByteArray bytes;
+    };
+
+    explicit SimulatedDongle(int baudRate = 115200);
+    ~SimulatedDongle();
+    SimulatedDongle(const SimulatedDongle &) = delete;
+    SimulatedDongle &operator=(const SimulatedDongle &) = delete;
+
+    // The name to open: a link in a private folder to the pseudo-terminal.
+    QString PortName() const;
+
+    // Devices.
+    void AddDevice(quint8 unit);
+    void RemoveDevice(quint8 unit);
+    bool HasDevice(quint8 unit) const;
+    quint8 Register(quint8 unit, quint8 address) const;
+    QByteArray Registers(quint8 unit) const;
+    void SetRegister(quint8 unit, quint8 address, quint8 value);
+    void SetRegisters(quint8 unit, quint8 baseAddress, const QByteArray &values);
+    // The register keeps its value whatever is written to it.
+    void SetRegisterIgnoresWrites(quint8 unit, quint8 address, bool ignores = true);
+    // The answer to a sensor request whose selector byte is `selector`.
+    void SetSensor(quint8 unit, quint8 selector, quint8 flags, quint16 value);
+    void SetLegacyVersion(quint8 unit, quint8 major, quint8 minor);
+    void SetEnhancedInfo(quint8 unit, const EnhancedInfo &info);
+    int RestartCount(quint8 unit) const;
+
+    // Faults.
+    void InjectFault(Request request, int unit, Fault fault, int value = 0, int times = 1);
+    void ClearFaults();
+
+    // AT side.
+    void SetGuardTimeMs(int ms);
+    void SetIdentification(const QByteArray &text); // answer to "ATDD" without "\r"; default "C0000"
+    void SetAtReply(const QByteArray &commandLine, const QByteArray &reply);
+    void SetAnswersAtMode(bool answers); // false: a module that never answers "+++"
+    void SetBaudRate(int baud);
+    int BaudRate() const;
+    bool InAtMode() const;
+    QStringList AtCommands() const;
+    // The host's line settings as the pseudo-terminal holds them, e.g.
+    // "115200 8N2" (" rtscts" appended when hardware flow control is on).
+    QString HostLineSettings() const;
+
+    // Traffic.
+    QVector<RecordedFrame> Frames() const;
+    QVector<RecordedFrame> Frames(quint8 packetType) const;
+    int FrameCount() const;
+    int BadFrameCount() const;
+    void ClearTraffic();
+    // Processes events (so that the host's writes go out) until the dongle
+    // has recorded at least `count` frames; false when `timeoutMs` passed.
+    bool WaitForFrames(int count, int timeoutMs = 5000) const;
+
+    // The USB plug.
+    void Unplug();
+    void Replug();
+    bool IsPlugged() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Device
+    {
+        QByteArray registers = QByteArray(RegisterCount, '\0');
+        QVector<bool> ignoresWrites = QVector<bool>(RegisterCount, false);
+        QHash<quint8, QByteArray> sensors; // selector -> bytes 3-6 of the reply
+        quint8 legacyMajor = 0;
+        quint8 legacyMinor = 0;
+        EnhancedInfo info;
+        int restarts = 0;
+    };
+
+    struct FaultRule
+    {
+        Request request;
+        int unit;
+        Fault fault;
+        int value;
+        int times;
+    };
+
+    struct PendingOutput
+    {
+        Clock::time_point due;
+        QByteArray bytes;
+    };
+
+    void OpenPty();
+    void ClosePty();
+    void Run();
+    void Wake();
+    void HandleInput(const QByteArray &chunk, Clock::time_point at);
+    void HandleFrameByte(quint8 byte);
+    void ParseFrames();
+    void HandleFrame(const QByteArray &frame);
+    void HandleAtLine(const QByteArray &line);
+    void Reply(Request request, quint8 unit, QByteArray reply);
+    void Write(const QByteArray &bytes);
+    bool TakeFault(Request request, quint8 unit, FaultRule &rule);
+    Device *FindDevice(quint8 unit);
+    const Device *FindDevice(quint8 unit) const;
+    int HostBaudRate() const;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::thread thread;
+    bool stopping = false;
+    int wakeFd = -1;
+
+    QTemporaryDir folder;
+    QString linkPath;
+    int masterFd = -1;
+    int slaveFd = -1; // kept open so the master never sees a hang-up while the host is closed
+    bool unplugRequested = false;
+
+    Clock::time_point start;
+    Clock::time_point lastByteAt;
+    QVector<Device> devices;
+    QVector<FaultRule> faults;
+    std::deque<PendingOutput> pending;
+    QByteArray withheld;
+
+    QByteArray frameBuffer;
+    QVector<RecordedFrame> frames;
+    int badFrames = 0;
+    int plusRun = 0;
+
+    bool atMode = false;
+    bool answersAtMode = true;
+    int guardTimeMs = 1000;
+    Clock::time_point lastAtCommandAt;
+    QByteArray atLine;
+    QByteArray identification = "C0000";
+    QHash<QByteArray, QByteArray> atReplies;
+    QStringList atCommands;
+    int baudRate;
+    int pendingBaudRate = 0;
+};
