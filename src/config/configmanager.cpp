@@ -1,5 +1,6 @@
 #include "configmanager.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -491,16 +492,25 @@ void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &conf
 
 bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write)
 {
-    // The old file stays whole until the new one is complete.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter writer(&buffer);
+        writer.setAutoFormatting(true);
+        write(writer);
+    }
+
+    // The old file stays whole until the new one is complete. Unbuffered, so
+    // a short write (disk full) shows in the count instead of being lost in
+    // a flush whose failure the commit does not report.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
         messages.append(QStringLiteral("Could not open %1").arg(path));
         return false;
     }
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    write(writer);
-    if (writer.hasError() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
         messages.append(QStringLiteral("Could not write %1").arg(path));
         return false;
     }
