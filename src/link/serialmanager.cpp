@@ -142,7 +142,6 @@ bool SerialManager::WaitForData(int timeoutMs)
         deadline.setTimerType(Qt::PreciseTimer);
         connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         connect(port, &QIODevice::readyRead, &loop, &QEventLoop::quit);
-        connect(port, &QSerialPort::errorOccurred, &loop, &QEventLoop::quit);
         deadline.start(int(remaining));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }

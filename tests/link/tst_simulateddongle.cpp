@@ -1,0 +1,231 @@
+#include <QtTest>
+
+#include <memory>
+
+#include "dmxblockframe.h"
+#include "logfile.h"
+#include "logger.h"
+#include "radioframe.h"
+#include "serialmanager.h"
+#include "simulateddongle.h"
+#include "testenvironment.h"
+
+// The test rig itself: the serial tests of every later part rely on the
+// simulated dongle speaking the protocol the way a real one does.
+using Request = SimulatedDongle::Request;
+using Fault = SimulatedDongle::Fault;
+
+namespace {
+
+QByteArray Framed(const char *hex)
+{
+    QByteArray frame = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+    frame.append(char(RadioFrame::Checksum8(frame, frame.size())));
+    return frame;
+}
+
+} // namespace
+
+class TestSimulatedDongle : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimulatedDongle> dongle;
+    std::unique_ptr<Logger> logger;
+    std::unique_ptr<SerialManager> serial;
+
+    QByteArray Exchange(const QByteArray &frame, int expected = 6)
+    {
+        QByteArray reply;
+        serial->SendRequestAndWaitForReply(frame, reply, expected, 1);
+        return reply;
+    }
+
+private slots:
+    void init()
+    {
+        dongle = std::make_unique<SimulatedDongle>();
+        dongle->AddDevice(5);
+        logger = std::make_unique<Logger>();
+        serial = std::make_unique<SerialManager>(nullptr, logger.get());
+        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 115200));
+    }
+
+    void cleanup()
+    {
+        serial.reset();
+        logger.reset();
+        dongle.reset();
+    }
+
+    void answersEveryRequestKind_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("octet read") << RadioFrame::OctetRead(5, 0x10) << Framed("AA B2 05 10 77");
+        QTest::newRow("unit register") << RadioFrame::OctetRead(5, 0x27) << Framed("AA B2 05 27 05");
+        QTest::newRow("beyond the image") << RadioFrame::OctetRead(5, 0xF0) << Framed("AA B2 05 F0 00");
+        QTest::newRow("sensor") << RadioFrame::DeviceRequest(5, RequestCommand::ReadSensor, 0x21)
+                                << Framed("AA B4 05 21 A5 12 34");
+        QTest::newRow("unset sensor") << RadioFrame::DeviceRequest(5, RequestCommand::ReadSensor, 0x03)
+                                      << Framed("AA B4 05 03 00 00 00");
+        QTest::newRow("legacy version") << RadioFrame::DeviceRequest(5, RequestCommand::LegacyFirmwareVersion)
+                                        << Framed("AA B0 05 04 46 00 00 00 00 00 00");
+        QTest::newRow("enhanced info") << RadioFrame::DeviceRequest(5, RequestCommand::EnhancedInfo)
+                                       << Framed("AA B6 05 01 02 00 0E 05 03 15 2A 10 20 30 40 50 60 77");
+        QTest::newRow("no device at that unit") << RadioFrame::OctetRead(6, 0x10) << QByteArray();
+    }
+
+    void answersEveryRequestKind()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        dongle->SetRegister(5, 0x10, 0x77);
+        dongle->SetSensor(5, 0x21, 0xA5, 0x1234);
+        dongle->SetLegacyVersion(5, 4, 70);
+        SimulatedDongle::EnhancedInfo info;
+        info.version = {{1, 2, 0, 14}};
+        info.day = 5;
+        info.month = 3;
+        info.yearSince2000 = 21;
+        info.modelCode = 42;
+        info.serial = QByteArray::fromHex("102030405060");
+        info.auxByte = 0x77;
+        dongle->SetEnhancedInfo(5, info);
+        QCOMPARE(Exchange(request, reply.isEmpty() ? 6 : reply.size()).toHex(' '), reply.toHex(' '));
+    }
+
+    void writesAreAppliedWithoutReply()
+    {
+        dongle->SetRegisterIgnoresWrites(5, 0x31);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(5, 0x30, 0x12), 0));
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(5, 0x31, 0x34), 0));
+        QVERIFY(dongle->WaitForFrames(2));
+        QCOMPARE(dongle->Register(5, 0x30), quint8(0x12));
+        QCOMPARE(dongle->Register(5, 0x31), quint8(0x00));
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x31)), Framed("AA B2 05 31 00"));
+    }
+
+    void writingTheUnitRegisterRenumbers()
+    {
+        dongle->AddDevice(0);
+        dongle->SetRegister(0, 0x10, 0x99);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(0, 0x27, 9), 0));
+        QVERIFY(dongle->WaitForFrames(1));
+        QVERIFY(!dongle->HasDevice(0));
+        QCOMPARE(Exchange(RadioFrame::OctetRead(9, 0x10)), Framed("AA B2 09 10 99"));
+        QCOMPARE(Exchange(RadioFrame::OctetRead(0, 0x10)), QByteArray());
+    }
+
+    void restartsAreCounted()
+    {
+        dongle->InjectFault(Request::Restart, 5, Fault::Silence);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(serial->SendRequestNoReply(RadioFrame::DeviceRequest(5, RequestCommand::Restart), 0));
+        QVERIFY(dongle->WaitForFrames(3));
+        QCOMPARE(dongle->RestartCount(5), 2); // the first was lost
+    }
+
+    void resynchronisesAndRecordsFramesWithoutReply()
+    {
+        const QByteArray dmx = DmxBlockFrame{2, QByteArray(64, '\x40')}.Bytes();
+        QByteArray badDmx = dmx;
+        badDmx[67] = char(badDmx[67] ^ 1);
+        QByteArray stream = QByteArray::fromHex("00 13 AA");                  // noise and a lone start byte
+        stream += QByteArray::fromHex("AA 5E 00 00 F6");                     // idle with a bad checksum
+        stream += RadioFrame::Idle() + badDmx + dmx;
+        stream += QByteArray::fromHex("AA 5E");                              // incomplete
+        QVERIFY(serial->SendRequestNoReply(stream, 0));
+        QVERIFY(dongle->WaitForFrames(2));
+        const auto frames = dongle->Frames();
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames[0].bytes, RadioFrame::Idle());
+        QCOMPARE(frames[1].bytes, dmx);
+        QCOMPARE(dongle->Frames(0x52).size(), 1);
+        QVERIFY(frames[0].atMs <= frames[1].atMs);
+        QVERIFY(dongle->BadFrameCount() >= 3);
+    }
+
+    void replyFaults_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("reply");
+        QByteArray badChecksum = Framed("AA B2 05 10 00");
+        badChecksum[5] = char(quint8(badChecksum[5]) + 1);
+        QTest::newRow("wrong checksum") << int(Fault::WrongChecksum) << 0 << badChecksum;
+        QTest::newRow("wrong type") << int(Fault::WrongType) << 0 << Framed("AA B3 05 10 00");
+        QTest::newRow("wrong unit") << int(Fault::WrongUnit) << 0 << Framed("AA B2 06 10 00");
+        QTest::newRow("cut") << int(Fault::CutAfter) << 2 << QByteArray::fromHex("AAB2");
+        QTest::newRow("garbage") << int(Fault::LeadingGarbage) << 3 << QByteArray::fromHex("112233") + Framed("AA B2 05 10 00");
+        QTest::newRow("silence") << int(Fault::Silence) << 0 << QByteArray();
+    }
+
+    void replyFaults()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, value);
+        QFETCH(QByteArray, reply);
+        dongle->InjectFault(Request::Any, 5, Fault(fault), value);
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x10)).toHex(' '), reply.toHex(' '));
+        // Used up: the next request is answered properly.
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x10)), Framed("AA B2 05 10 00"));
+    }
+
+    void faultsMatchKindAndUnit()
+    {
+        dongle->AddDevice(6);
+        dongle->InjectFault(Request::Sensor, 6, Fault::Silence, 0, -1);
+        QCOMPARE(Exchange(RadioFrame::OctetRead(6, 0x27)), Framed("AA B2 06 27 06"));
+        QCOMPARE(Exchange(RadioFrame::DeviceRequest(5, RequestCommand::ReadSensor, 1), 8), Framed("AA B4 05 01 00 00 00"));
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(Exchange(RadioFrame::DeviceRequest(6, RequestCommand::ReadSensor, 1), 8), QByteArray());
+        dongle->ClearFaults();
+        QCOMPARE(Exchange(RadioFrame::DeviceRequest(6, RequestCommand::ReadSensor, 1), 8), Framed("AA B4 06 01 00 00 00"));
+    }
+
+    void baudRateRepairThroughAtMode()
+    {
+        // A module at 9600 baud does not understand a host at 115200.
+        dongle->SetBaudRate(9600);
+        dongle->SetGuardTimeMs(100);
+        QByteArray reply;
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x27)), QByteArray());
+        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 9600));
+        QVERIFY(serial->WriteAndWaitForReply("+++", reply, 3, 150));
+        QCOMPARE(reply, QByteArray("OK\r"));
+        QVERIFY(serial->WriteAndWaitForReply("ATBD 7\r", reply, 3, 0));
+        QCOMPARE(reply, QByteArray("OK\r"));
+        QCOMPARE(dongle->BaudRate(), 9600); // takes effect when command mode ends
+        QVERIFY(serial->WriteAndWaitForReply("ATCN\r", reply, 3, 0));
+        QCOMPARE(dongle->BaudRate(), 115200);
+        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 115200));
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x27)), Framed("AA B2 05 27 05"));
+        QCOMPARE(dongle->AtCommands(), (QStringList{"+++", "ATBD 7", "ATCN"}));
+    }
+
+    void atRepliesCanBeOverridden()
+    {
+        dongle->SetGuardTimeMs(100);
+        dongle->SetIdentification("130000");
+        dongle->SetAtReply("ATWR", "ERROR\r");
+        QByteArray reply;
+        QVERIFY(serial->WriteAndWaitForReply("+++", reply, 3, 150));
+        QVERIFY(serial->WriteAndWaitForReply("ATDD\r", reply, 6, 0));
+        QCOMPARE(reply, QByteArray("130000\r"));
+        QVERIFY(serial->WriteAndWaitForReply("ATWR\r", reply, 3, 0));
+        QCOMPARE(reply, QByteArray("ERROR\r"));
+    }
+
+    void moduleThatIgnoresPluses()
+    {
+        dongle->SetGuardTimeMs(100);
+        dongle->SetAnswersAtMode(false);
+        QByteArray reply;
+        QVERIFY(!serial->WriteAndWaitForReply("+++", reply, 3, 150));
+        QVERIFY(!dongle->InAtMode());
+    }
+};
+
+BRENNICK_TEST_MAIN(TestSimulatedDongle)
+#include "tst_simulateddongle.moc"
