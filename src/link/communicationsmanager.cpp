@@ -1,0 +1,451 @@
+#include "communicationsmanager.h"
+
+#include "dmxblockframe.h"
+#include "dmxstreamcontrolframe.h"
+#include "replyverifier.h"
+
+namespace {
+const QString Inf = QStringLiteral("Inf");
+const QString Wrn = QStringLiteral("Wrn");
+const QString Err = QStringLiteral("Err");
+
+constexpr int OctetWriteDelayMs = 3;
+constexpr int BlockWriteDelayMs = 14;
+constexpr int ReadAttempts = 5;
+constexpr int RequestAttempts = 5;
+constexpr int GuardTimeMs = 1100;
+// A register whose write must be confirmed by a read-back.
+constexpr quint8 ConfirmedRegister = 0x62;
+const QByteArray AtOk = QByteArrayLiteral("OK\r");
+
+// A buffer that differs from `target` in every byte, so that a register that
+// could not be read back never passes for written.
+QByteArray Complement(const QByteArray &target)
+{
+    QByteArray bytes = target;
+    for (char &byte : bytes)
+        byte = static_cast<char>(~byte);
+    return bytes;
+}
+} // namespace
+
+CommunicationsManager::CommunicationsManager(QObject *parent)
+    : QObject(parent)
+    , logger(parent)
+    , serialManager(parent, &logger)
+    , virtualDeviceManager(parent)
+    , mainWindow(parent)
+{
+    logger.Log(Inf, QStringLiteral("-----   Brennick log   -----"));
+    portName.clear();
+}
+
+CommunicationsManager::~CommunicationsManager() = default;
+
+bool CommunicationsManager::IsDemo() const
+{
+    return portName.contains(QStringLiteral("DEMO"));
+}
+
+// ---------------------------------------------------------------------------
+// Port
+
+bool CommunicationsManager::OpenPort(const QString &name, int baud)
+{
+    portName = name;
+    if (IsDemo())
+        return virtualDeviceManager.OpenVirtualDongle(name);
+    return serialManager.OpenSerialPort(name, baud);
+}
+
+void CommunicationsManager::ClosePort()
+{
+    if (IsDemo())
+        virtualDeviceManager.CloseVirtualDongle();
+    else
+        serialManager.CloseSerialPort();
+    portName.clear();
+}
+
+QList<QSerialPortInfo> CommunicationsManager::GetAvailablePorts()
+{
+    return serialManager.GetAvailablePorts();
+}
+
+bool CommunicationsManager::IsPortReady(bool allowReopen)
+{
+    if (IsDemo())
+        return true;
+    return serialManager.EnsurePortOpen(allowReopen);
+}
+
+// ---------------------------------------------------------------------------
+// Frames and replies
+
+quint8 CommunicationsManager::ComputeChecksum(const QByteArray &frame)
+{
+    return RadioFrame::ComputeChecksum(frame);
+}
+
+void CommunicationsManager::BuildRequest(QByteArray &frame, quint8 unit, RequestCommand command,
+                                         quint8 parameter)
+{
+    RadioFrame::BuildRequest(frame, unit, command, parameter);
+}
+
+bool CommunicationsManager::VerifyReply(QByteArray &reply, ReplyType replyType, ReplyFields &fields)
+{
+    return ReplyVerifier(&logger, replyTypeTable).VerifyReply(reply, replyType, fields);
+}
+
+bool CommunicationsManager::RequestAndVerify(const QByteArray &frame, quint8 unit, ReplyType replyType,
+                                             const char *operation, ReplyFields &fields)
+{
+    QByteArray reply;
+    if (!serialManager.SendRequestAndWaitForReply(frame, reply, replyTypeTable.LengthOf(replyType),
+                                                  RequestAttempts)) {
+        Log(Err, QStringLiteral("%1 SendRequestAndWaitForReply failed").arg(QLatin1String(operation)));
+        return false;
+    }
+    fields.expectedUnit = unit;
+    return VerifyReply(reply, replyType, fields);
+}
+
+// ---------------------------------------------------------------------------
+// Single registers
+
+bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attempts)
+{
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return virtualDeviceManager.ReadOctet(unit, octet);
+
+    QByteArray reply;
+    if (!serialManager.SendRequestAndWaitForReply(RadioFrame::OctetRead(unit, octet.address), reply,
+                                                  replyTypeTable.LengthOf(ReplyType::Octet), attempts)) {
+        // A one-attempt probe (the detection sweep) stays quiet.
+        if (attempts > 1)
+            Log(Err, QStringLiteral("ReadOctet SendRequestAndWaitForReply failed"));
+        return false;
+    }
+    ReplyFields fields;
+    fields.expectedUnit = unit;
+    if (!VerifyReply(reply, ReplyType::Octet, fields))
+        return false;
+    // Exchanges nest (timers fire while a reply is awaited), so the newest
+    // frame may answer another read: never take it for this register.
+    if (fields.octet.address != octet.address) {
+        Log(Err, QStringLiteral("ReadOctet reply is for address %1; expected %2")
+                     .arg(fields.octet.address)
+                     .arg(octet.address));
+        return false;
+    }
+    octet = fields.octet;
+    return true;
+}
+
+bool CommunicationsManager::WriteOctet(quint8 unit, bool noDelay, const OctetValue &octet,
+                                       quint8 readbackUnit)
+{
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return virtualDeviceManager.WriteOctet(unit, octet);
+
+    if (!serialManager.SendRequestNoReply(RadioFrame::OctetWrite(unit, octet.address, octet.value),
+                                          noDelay ? 0 : OctetWriteDelayMs)) {
+        Log(Err, QStringLiteral("WriteOctet - failed write to address %1").arg(octet.address));
+        return false;
+    }
+
+    OctetValue readBack;
+    readBack.address = octet.address;
+    if (ReadOctet(readbackUnit, readBack, ReadAttempts)) {
+        if (readBack.value == octet.value)
+            return true;
+        Log(Err, QStringLiteral("WriteOctet - value at address %1 is %2 after writing %3")
+                     .arg(octet.address)
+                     .arg(readBack.value)
+                     .arg(octet.value));
+        return false;
+    }
+    Log(Wrn, QStringLiteral("WriteOctet - could not read address %1 to verify write").arg(octet.address));
+    // A device that moved to another unit number must confirm the move, and
+    // so must register 0x62; other writes count as done.
+    return readbackUnit == unit && octet.address != ConfirmedRegister;
+}
+
+// ---------------------------------------------------------------------------
+// Blocks
+
+bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool stopOnFail)
+{
+    if (IsDemo())
+        return virtualDeviceManager.ReadDataBlock(unit, block);
+
+    const int count = block.data.size();
+    QVector<bool> good(count, false);
+    bool allGood = true;
+    for (int i = 0; i < count; ++i) {
+        OctetValue octet;
+        octet.address = static_cast<quint8>(block.baseAddress + i);
+        if (ReadOctet(unit, octet, ReadAttempts)) {
+            block.data[i] = static_cast<char>(octet.value);
+            good[i] = true;
+        } else {
+            Log(Wrn, QStringLiteral("ReadDataBlock ReadOctet failed at index=%1").arg(i));
+            allGood = false;
+        }
+    }
+    if (allGood)
+        return true;
+
+    bool result = true;
+    for (int i = 0; i < count; ++i) {
+        if (good[i])
+            continue;
+        OctetValue octet;
+        octet.address = static_cast<quint8>(block.baseAddress + i);
+        if (ReadOctet(unit, octet, ReadAttempts)) {
+            block.data[i] = static_cast<char>(octet.value);
+        } else {
+            Log(Err, QStringLiteral("ReadDataBlock second attempt ReadOctet failed at index=%1").arg(i));
+            result = false;
+            if (stopOnFail)
+                break;
+        }
+    }
+    return result;
+}
+
+bool CommunicationsManager::SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,
+                                            const QVector<bool> &selected)
+{
+    for (int i = 0; i < block.data.size(); ++i) {
+        if (!selected.value(i))
+            continue;
+        if (!IsPortReady(true))
+            return false;
+        const quint8 address = static_cast<quint8>(block.baseAddress + i);
+        // Send failures show in the read-back.
+        serialManager.SendRequestNoReply(
+            RadioFrame::OctetWrite(unit, address, static_cast<quint8>(block.data.at(i))),
+            noDelay ? 0 : BlockWriteDelayMs);
+    }
+    return true;
+}
+
+bool CommunicationsManager::WriteDataBlock(quint8 unit, bool noDelay, const DataBlock &block)
+{
+    if (IsDemo())
+        return virtualDeviceManager.WriteDataBlock(unit, block);
+
+    const int count = block.data.size();
+    if (!SendBlockWrites(unit, noDelay, block, QVector<bool>(count, true)))
+        return false;
+
+    DataBlock readBack;
+    readBack.baseAddress = block.baseAddress;
+    readBack.data = Complement(block.data);
+    ReadDataBlock(unit, readBack, false);
+    QVector<bool> good;
+    if (VerifyBlockWrite(block.data, readBack.data, good, Wrn))
+        return true;
+
+    QVector<bool> bad(count);
+    for (int i = 0; i < count; ++i)
+        bad[i] = !good.value(i);
+    if (!SendBlockWrites(unit, noDelay, block, bad))
+        return false;
+
+    readBack.data = Complement(block.data);
+    if (!ReadDataBlock(unit, readBack, true))
+        return false;
+    return VerifyBlockWrite(block.data, readBack.data, good, Err);
+}
+
+bool CommunicationsManager::VerifyBlockWrite(const QByteArray &target, const QByteArray &read,
+                                             QVector<bool> &goodIndices, const QString &level)
+{
+    if (target.size() != read.size()) {
+        Log(Err, QStringLiteral("VerifyBlockWrite targetValues and readValues have different sizes"));
+        return false;
+    }
+    goodIndices.resize(target.size());
+    bool allGood = true;
+    for (int i = 0; i < target.size(); ++i) {
+        goodIndices[i] = target.at(i) == read.at(i);
+        if (!goodIndices[i]) {
+            allGood = false;
+            Log(level, QStringLiteral("VerifyBlockWrite targetValue=%1 but readValue=%2 at index=%3")
+                           .arg(static_cast<quint8>(target.at(i)))
+                           .arg(static_cast<quint8>(read.at(i)))
+                           .arg(i));
+        }
+    }
+    return allGood;
+}
+
+// ---------------------------------------------------------------------------
+// Device requests
+
+bool CommunicationsManager::ReadDeviceSensor(quint8 unit, quint8 groupBase, quint8 index,
+                                             SensorReading &reading)
+{
+    if (!IsPortReady(true))
+        return false;
+    const quint8 parameter = static_cast<quint8>(groupBase + index);
+    if (IsDemo())
+        return virtualDeviceManager.ReadDeviceSensor(unit, parameter, reading);
+
+    QByteArray frame;
+    BuildRequest(frame, unit, RequestCommand::ReadSensor, parameter);
+    ReplyFields fields;
+    if (!RequestAndVerify(frame, unit, ReplyType::Sensor, "ReadDeviceSensor", fields))
+        return false;
+    reading = fields.sensor;
+    return true;
+}
+
+bool CommunicationsManager::ReadEnhancedDeviceInfo(quint8 unit, DeviceInfoReply &info)
+{
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return virtualDeviceManager.ReadEnhancedDeviceInfo(unit, info);
+
+    QByteArray frame;
+    BuildRequest(frame, unit, RequestCommand::EnhancedInfo, 0);
+    ReplyFields fields;
+    if (!RequestAndVerify(frame, unit, ReplyType::EnhancedInfo, "ReadEnhancedDeviceInfo", fields))
+        return false;
+    info = fields.deviceInfo;
+    return true;
+}
+
+bool CommunicationsManager::ReadLegacyFirmwareVersion(quint8 unit, LegacyVersion &version)
+{
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return virtualDeviceManager.ReadLegacyFirmwareVersion(unit, version);
+
+    QByteArray frame;
+    BuildRequest(frame, unit, RequestCommand::LegacyFirmwareVersion, 0);
+    ReplyFields fields;
+    if (!RequestAndVerify(frame, unit, ReplyType::LegacyVersion, "ReadLegacyFirmwareVersion", fields))
+        return false;
+    version = fields.legacyVersion;
+    return true;
+}
+
+bool CommunicationsManager::RestartDevice(quint8 unit)
+{
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return virtualDeviceManager.RestartDevice(unit);
+
+    QByteArray frame;
+    BuildRequest(frame, unit, RequestCommand::Restart, 0);
+    // The device goes away at once and never answers: nothing to check.
+    serialManager.SendRequestNoReply(frame, 0);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Frames without a reply
+
+void CommunicationsManager::SendIdlePacket()
+{
+    if (IsPortReady(true) && !IsDemo())
+        serialManager.SendRequestNoReply(RadioFrame::Idle(), 0);
+}
+
+bool CommunicationsManager::SendDmxStreamControl(quint16 first, quint16 second)
+{
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return true;
+    DmxStreamControlFrame frame;
+    frame.first = first;
+    frame.second = second;
+    serialManager.SendRequestNoReply(frame.Bytes(), 0);
+    return true;
+}
+
+bool CommunicationsManager::SendDmxBlock(quint8 block, const QByteArray &levels)
+{
+    DmxBlockFrame frame;
+    frame.block = block;
+    frame.levels = levels;
+    // Block 9 would go out as 0x59, the stream-control packet type.
+    if (!frame.IsValid()) {
+        Log(Err, QStringLiteral("SendDmxBlock refused block %1 with %2 levels").arg(block).arg(levels.size()));
+        return false;
+    }
+    if (!IsPortReady(true))
+        return false;
+    if (IsDemo())
+        return true;
+    serialManager.SendRequestNoReply(frame.Bytes(), 0);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// AT command mode
+
+bool CommunicationsManager::EnterATMode()
+{
+    QByteArray reply;
+    if (!serialManager.WriteAndWaitForReply(QByteArrayLiteral("+++"), reply, AtOk.size(), GuardTimeMs)) {
+        Log(Err, QStringLiteral("EnterATMode write and read failed"));
+        return false;
+    }
+    if (!reply.startsWith(AtOk)) {
+        Log(Err, QStringLiteral("EnterATMode bad reply"));
+        return false;
+    }
+    return true;
+}
+
+bool CommunicationsManager::SendStringAT(const QString &command)
+{
+    QByteArray reply;
+    if (!serialManager.WriteAndWaitForReply((command + QLatin1Char('\r')).toUtf8(), reply, AtOk.size(), 0)) {
+        Log(Err, QStringLiteral("SendStringAT write and read failed"));
+        return false;
+    }
+    if (!reply.startsWith(AtOk)) {
+        Log(Err, QStringLiteral("SendStringAT bad reply"));
+        return false;
+    }
+    return true;
+}
+
+QString CommunicationsManager::SendStringATGetReply(const QString &command, int count)
+{
+    QByteArray reply;
+    const bool exchanged =
+        serialManager.WriteAndWaitForReply((command + QLatin1Char('\r')).toUtf8(), reply, count + 1, 0);
+    const bool complete = reply.size() == count + 1 && reply.endsWith('\r');
+    if (!exchanged || reply.size() != count + 1)
+        Log(Err, QStringLiteral("SendStringATGetReply did not get expected reply size"));
+    if (complete)
+        return QString::fromLatin1(reply.left(count));
+    return QString::fromLatin1(reply);
+}
+
+// ---------------------------------------------------------------------------
+
+void CommunicationsManager::SetVirtualRadioSettings(const QString &idText, const QString &maskText)
+{
+    virtualDeviceManager.SetDongleInfo(idText, maskText);
+}
+
+void CommunicationsManager::Log(const QString &tag, const QString &text)
+{
+    logger.Log(tag, text);
+}

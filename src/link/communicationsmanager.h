@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSerialPortInfo>
+#include <QString>
+
+#include "logger.h"
+#include "radioframe.h"
+#include "replytypetable.h"
+#include "serialmanager.h"
+#include "virtualdevicemanager.h"
+
+// The one entry point of the radio link: opens the dongle's serial port or a
+// DEMO port, sends request frames, verifies the replies, writes registers with
+// read-back, drives the dongle's AT mode and forwards log lines. While the open
+// port's name contains "DEMO" the device operations go to the simulated
+// devices instead.
+class CommunicationsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CommunicationsManager(QObject *parent = nullptr);
+    ~CommunicationsManager() override;
+
+    bool OpenPort(const QString &name, int baud);
+    void ClosePort();
+    QList<QSerialPortInfo> GetAvailablePorts();
+    bool IsPortReady(bool allowReopen);
+    QString PortName() const { return portName; }
+
+    bool ReadOctet(quint8 unit, OctetValue &octet, int attempts);
+    bool WriteOctet(quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
+    bool ReadDataBlock(quint8 unit, DataBlock &block, bool stopOnFail);
+    bool WriteDataBlock(quint8 unit, bool noDelay, const DataBlock &block);
+    bool ReadDeviceSensor(quint8 unit, quint8 groupBase, quint8 index, SensorReading &reading);
+    bool ReadEnhancedDeviceInfo(quint8 unit, DeviceInfoReply &info);
+    bool ReadLegacyFirmwareVersion(quint8 unit, LegacyVersion &version);
+    bool RestartDevice(quint8 unit);
+
+    void SendIdlePacket();
+    bool SendDmxStreamControl(quint16 first, quint16 second);
+    bool SendDmxBlock(quint8 block, const QByteArray &levels);
+
+    bool EnterATMode();
+    bool SendStringAT(const QString &command);
+    QString SendStringATGetReply(const QString &command, int count);
+
+    void SetVirtualRadioSettings(const QString &idText, const QString &maskText);
+    void Log(const QString &tag, const QString &text);
+
+    // Frame helpers shared with the reply checks.
+    static quint8 ComputeChecksum(const QByteArray &frame);
+    static void BuildRequest(QByteArray &frame, quint8 unit, RequestCommand command, quint8 parameter);
+    bool VerifyReply(QByteArray &reply, ReplyType replyType, ReplyFields &fields);
+
+    // Compares a block's target values with what was read back; `goodIndices`
+    // is resized to the length and marks the equal bytes. Mismatches are
+    // logged at `level`.
+    bool VerifyBlockWrite(const QByteArray &target, const QByteArray &read,
+                          QVector<bool> &goodIndices, const QString &level);
+
+    SerialManager &Serial() { return serialManager; }
+    VirtualDeviceManager &VirtualDevices() { return virtualDeviceManager; }
+
+private:
+    bool IsDemo() const;
+    // Sends one device request and verifies its reply of `replyType`.
+    bool RequestAndVerify(const QByteArray &frame, quint8 unit, ReplyType replyType,
+                          const char *operation, ReplyFields &fields);
+    // Writes every marked index of the block, ascending. False when the port
+    // went away.
+    bool SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,
+                         const QVector<bool> &selected);
+
+    // The logger comes first so that it outlives every member that logs.
+    Logger logger;
+    SerialManager serialManager;
+    VirtualDeviceManager virtualDeviceManager;
+    QObject *mainWindow;
+    ReplyTypeTable replyTypeTable;
+    QString portName;
+};

@@ -1,0 +1,699 @@
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "communicationsmanager.h"
+#include "logfile.h"
+#include "radioframe.h"
+#include "simulateddongle.h"
+#include "testenvironment.h"
+
+using Request = SimulatedDongle::Request;
+using Fault = SimulatedDongle::Fault;
+
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+const QString Demo24 = QStringLiteral("DEMO - Velkra 2.4GHz");
+constexpr quint8 Unit = 3;
+constexpr int NoFault = -1;
+
+OctetValue Octet(int address, int value = 0)
+{
+    OctetValue octet;
+    octet.address = static_cast<quint8>(address);
+    octet.value = static_cast<quint8>(value);
+    return octet;
+}
+
+// The log lines after the one that opened the serial port.
+QStringList LinesAfterOpen()
+{
+    QStringList lines = LogFile::Lines();
+    while (!lines.isEmpty() && !lines.first().contains(QLatin1String("OpenSerialPort with name")))
+        lines.removeFirst();
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+QStringList RetryLines(int attempts)
+{
+    QStringList lines;
+    for (int attempt = 1; attempt < attempts; ++attempt)
+        lines << QStringLiteral("[Wrn] DoWriteAndRead failed - trying again after %1ms delay").arg(5 * attempt);
+    return lines;
+}
+
+QStringList ShortReplyLines(int received, int expected)
+{
+    QStringList lines;
+    for (int round = 0; round < 3; ++round) {
+        lines << QStringLiteral("[Wrn] SerialManager::DoWriteAndRead recvd %1 bytes; expected %2 - trying again after 20ms delay")
+                     .arg(received)
+                     .arg(expected);
+    }
+    return lines;
+}
+
+// The octet writes (access byte 1) among the recorded frames.
+QVector<QByteArray> OctetWrites(const SimulatedDongle &dongle)
+{
+    QVector<QByteArray> writes;
+    for (const auto &frame : dongle.Frames(0x5D)) {
+        if (frame.bytes.size() == 7 && frame.bytes.at(5) == 1)
+            writes.append(frame.bytes);
+    }
+    return writes;
+}
+} // namespace
+
+class TestCommunicationsManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimulatedDongle> dongle;
+    std::unique_ptr<CommunicationsManager> comm;
+
+    void InjectIfAny(Request request, int fault, int value, int times, int unit = Unit)
+    {
+        if (fault != NoFault)
+            dongle->InjectFault(request, unit, Fault(fault), value, times);
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(VirtualDeviceManager::StorePathFor(Demo24));
+        dongle = std::make_unique<SimulatedDongle>();
+        dongle->AddDevice(Unit);
+        dongle->AddDevice(4);
+        for (int i = 0; i < 8; ++i)
+            dongle->SetRegister(Unit, quint8(0x10 + i), quint8(0x40 + i));
+        comm = std::make_unique<CommunicationsManager>();
+        QVERIFY(comm->OpenPort(dongle->PortName(), 115200));
+        QCOMPARE(comm->PortName(), dongle->PortName());
+    }
+
+    void cleanup()
+    {
+        comm.reset();
+        dongle.reset();
+    }
+
+    void logStartsWithTheBanner()
+    {
+        const QStringList lines = LogFile::Lines();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QStringLiteral("[Inf] -----   Brennick log   -----"));
+    }
+
+    void frameHelpers()
+    {
+        QByteArray frame;
+        CommunicationsManager::BuildRequest(frame, 7, RequestCommand::EnhancedInfo, 0);
+        QCOMPARE(frame.toHex(), QByteArray("aa5c070004ee"));
+        QCOMPARE(int(CommunicationsManager::ComputeChecksum(QByteArray::fromHex("aa5e000000"))), 0xF7);
+    }
+
+    // Every failure kind of a single read, with what it leaves in the log.
+    void readOctet_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("clean") << 3 << 5 << NoFault << 0 << 0 << true << QStringList();
+        QTest::newRow("stale bytes ahead") << 3 << 5 << int(Fault::LeadingGarbage) << 8 << 1 << true
+                                           << QStringList{"[Inf] VerifyReply trimmed 14 byte reply down to 6 bytes"};
+        QTest::newRow("silent once") << 3 << 5 << int(Fault::Silence) << 0 << 1 << true << RetryLines(2);
+        QTest::newRow("silent") << 3 << 5 << int(Fault::Silence) << 0 << -1 << false
+                                << RetryLines(5) + QStringList{"[Err] ReadOctet SendRequestAndWaitForReply failed"};
+        QTest::newRow("silent probe") << 3 << 1 << int(Fault::Silence) << 0 << -1 << false << QStringList();
+        QTest::newRow("no device") << 9 << 2 << NoFault << 0 << 0 << false
+                                   << RetryLines(2) + QStringList{"[Err] ReadOctet SendRequestAndWaitForReply failed"};
+        QTest::newRow("late reply") << 3 << 5 << int(Fault::LateReply) << 0 << 1 << true
+                                    << RetryLines(2) + QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"};
+        QTest::newRow("cut reply") << 3 << 5 << int(Fault::CutAfter) << 4 << 1 << false
+                                   << ShortReplyLines(4, 6) + QStringList{"[Err] VerifyReply incorrect size of reply - received 4 octets"};
+        QTest::newRow("wrong checksum") << 3 << 5 << int(Fault::WrongChecksum) << 0 << 1 << false
+                                        << QStringList{"[Err] VerifyReply reply checksum failed"};
+        QTest::newRow("wrong type") << 3 << 5 << int(Fault::WrongType) << 0 << 1 << false
+                                    << QStringList{"[Err] VerifyReply reply header has incorrect Packet Type"};
+        QTest::newRow("wrong unit") << 3 << 5 << int(Fault::WrongUnit) << 0 << 1 << false
+                                    << QStringList{"[Err] VerifyReply reply header has incorrect Unit Number - recvd 4; expected 3"};
+        QTest::newRow("any unit for unit 0") << 0 << 5 << int(Fault::WrongUnit) << 0 << 1 << true << QStringList();
+    }
+    void readOctet()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, attempts);
+        QFETCH(int, fault);
+        QFETCH(int, value);
+        QFETCH(int, times);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lines);
+        if (unit == 0) {
+            dongle->AddDevice(0);
+            dongle->SetRegister(0, 0x12, 0x42);
+        }
+        InjectIfAny(Request::OctetRead, fault, value, times, unit);
+
+        OctetValue octet = Octet(0x12, 0x99);
+        QCOMPARE(comm->ReadOctet(quint8(unit), octet, attempts), ok);
+        QCOMPARE(int(octet.address), 0x12);
+        QCOMPARE(int(octet.value), ok ? 0x42 : 0x99);
+        QCOMPARE(LinesAfterOpen(), lines);
+        QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(),
+                 RadioFrame::OctetRead(quint8(unit), 0x12).toHex());
+    }
+
+    // A reply held back from an earlier read arrives ahead of a cut reply:
+    // the newest complete frame answers another register.
+    void staleReplyIsNotTakenForAnotherRegister()
+    {
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
+        OctetValue first = Octet(0x10);
+        QVERIFY(!comm->ReadOctet(Unit, first, 1));
+
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
+        OctetValue second = Octet(0x11, 0x99);
+        QVERIFY(!comm->ReadOctet(Unit, second, 5));
+        QCOMPARE(int(second.value), 0x99);
+        QCOMPARE(LinesAfterOpen(), (QStringList{
+                                       "[Inf] VerifyReply trimmed 9 byte reply down to 6 bytes",
+                                       "[Err] ReadOctet reply is for address 16; expected 17",
+                                   }));
+
+        QVERIFY(comm->ReadOctet(Unit, second, 5));
+        QCOMPARE(int(second.value), 0x41);
+    }
+
+    // A timer that fires while a read waits runs its own read inside it.
+    // Whatever the interleaving, neither read may report the other's value.
+    void nestedReadsNeverMixRegisters_data()
+    {
+        QTest::addColumn<int>("timerMs");
+        QTest::addColumn<int>("innerUnit");
+        QTest::newRow("at once, same unit") << 0 << 3;
+        QTest::newRow("at once, other unit") << 0 << 4;
+        QTest::newRow("1 ms") << 1 << 3;
+        QTest::newRow("2 ms") << 2 << 3;
+    }
+    void nestedReadsNeverMixRegisters()
+    {
+        QFETCH(int, timerMs);
+        QFETCH(int, innerUnit);
+        dongle->SetRegister(4, 0x15, 0x77);
+        const int innerExpected = innerUnit == Unit ? 0x45 : 0x77;
+        for (int round = 0; round < 10; ++round) {
+            bool innerRan = false;
+            bool innerOk = false;
+            OctetValue inner = Octet(0x15);
+            QTimer::singleShot(timerMs, comm.get(), [&] {
+                innerRan = true;
+                innerOk = comm->ReadOctet(quint8(innerUnit), inner, 5);
+            });
+            OctetValue outer = Octet(0x12);
+            const bool outerOk = comm->ReadOctet(Unit, outer, 5);
+            QTRY_VERIFY(innerRan);
+            if (outerOk)
+                QCOMPARE(int(outer.value), 0x42);
+            if (innerOk)
+                QCOMPARE(int(inner.value), innerExpected);
+            // Nothing stale poisons the next read.
+            OctetValue after = Octet(0x13);
+            QVERIFY(comm->ReadOctet(Unit, after, 5));
+            QCOMPARE(int(after.value), 0x43);
+        }
+    }
+
+    void writeOctet_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("readbackUnit");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lines");
+
+        const QStringList noReadBack = RetryLines(5) + QStringList{"[Err] ReadOctet SendRequestAndWaitForReply failed"};
+        QTest::newRow("verified") << 0x10 << 3 << "" << true << QStringList();
+        QTest::newRow("register ignores writes") << 0x10 << 3 << "ignore" << false
+                                                 << QStringList{"[Err] WriteOctet - value at address 16 is 64 after writing 85"};
+        QTest::newRow("write lost") << 0x10 << 3 << "lose write" << false
+                                    << QStringList{"[Err] WriteOctet - value at address 16 is 64 after writing 85"};
+        QTest::newRow("read-back silent") << 0x10 << 3 << "silent read" << true
+                                          << noReadBack + QStringList{"[Wrn] WriteOctet - could not read address 16 to verify write"};
+        QTest::newRow("read-back silent, 0x62") << 0x62 << 3 << "silent read" << false
+                                                << noReadBack + QStringList{"[Wrn] WriteOctet - could not read address 98 to verify write"};
+        QTest::newRow("read-back wrong checksum") << 0x10 << 3 << "bad read" << true
+                                                  << QStringList{"[Err] VerifyReply reply checksum failed",
+                                                                 "[Wrn] WriteOctet - could not read address 16 to verify write"};
+        QTest::newRow("read-back under another unit, silent") << 0x10 << 9 << "" << false
+                                                              << noReadBack + QStringList{"[Wrn] WriteOctet - could not read address 16 to verify write"};
+    }
+    void writeOctet()
+    {
+        QFETCH(int, address);
+        QFETCH(int, readbackUnit);
+        QFETCH(QString, setup);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lines);
+        if (setup == QLatin1String("ignore"))
+            dongle->SetRegisterIgnoresWrites(Unit, quint8(address));
+        if (setup == QLatin1String("lose write"))
+            dongle->InjectFault(Request::OctetWrite, Unit, Fault::Silence);
+        if (setup == QLatin1String("silent read"))
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::Silence, 0, -1);
+        if (setup == QLatin1String("bad read"))
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum);
+
+        QCOMPARE(comm->WriteOctet(Unit, false, Octet(address, 0x55), quint8(readbackUnit)), ok);
+        QCOMPARE(LinesAfterOpen(), lines);
+        QCOMPARE(OctetWrites(*dongle).value(0).toHex(), RadioFrame::OctetWrite(Unit, quint8(address), 0x55).toHex());
+        const QVector<SimulatedDongle::RecordedFrame> frames = dongle->Frames(0x5D);
+        QCOMPARE(frames.value(1).bytes.toHex(), RadioFrame::OctetRead(quint8(readbackUnit), quint8(address)).toHex());
+    }
+
+    void writeOctetFollowsAUnitNumberChange()
+    {
+        QVERIFY(comm->WriteOctet(Unit, true, Octet(0x27, 9), 9));
+        QVERIFY(dongle->HasDevice(9));
+        QVERIFY(!dongle->HasDevice(Unit));
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
+    void readDataBlock_data()
+    {
+        QTest::addColumn<int>("badReplies");
+        QTest::addColumn<bool>("stopOnFail");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lines");
+
+        const QString first = QStringLiteral("[Wrn] ReadDataBlock ReadOctet failed at index=%1");
+        const QString second = QStringLiteral("[Err] ReadDataBlock second attempt ReadOctet failed at index=%1");
+        const QStringList allFirst{first.arg(0), first.arg(1), first.arg(2), first.arg(3)};
+        QTest::newRow("clean") << 0 << false << true << QStringList();
+        QTest::newRow("first fails once") << 1 << false << true << QStringList{first.arg(0)};
+        QTest::newRow("two fail once") << 2 << true << true << QStringList{first.arg(0), first.arg(1)};
+        QTest::newRow("first fails twice") << 5 << false << false << allFirst + QStringList{second.arg(0)};
+        QTest::newRow("all fail") << -1 << false << false
+                                  << allFirst + QStringList{second.arg(0), second.arg(1), second.arg(2), second.arg(3)};
+        QTest::newRow("all fail, stop") << -1 << true << false << allFirst + QStringList{second.arg(0)};
+    }
+    void readDataBlock()
+    {
+        QFETCH(int, badReplies);
+        QFETCH(bool, stopOnFail);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lines);
+        if (badReplies != 0)
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum, 0, badReplies);
+
+        DataBlock block;
+        block.baseAddress = 0x12;
+        block.data = QByteArray(4, '\0');
+        QCOMPARE(comm->ReadDataBlock(Unit, block, stopOnFail), ok);
+        if (ok)
+            QCOMPARE(block.data.toHex(), QByteArray("42434445"));
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("ReadDataBlock")), lines);
+    }
+
+    void writeDataBlock_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("verified") << "" << true << 4 << QStringList();
+        QTest::newRow("write lost once") << "lose write" << true << 5
+                                         << QStringList{"[Wrn] VerifyBlockWrite targetValue=1 but readValue=64 at index=0"};
+        QTest::newRow("register ignores writes") << "ignore" << false << 5
+                                                 << QStringList{"[Wrn] VerifyBlockWrite targetValue=2 but readValue=65 at index=1",
+                                                                "[Err] VerifyBlockWrite targetValue=2 but readValue=65 at index=1"};
+    }
+    void writeDataBlock()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, ok);
+        QFETCH(int, writes);
+        QFETCH(QStringList, lines);
+        if (setup == QLatin1String("lose write"))
+            dongle->InjectFault(Request::OctetWrite, Unit, Fault::Silence);
+        if (setup == QLatin1String("ignore"))
+            dongle->SetRegisterIgnoresWrites(Unit, 0x11);
+
+        DataBlock block;
+        block.baseAddress = 0x10;
+        block.data = QByteArray::fromHex("01020304");
+        QCOMPARE(comm->WriteDataBlock(Unit, true, block), ok);
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("VerifyBlockWrite")), lines);
+        QCOMPARE(OctetWrites(*dongle).size(), writes);
+        if (ok)
+            QCOMPARE(dongle->Registers(Unit).mid(0x10, 4).toHex(), QByteArray("01020304"));
+        // Only the bad register is written a second time.
+        if (writes == 5) {
+            const int badAddress = 0x10 + (setup == QLatin1String("ignore") ? 1 : 0);
+            QCOMPARE(int(quint8(OctetWrites(*dongle).last().at(3))), badAddress);
+        }
+    }
+
+    // A register that cannot be read back must never count as written.
+    void writeDataBlockToASilentDeviceFails()
+    {
+        DataBlock block;
+        block.baseAddress = 0x10;
+        // Zeros: what an unfilled read-back buffer would hold.
+        block.data = QByteArray(2, '\0');
+        QVERIFY(!comm->WriteDataBlock(9, true, block));
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.filter(QStringLiteral("[Wrn] VerifyBlockWrite")).size(), 2);
+        QCOMPARE(lines.filter(QStringLiteral("[Err] ReadDataBlock second attempt")).size(), 3);
+        QCOMPARE(lines.filter(QStringLiteral("[Err] VerifyBlockWrite")).size(), 0);
+    }
+
+    void verifyBlockWriteSizes()
+    {
+        QVector<bool> good;
+        QVERIFY(!comm->VerifyBlockWrite(QByteArray(3, 'a'), QByteArray(2, 'a'), good, QStringLiteral("Wrn")));
+        QCOMPARE(LinesAfterOpen(), QStringList{"[Err] VerifyBlockWrite targetValues and readValues have different sizes"});
+        QVERIFY(comm->VerifyBlockWrite(QByteArray(3, 'a'), QByteArray(3, 'a'), good, QStringLiteral("Wrn")));
+        QCOMPARE(good, QVector<bool>(3, true));
+    }
+
+    void deviceRequests_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lines");
+
+        for (const char *kind : {"sensor", "info", "legacy"}) {
+            const QString name = QLatin1String(kind);
+            const QString operation = name == "sensor" ? "ReadDeviceSensor"
+                                      : name == "info" ? "ReadEnhancedDeviceInfo"
+                                                       : "ReadLegacyFirmwareVersion";
+            QTest::newRow(qPrintable(name + " clean")) << name << NoFault << true << QStringList();
+            QTest::newRow(qPrintable(name + " silent")) << name << int(Fault::Silence) << false
+                << RetryLines(5) + QStringList{"[Err] " + operation + " SendRequestAndWaitForReply failed"};
+            QTest::newRow(qPrintable(name + " wrong unit")) << name << int(Fault::WrongUnit) << false
+                << QStringList{"[Err] VerifyReply reply header has incorrect Unit Number - recvd 4; expected 3"};
+            QTest::newRow(qPrintable(name + " stale ahead")) << name << int(Fault::LeadingGarbage) << true
+                << QStringList{QStringLiteral("[Inf] VerifyReply trimmed %1 byte reply down to %2 bytes")
+                                   .arg(name == "sensor" ? 11 : name == "info" ? 22 : 15)
+                                   .arg(name == "sensor" ? 8 : name == "info" ? 19 : 12)};
+        }
+    }
+    void deviceRequests()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lines);
+        const Request request = kind == "sensor" ? Request::Sensor
+                                : kind == "info" ? Request::EnhancedInfo
+                                                 : Request::LegacyVersion;
+        InjectIfAny(request, fault, 3, fault == int(Fault::Silence) ? -1 : 1);
+
+        bool result = false;
+        if (kind == "sensor") {
+            dongle->SetSensor(Unit, 0x32, 0xA5, 0x1234);
+            SensorReading reading;
+            result = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+            if (ok) {
+                QCOMPARE(int(reading.sensor), 0x32);
+                QCOMPARE(int(reading.flags), 5);
+                QCOMPARE(int(reading.value), 0x1234);
+            }
+            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(),
+                     RadioFrame::DeviceRequest(Unit, RequestCommand::ReadSensor, 0x32).toHex());
+        } else if (kind == "info") {
+            SimulatedDongle::EnhancedInfo info;
+            info.version = {{1, 2, 0, 14}};
+            info.day = 5;
+            info.month = 3;
+            info.yearSince2000 = 21;
+            info.modelCode = 0x13;
+            info.serial = QByteArray::fromHex("5349de000003");
+            info.auxByte = 7;
+            dongle->SetEnhancedInfo(Unit, info);
+            DeviceInfoReply reply;
+            result = comm->ReadEnhancedDeviceInfo(Unit, reply);
+            if (ok) {
+                QCOMPARE(reply.firmwareVersion, QStringLiteral("1.2.0.14"));
+                QCOMPARE(reply.buildDate, QStringLiteral("2021-Mar-05"));
+                QCOMPARE(int(reply.modelCode), 0x13);
+                QCOMPARE(reply.serialBytes.toHex(), QByteArray("5349de000003"));
+                QCOMPARE(int(reply.auxByte), 7);
+            }
+            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c030004f2"));
+        } else {
+            dongle->SetLegacyVersion(Unit, 4, 70);
+            LegacyVersion version;
+            result = comm->ReadLegacyFirmwareVersion(Unit, version);
+            if (ok) {
+                QCOMPARE(int(version.major), 4);
+                QCOMPARE(int(version.minor), 70);
+                QCOMPARE(int(version.level), 9);
+            }
+            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(),
+                     RadioFrame::DeviceRequest(Unit, RequestCommand::LegacyFirmwareVersion).toHex());
+        }
+        QCOMPARE(result, ok);
+        QCOMPARE(LinesAfterOpen(), lines);
+    }
+
+    void sensorSelectorWrapsAround()
+    {
+        dongle->SetSensor(Unit, 0x05, 1, 99);
+        SensorReading reading;
+        QVERIFY(comm->ReadDeviceSensor(Unit, 0xF0, 0x15, reading));
+        QCOMPARE(int(reading.value), 99);
+    }
+
+    void restartNeedsNoAnswer_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("present") << 3;
+        QTest::newRow("absent") << 9;
+    }
+    void restartNeedsNoAnswer()
+    {
+        QFETCH(int, unit);
+        QVERIFY(comm->RestartDevice(quint8(unit)));
+        QVERIFY(dongle->WaitForFrames(1));
+        QCOMPARE(dongle->Frames().first().bytes.toHex(),
+                 RadioFrame::DeviceRequest(quint8(unit), RequestCommand::Restart).toHex());
+        QCOMPARE(dongle->RestartCount(Unit), unit == Unit ? 1 : 0);
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
+    void framesWithoutReply()
+    {
+        comm->SendIdlePacket();
+        QVERIFY(comm->SendDmxStreamControl(40, 513));
+        QVERIFY(comm->SendDmxStreamControl(0, 0));
+        QVERIFY(dongle->WaitForFrames(3));
+        const auto frames = dongle->Frames();
+        QCOMPARE(frames.size(), 3);
+        QCOMPARE(frames.at(0).bytes.toHex(), QByteArray("aa5e0000f7"));
+        QByteArray control = QByteArray::fromHex("aa59000000280201");
+        control.append(char(RadioFrame::Checksum8(control, control.size())));
+        QCOMPARE(frames.at(1).bytes.toHex(), control.toHex());
+        QCOMPARE(frames.at(2).bytes.toHex(), QByteArray("aa59000000000000fc"));
+    }
+
+    void dmxBlocks_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("first") << 0 << 64 << true;
+        QTest::newRow("last") << 7 << 64 << true;
+        QTest::newRow("block 8") << 8 << 64 << false;
+        QTest::newRow("block 9 (stream-control type)") << 9 << 64 << false;
+        QTest::newRow("short") << 1 << 63 << false;
+        QTest::newRow("long") << 1 << 65 << false;
+    }
+    void dmxBlocks()
+    {
+        QFETCH(int, block);
+        QFETCH(int, levels);
+        QFETCH(bool, sent);
+        QByteArray data(levels, '\0');
+        for (int i = 0; i < levels; ++i)
+            data[i] = char(i * 4);
+        QCOMPARE(comm->SendDmxBlock(quint8(block), data), sent);
+        // The idle frame behind it shows that nothing else went out.
+        comm->SendIdlePacket();
+        QVERIFY(dongle->WaitForFrames(sent ? 2 : 1));
+        const auto frames = dongle->Frames();
+        QCOMPARE(frames.size(), sent ? 2 : 1);
+        QCOMPARE(dongle->BadFrameCount(), 0);
+        if (sent) {
+            const QByteArray frame = frames.first().bytes;
+            QCOMPARE(frame.size(), 68);
+            QCOMPARE(quint8(frame.at(1)), quint8(0x50 + block));
+            QCOMPARE(frame.mid(2, 64), data);
+        } else {
+            QCOMPARE(LinesAfterOpen().filter(QStringLiteral("[Err] SendDmxBlock")).size(), 1);
+        }
+    }
+
+    void portOperationsFailWithoutAPort()
+    {
+        CommunicationsManager idle;
+        QCOMPARE(idle.PortName(), QString());
+        QVERIFY(!idle.IsPortReady(true));
+        OctetValue octet = Octet(0x10);
+        QVERIFY(!idle.ReadOctet(Unit, octet, 5));
+        QVERIFY(!idle.WriteOctet(Unit, false, Octet(0x10, 1), Unit));
+        QVERIFY(!idle.SendDmxStreamControl(1, 2));
+        QVERIFY(!idle.RestartDevice(Unit));
+        DataBlock block;
+        block.data = QByteArray(2, '\0');
+        QVERIFY(!idle.WriteDataBlock(Unit, true, block));
+    }
+
+    void closedPortIsReopenedByTheNextRequest()
+    {
+        comm->ClosePort();
+        QCOMPARE(comm->PortName(), QString());
+        OctetValue octet = Octet(0x11);
+        QVERIFY(comm->ReadOctet(Unit, octet, 5));
+        QCOMPARE(int(octet.value), 0x41);
+    }
+
+    void demoPortUsesTheSimulatedDevices()
+    {
+        comm->ClosePort();
+        QVERIFY(!comm->OpenPort(QStringLiteral("DEMO - Nowhere"), 115200));
+        QVERIFY(comm->OpenPort(Demo24, 115200));
+        QVERIFY(comm->IsPortReady(false));
+        comm->SetVirtualRadioSettings(QStringLiteral("999"), QString());
+
+        OctetValue octet = Octet(39);
+        QVERIFY(comm->ReadOctet(3, octet, 1));
+        QCOMPARE(int(octet.value), 3);
+        QVERIFY(comm->WriteOctet(3, false, Octet(96, 12), 3));
+        DataBlock block;
+        block.baseAddress = 180;
+        block.data = QByteArray(8, '\0');
+        QVERIFY(comm->ReadDataBlock(3, block, true));
+        block.data = QByteArray(8, char(1));
+        QVERIFY(comm->WriteDataBlock(3, true, block));
+        SensorReading reading;
+        QVERIFY(comm->ReadDeviceSensor(3, 0x40, 0, reading));
+        QCOMPARE(int(reading.value), 350);
+        DeviceInfoReply info;
+        QVERIFY(comm->ReadEnhancedDeviceInfo(1, info));
+        QCOMPARE(info.firmwareVersion, QStringLiteral("4.131.simulated"));
+        LegacyVersion version;
+        QVERIFY(comm->ReadLegacyFirmwareVersion(1, version));
+        QCOMPARE(int(version.level), 20);
+        QVERIFY(comm->RestartDevice(1));
+        QVERIFY(!comm->RestartDevice(4));
+        comm->SendIdlePacket();
+        QVERIFY(comm->SendDmxStreamControl(40, 513));
+        QVERIFY(comm->SendDmxBlock(2, QByteArray(64, '\0')));
+        QVERIFY(!comm->SendDmxBlock(9, QByteArray(64, '\0')));
+
+        comm->ClosePort();
+        QCOMPARE(comm->PortName(), QString());
+        QVERIFY(QFile::exists(VirtualDeviceManager::StorePathFor(Demo24)));
+
+        // Back on the serial port: the first frame the dongle ever saw is the
+        // idle frame sent now, so the DEMO operations sent nothing.
+        QVERIFY(comm->OpenPort(dongle->PortName(), 115200));
+        comm->SendIdlePacket();
+        QVERIFY(dongle->WaitForFrames(1));
+        QCOMPARE(dongle->FrameCount(), 1);
+        QCOMPARE(dongle->Frames().first().bytes.toHex(), QByteArray("aa5e0000f7"));
+
+        // The DEMO devices were stored at close.
+        QVERIFY(comm->OpenPort(Demo24, 115200));
+        comm->SetVirtualRadioSettings(QStringLiteral("999"), QString());
+        octet = Octet(96);
+        QVERIFY(comm->ReadOctet(3, octet, 1));
+        QCOMPARE(int(octet.value), 12);
+    }
+
+    void demoPortHasNoAtMode()
+    {
+        comm.reset();
+        CommunicationsManager demo;
+        QVERIFY(demo.OpenPort(Demo24, 115200));
+        QVERIFY(!demo.EnterATMode());
+        QVERIFY(LogFile::Lines().contains(QStringLiteral("[Err] EnterATMode write and read failed")));
+        QVERIFY(dongle->AtCommands().isEmpty());
+    }
+
+    void atCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("reply"); // empty: the dongle's own answer
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("known") << "ATID 12AD" << QByteArray() << true << QStringList();
+        QTest::newRow("unknown") << "ATQQ" << QByteArray() << false << QStringList{"[Err] SendStringAT bad reply"};
+        QTest::newRow("OK with more") << "ATWR" << QByteArray("OK\rOK\r") << true << QStringList();
+        QTest::newRow("short") << "ATCH C" << QByteArray("OK") << false << QStringList{"[Err] SendStringAT bad reply"};
+    }
+    void atCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lines);
+        if (!reply.isEmpty())
+            dongle->SetAtReply(command.toLatin1(), reply);
+        QVERIFY(comm->EnterATMode());
+        QVERIFY(dongle->InAtMode());
+        QCOMPARE(comm->SendStringAT(command), ok);
+        QCOMPARE(dongle->AtCommands(), (QStringList{"+++", command}));
+        QCOMPARE(LinesAfterOpen(), lines);
+    }
+
+    void atReplyText_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sizeLine");
+        QTest::newRow("eight and CR") << QByteArray("ABCDEFGH\r") << "ABCDEFGH" << false;
+        QTest::newRow("seven") << QByteArray("ABCDEFG") << "ABCDEFG" << true;
+        QTest::newRow("seven and CR") << QByteArray("ABCDEFG\r") << "ABCDEFG\r" << true;
+        QTest::newRow("nine, no CR") << QByteArray("ABCDEFGHI") << "ABCDEFGHI" << false;
+    }
+    void atReplyText()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, text);
+        QFETCH(bool, sizeLine);
+        dongle->SetAtReply("ATDD", reply);
+        QVERIFY(comm->EnterATMode());
+        QCOMPARE(comm->SendStringATGetReply(QStringLiteral("ATDD"), 8), text);
+        QCOMPARE(LinesAfterOpen(),
+                 sizeLine ? QStringList{"[Err] SendStringATGetReply did not get expected reply size"} : QStringList());
+    }
+
+    void atModeWithoutAnswer()
+    {
+        dongle->SetAnswersAtMode(false);
+        QVERIFY(!comm->EnterATMode());
+        QCOMPARE(LinesAfterOpen(), QStringList{"[Err] EnterATMode write and read failed"});
+        QVERIFY(!comm->SendStringAT(QStringLiteral("ATCN")));
+        QCOMPARE(comm->SendStringATGetReply(QStringLiteral("ATDD"), 5), QString());
+        QCOMPARE(LinesAfterOpen(), (QStringList{"[Err] EnterATMode write and read failed",
+                                                "[Err] SendStringAT write and read failed",
+                                                "[Err] SendStringATGetReply did not get expected reply size"}));
+    }
+};
+
+BRENNICK_TEST_MAIN(TestCommunicationsManager)
+#include "tst_communicationsmanager.moc"
