@@ -1,5 +1,6 @@
 #include "serialmanager.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
@@ -108,7 +109,10 @@ bool SerialManager::SendRequestNoReply(const QByteArray &frame, int delayMs)
     if (!EnsurePortOpen(true))
         return false;
     const qint64 written = port->write(frame);
-    if (delayMs == 0 && EnsurePortOpen(true))
+    // QSerialPort on Unix holds written bytes until the event loop runs or
+    // the port is flushed. Send them now, so that the sleep below paces the
+    // line after the frame as on a port that writes at once.
+    if (EnsurePortOpen(true))
         port->flush();
     if (written != frame.size()) {
         Log("Err", QStringLiteral("SerialManager::SendRequestNoReply - write() failed - wrote %1 bytes instead of %2")
@@ -129,6 +133,9 @@ bool SerialManager::WaitForData(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
+    // Bytes that came in during the pacing sleep only need their notifier run.
+    if (port->isOpen() && port->bytesAvailable() == 0)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     while (port->isOpen() && port->bytesAvailable() == 0) {
         const qint64 remaining = timeoutMs - clock.elapsed();
         if (remaining <= 0)

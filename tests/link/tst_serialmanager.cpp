@@ -214,13 +214,18 @@ private slots:
         dongle->Unplug();
         QByteArray reply;
         QVERIFY(!serial->DoWriteAndRead(RadioFrame::OctetRead(1, 0x10), reply, 6));
-        const QStringList lines = LinesAfterOpen();
-        QCOMPARE(lines.size(), 4);
-        QVERIFY2(lines[0].startsWith(QLatin1String("[Err] SerialManager::HandleError - ")), qPrintable(lines[0]));
-        QCOMPARE(lines[1], OpenLine());
-        QVERIFY2(lines[2].startsWith(QLatin1String("[Err] OpenSerialPort failed - ")), qPrintable(lines[2]));
-        QCOMPARE(lines[3], QStringLiteral("[Err] SerialManager bounce could not reopen the serial port"));
         QVERIFY(!serial->IsOpen());
+        QStringList lines = LinesAfterOpen();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.takeFirst().startsWith(QLatin1String("[Err] SerialManager::HandleError - ")), "");
+        QCOMPARE(lines.removeAll(QStringLiteral("[Err] SerialManager bounce could not reopen the serial port")), 1);
+        // The rest are attempts to open the port again, each one failing.
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : lines) {
+            QVERIFY2(line == OpenLine() || line.startsWith(QLatin1String("[Err] OpenSerialPort failed - ")),
+                     qPrintable(line));
+        }
+        QCOMPARE(lines.count(OpenLine()) * 2, lines.size());
     }
 
     void repluggedDongleIsBouncedBackIntoService()

@@ -1,0 +1,162 @@
+// Median times of the link's register operations against the simulated
+// dongle (no injected delay), each beside the floor set by the link's own
+// fixed waits: 1 ms after every frame written for a reply, 3 ms after an
+// octet write. Run by hand: build/bin/bench_link [repetitions]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "logger.h"
+#include "radioframe.h"
+#include "replyverifier.h"
+#include "serialmanager.h"
+#include "simulateddongle.h"
+#include "testenvironment.h"
+
+namespace {
+
+constexpr quint8 Unit = 7;
+constexpr int BlockLength = 20;
+constexpr double PacingMs = 1.0;     // sleep after a frame that expects a reply
+constexpr double WriteDelayMs = 3.0; // sleep after a single octet write
+constexpr double TargetRatio = 1.3;
+
+// The operations as the communications manager performs them: the frames,
+// the serial manager's exchanges with their attempts, and reply verification.
+class Operations
+{
+public:
+    Operations(SerialManager &serial, Logger &logger)
+        : serial(serial)
+        , verifier(&logger)
+    {
+    }
+
+    bool ReadOctet(quint8 unit, OctetValue &octet)
+    {
+        QByteArray reply;
+        if (!serial.SendRequestAndWaitForReply(RadioFrame::OctetRead(unit, octet.address), reply, 6, 5))
+            return false;
+        ReplyFields fields;
+        fields.expectedUnit = unit;
+        if (!verifier.VerifyReply(reply, ReplyType::Octet, fields))
+            return false;
+        octet = fields.octet;
+        return true;
+    }
+
+    bool WriteOctet(quint8 unit, const OctetValue &octet)
+    {
+        if (!serial.SendRequestNoReply(RadioFrame::OctetWrite(unit, octet.address, octet.value), int(WriteDelayMs)))
+            return false;
+        OctetValue readBack{octet.address, 0};
+        return ReadOctet(unit, readBack) && readBack.value == octet.value;
+    }
+
+    bool ReadBlock(quint8 unit, DataBlock &block)
+    {
+        for (int i = 0; i < block.data.size(); ++i) {
+            OctetValue octet{quint8(block.baseAddress + i), 0};
+            if (!ReadOctet(unit, octet))
+                return false;
+            block.data[i] = char(octet.value);
+        }
+        return true;
+    }
+
+private:
+    SerialManager &serial;
+    ReplyVerifier verifier;
+};
+
+double MedianMs(int repetitions, const std::function<bool(int)> &operation, int &failures)
+{
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < repetitions; ++i) {
+        clock.start();
+        if (!operation(i))
+            ++failures;
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment; // the log goes to a temporary home folder
+    QCoreApplication app(argc, argv);
+    ApplyApplicationIdentity();
+    const int repetitions = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 200;
+
+    SimulatedDongle dongle;
+    dongle.AddDevice(Unit);
+    for (int i = 0; i < BlockLength; ++i)
+        dongle.SetRegister(Unit, quint8(0x40 + i), quint8(i * 3));
+    Logger logger;
+    SerialManager serial(nullptr, &logger);
+    QTextStream out(stdout);
+    if (!serial.OpenSerialPort(dongle.PortName(), 115200)) {
+        out << "cannot open the simulated dongle's port\n";
+        return 1;
+    }
+    Operations link(serial, logger);
+
+    struct Result
+    {
+        const char *name;
+        double medianMs;
+        double floorMs;
+        int failures;
+    };
+    std::vector<Result> results;
+
+    int failures = 0;
+    double median = MedianMs(repetitions, [&](int i) {
+        return link.WriteOctet(Unit, OctetValue{0x30, quint8(i)});
+    }, failures);
+    results.push_back({"octet write (verified)", median, WriteDelayMs + PacingMs, failures});
+
+    failures = 0;
+    median = MedianMs(repetitions, [&](int) {
+        OctetValue octet{0x41, 0};
+        return link.ReadOctet(Unit, octet) && octet.value == 3;
+    }, failures);
+    results.push_back({"octet read", median, PacingMs, failures});
+
+    failures = 0;
+    median = MedianMs(std::max(1, repetitions / 10), [&](int) {
+        DataBlock block{0x40, QByteArray(BlockLength, '\0')};
+        return link.ReadBlock(Unit, block) && quint8(block.data[19]) == 57;
+    }, failures);
+    results.push_back({"20-register block read", median, BlockLength * PacingMs, failures});
+
+    out << "Link benchmark against the simulated dongle (serial manager exchanges, "
+        << repetitions << " repetitions)\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg(QStringLiteral("operation"), -24)
+               .arg(QStringLiteral("median ms"), 10)
+               .arg(QStringLiteral("floor ms"), 9)
+               .arg(QStringLiteral("ratio"), 6)
+               .arg(QStringLiteral("failures"), 9);
+    bool withinTarget = true;
+    for (const Result &result : results) {
+        const double ratio = result.medianMs / result.floorMs;
+        withinTarget = withinTarget && ratio <= TargetRatio && result.failures == 0;
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(QLatin1String(result.name), -24)
+                   .arg(result.medianMs, 10, 'f', 3)
+                   .arg(result.floorMs, 9, 'f', 3)
+                   .arg(ratio, 6, 'f', 2)
+                   .arg(result.failures, 9);
+    }
+    out << (withinTarget ? "all within " : "NOT all within ") << TargetRatio << " x the floor\n";
+    return withinTarget ? 0 : 2;
+}
