@@ -59,6 +59,7 @@ class TestFormPixel : public QObject
 private slots:
     void devicePagesFollowPageFamily();
     void outputTabs();
+    void spriteShowsSparkle();
     void i2cAddressIsHexadecimal_data();
     void i2cAddressIsHexadecimal();
     void spinBoxRanges_data();
@@ -109,6 +110,14 @@ void TestFormPixel::outputTabs()
     QVERIFY(form.ui.pixelDriverB_Widget->isAncestorOf(form.ui.dmxStartChannelB_SpinBox));
     QCOMPARE(form.ui.label_10->text(), QStringLiteral("DMX Start Address (DimA):"));
     QCOMPARE(form.ui.label_37->text(), QStringLiteral("DMX Start Address (DimB):"));
+}
+
+void TestFormPixel::spriteShowsSparkle()
+{
+    Form form;
+    const QPixmap sparkle = form.ui.spriteLabel->pixmap(Qt::ReturnByValue);
+    QVERIFY(!sparkle.isNull());
+    QVERIFY(form.ui.spriteLabel->hasScaledContents());
 }
 
 void TestFormPixel::i2cAddressIsHexadecimal_data()
