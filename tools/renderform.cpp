@@ -1,0 +1,112 @@
+// Renders the main window form with each page in front to PNG files:
+//   renderform [--dialog-font] <folder>
+// One picture per page of every stacked widget and tab widget, at the
+// window's real size, named "<stack>-<index>-<page>.png". The pages above
+// the one shown are switched so that it is really on screen.
+//
+// The form's pages take the application font (a page joins its stack after
+// the style sheets are in force, so it does not inherit the window's font).
+// --dialog-font sets the application font to 8 pt Arial, the size of the
+// dialog font the fixed geometry was laid out for, instead of the desktop's.
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextStream>
+
+#include "fonts.h"
+#include "ui_tarnwick.h"
+
+namespace {
+
+// Index of `page` in the stacked or tab widget that holds it, or -1.
+int PageIndex(QWidget *holder, QWidget *page)
+{
+    if (auto *stack = qobject_cast<QStackedWidget *>(holder))
+        return stack->indexOf(page);
+    if (auto *tabs = qobject_cast<QTabWidget *>(holder))
+        return tabs->indexOf(page);
+    return -1;
+}
+
+void SetPage(QWidget *holder, int index)
+{
+    if (auto *stack = qobject_cast<QStackedWidget *>(holder))
+        stack->setCurrentIndex(index);
+    else if (auto *tabs = qobject_cast<QTabWidget *>(holder))
+        tabs->setCurrentIndex(index);
+}
+
+// Brings `page` to the front, and every page that contains it.
+void ShowPage(QWidget *page, QWidget *window)
+{
+    for (QWidget *w = page; w && w != window; w = w->parentWidget()) {
+        // A tab page's parent is the tab widget's internal stack; switch the
+        // tab widget itself so that its tab bar agrees.
+        QWidget *holder = w->parentWidget();
+        while (holder && holder != window && holder->objectName().startsWith(QLatin1String("qt_")))
+            holder = holder->parentWidget();
+        const int index = holder ? PageIndex(holder, w) : -1;
+        if (index >= 0)
+            SetPage(holder, index);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+    RegisterFontSubstitutions();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    if (args.removeAll(QStringLiteral("--dialog-font")) > 0)
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    if (args.size() != 1) {
+        err << "usage: renderform [--dialog-font] <folder>\n";
+        return 2;
+    }
+    const QDir folder(args.first());
+    if (!QDir().mkpath(folder.path())) {
+        err << "cannot create " << folder.path() << "\n";
+        return 1;
+    }
+
+    QMainWindow window;
+    Ui_TarnwickClass ui;
+    ui.setupUi(&window);
+    window.show();
+
+    QList<QWidget *> holders;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if ((qobject_cast<QStackedWidget *>(w) || qobject_cast<QTabWidget *>(w))
+            && !w->objectName().startsWith(QLatin1String("qt_")))
+            holders.append(w);
+    }
+
+    int written = 0;
+    for (QWidget *holder : qAsConst(holders)) {
+        auto *stack = qobject_cast<QStackedWidget *>(holder);
+        auto *tabs = qobject_cast<QTabWidget *>(holder);
+        const int count = stack ? stack->count() : tabs->count();
+        for (int i = 0; i < count; ++i) {
+            QWidget *page = stack ? stack->widget(i) : tabs->widget(i);
+            ShowPage(page, &window);
+            const QString name = QStringLiteral("%1-%2-%3.png").arg(holder->objectName()).arg(i).arg(page->objectName());
+            const QString path = folder.filePath(name);
+            if (!window.grab().save(path)) {
+                err << "cannot write " << path << "\n";
+                return 1;
+            }
+            ++written;
+        }
+    }
+    out << written << " pictures in " << folder.path() << "\n";
+    return 0;
+}
