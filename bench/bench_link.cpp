@@ -1,4 +1,4 @@
-// Median times of the link's register operations against the simulated
+// Median times of the communications manager's register operations against the simulated
 // dongle (no injected delay), each beside the floor set by the link's own
 // fixed waits: 1 ms after every frame written for a reply, 3 ms after an
 // octet write. Run by hand: build/bin/bench_link [repetitions]
@@ -10,10 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "logger.h"
-#include "radioframe.h"
-#include "replyverifier.h"
-#include "serialmanager.h"
+#include "communicationsmanager.h"
 #include "simulateddongle.h"
 #include "testenvironment.h"
 
@@ -24,54 +21,6 @@ constexpr int BlockLength = 20;
 constexpr double PacingMs = 1.0;     // sleep after a frame that expects a reply
 constexpr double WriteDelayMs = 3.0; // sleep after a single octet write
 constexpr double TargetRatio = 1.3;
-
-// The operations as the communications manager performs them: the frames,
-// the serial manager's exchanges with their attempts, and reply verification.
-class Operations
-{
-public:
-    Operations(SerialManager &serial, Logger &logger)
-        : serial(serial)
-        , verifier(&logger)
-    {
-    }
-
-    bool ReadOctet(quint8 unit, OctetValue &octet)
-    {
-        QByteArray reply;
-        if (!serial.SendRequestAndWaitForReply(RadioFrame::OctetRead(unit, octet.address), reply, 6, 5))
-            return false;
-        ReplyFields fields;
-        fields.expectedUnit = unit;
-        if (!verifier.VerifyReply(reply, ReplyType::Octet, fields))
-            return false;
-        octet = fields.octet;
-        return true;
-    }
-
-    bool WriteOctet(quint8 unit, const OctetValue &octet)
-    {
-        if (!serial.SendRequestNoReply(RadioFrame::OctetWrite(unit, octet.address, octet.value), int(WriteDelayMs)))
-            return false;
-        OctetValue readBack{octet.address, 0};
-        return ReadOctet(unit, readBack) && readBack.value == octet.value;
-    }
-
-    bool ReadBlock(quint8 unit, DataBlock &block)
-    {
-        for (int i = 0; i < block.data.size(); ++i) {
-            OctetValue octet{quint8(block.baseAddress + i), 0};
-            if (!ReadOctet(unit, octet))
-                return false;
-            block.data[i] = char(octet.value);
-        }
-        return true;
-    }
-
-private:
-    SerialManager &serial;
-    ReplyVerifier verifier;
-};
 
 double MedianMs(int repetitions, const std::function<bool(int)> &operation, int &failures)
 {
@@ -100,14 +49,12 @@ int main(int argc, char *argv[])
     dongle.AddDevice(Unit);
     for (int i = 0; i < BlockLength; ++i)
         dongle.SetRegister(Unit, quint8(0x40 + i), quint8(i * 3));
-    Logger logger;
-    SerialManager serial(nullptr, &logger);
+    CommunicationsManager link;
     QTextStream out(stdout);
-    if (!serial.OpenSerialPort(dongle.PortName(), 115200)) {
+    if (!link.OpenPort(dongle.PortName(), 115200)) {
         out << "cannot open the simulated dongle's port\n";
         return 1;
     }
-    Operations link(serial, logger);
 
     struct Result
     {
@@ -120,26 +67,25 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     double median = MedianMs(repetitions, [&](int i) {
-        return link.WriteOctet(Unit, OctetValue{0x30, quint8(i)});
+        return link.WriteOctet(Unit, false, OctetValue{0x30, quint8(i)}, Unit);
     }, failures);
     results.push_back({"octet write (verified)", median, WriteDelayMs + PacingMs, failures});
 
     failures = 0;
     median = MedianMs(repetitions, [&](int) {
         OctetValue octet{0x41, 0};
-        return link.ReadOctet(Unit, octet) && octet.value == 3;
+        return link.ReadOctet(Unit, octet, 5) && octet.value == 3;
     }, failures);
     results.push_back({"octet read", median, PacingMs, failures});
 
     failures = 0;
     median = MedianMs(std::max(1, repetitions / 10), [&](int) {
         DataBlock block{0x40, QByteArray(BlockLength, '\0')};
-        return link.ReadBlock(Unit, block) && quint8(block.data[19]) == 57;
+        return link.ReadDataBlock(Unit, block, false) && quint8(block.data[19]) == 57;
     }, failures);
     results.push_back({"20-register block read", median, BlockLength * PacingMs, failures});
 
-    out << "Link benchmark against the simulated dongle (serial manager exchanges, "
-        << repetitions << " repetitions)\n";
+    out << "Communications manager against the simulated dongle (" << repetitions << " repetitions)\n";
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral("operation"), -24)
                .arg(QStringLiteral("median ms"), 10)
