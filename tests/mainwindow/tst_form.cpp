@@ -104,6 +104,17 @@ bool IsWrapped(const QString &text)
     return text.startsWith(QLatin1String("[[")) && text.endsWith(QLatin1String("]]"));
 }
 
+// Child widgets in sibling order, which is their paint order.
+QStringList ChildWidgetNames(const QWidget *parent)
+{
+    QStringList names;
+    for (const QObject *child : parent->children()) {
+        if (child->isWidgetType())
+            names.append(child->objectName());
+    }
+    return names;
+}
+
 } // namespace
 
 class TestForm : public QObject
@@ -118,6 +129,7 @@ private slots:
     void pageContract();
     void windowFrame();
     void keepsAnExistingWindowName();
+    void leftColumnStacking();
     void widgetCountAndUniqueNames();
     void checkedDisabledAndComboBoxes();
     void textsReadBackByTheProgram_data();
@@ -275,6 +287,24 @@ void TestForm::keepsAnExistingWindowName()
     Ui_TarnwickClass ui;
     ui.setupUi(&window);
     QCOMPARE(window.objectName(), QStringLiteral("AlreadyNamed"));
+}
+
+void TestForm::leftColumnStacking()
+{
+    Form form;
+    // Sibling order is paint order: the title bar lies under the radio
+    // information and the help button, and the widgets made at the end of
+    // the form (help hint last) lie over the column.
+    QCOMPARE(ChildWidgetNames(form.ui.centralWidget),
+             (QStringList{"showDetailsTitleLabel", "deviceListWidget", "titleBarLabel", "radioInfoWidget",
+                          "mainStackedWidget", "helpButton", "deviceRangeWidget", "buttonBarWidget",
+                          "devDetectedTitleLabel", "showWidget", "sortButtonWidget", "helpHintWidget"}));
+    // The radio texts are drawn over the radio picture.
+    QCOMPARE(ChildWidgetNames(form.ui.radioInfoWidget),
+             (QStringList{"radioImageLabel", "radioTypeLabel", "idLabel", "comLabel", "startRFchanLabel"}));
+    // The DEMO and broadcast notices lie over the device list, not in it.
+    QCOMPARE(ChildWidgetNames(form.ui.deviceListWidget),
+             (QStringList{"devListScrollArea", "demoLabel", "broadcastLabel"}));
 }
 
 void TestForm::widgetCountAndUniqueNames()
