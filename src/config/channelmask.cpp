@@ -114,16 +114,13 @@ int ChannelMask::CountSelected() const
     return count;
 }
 
-bool ChannelMask::SetupFrequencies()
-{
-    labels.clear();
-    const int count = octets.size();
-    if (count != Octets64 && count != Octets101)
-        return false;
+namespace {
 
-    const bool wide = count == Octets101;
-    labels.resize(count);
-    for (int n = 0; n < count * 8; ++n) {
+QVector<QStringList> BuildLabels(int octetCount)
+{
+    const bool wide = octetCount == Octets101;
+    QVector<QStringList> labels(octetCount);
+    for (int n = 0; n < octetCount * 8; ++n) {
         QString label;
         if (wide) {
             // 902.50 MHz + 0.25 MHz per channel, in hundredths to stay exact.
@@ -138,6 +135,23 @@ bool ChannelMask::SetupFrequencies()
         }
         labels[n / 8].append(label);
     }
+    return labels;
+}
+
+} // namespace
+
+bool ChannelMask::SetupFrequencies()
+{
+    labels.clear();
+    const int count = octets.size();
+    if (count != Octets64 && count != Octets101)
+        return false;
+
+    // Built once per kind; masks share them.
+    static const QVector<QStringList> labels64 = BuildLabels(Octets64);
+    static const QVector<QStringList> labels101 = BuildLabels(Octets101);
+    const bool wide = count == Octets101;
+    labels = wide ? labels101 : labels64;
     inputMask = QLatin1Char('>') + QString(count * 2, QLatin1Char('H'));
     requiredCount = wide ? 50 : 25;
     availableCount = wide ? Channels101 : Channels64;
