@@ -171,6 +171,9 @@ bool CommunicationsManager::WriteOctet(quint8 unit, bool noDelay, const OctetVal
         return false;
     }
     Log(Wrn, QStringLiteral("WriteOctet - could not read address %1 to verify write").arg(octet.address));
+    // With the dongle gone the write never reached a device.
+    if (!IsPortReady(false))
+        return false;
     // A device that moved to another unit number must confirm the move, and
     // so must register 0x62; other writes count as done.
     return readbackUnit == unit && octet.address != ConfirmedRegister;

@@ -288,6 +288,19 @@ private slots:
         QCOMPARE(LinesAfterOpen(), QStringList());
     }
 
+    void writeOctetToAnUnpluggedDongle()
+    {
+        dongle->Unplug();
+        QVERIFY(!comm->WriteOctet(Unit, false, Octet(0x10, 1), Unit));
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.filter(QStringLiteral("bounce could not reopen")).size(), 1);
+        QCOMPARE(lines.last(), QStringLiteral("[Wrn] WriteOctet - could not read address 16 to verify write"));
+        // Replugged, the next write is verified again.
+        dongle->Replug();
+        QVERIFY(comm->WriteOctet(Unit, false, Octet(0x10, 2), Unit));
+        QCOMPARE(int(dongle->Register(Unit, 0x10)), 2);
+    }
+
     void readDataBlock_data()
     {
         QTest::addColumn<int>("badReplies");
