@@ -22,7 +22,6 @@ constexpr int AtRoundWaitMs = 40;
 SerialManager::SerialManager(QObject *parent, Logger *logger)
     : QObject(parent)
     , port(new QSerialPort(this))
-    , owner(parent)
     , logger(logger)
 {
     connect(port, &QSerialPort::errorOccurred, this, &SerialManager::HandleError);

@@ -82,6 +82,5 @@ private:
     int baudRate = 0;
     bool bounceRequested = false;
     QSerialPort *port;
-    QObject *owner;
     Logger *logger;
 };
