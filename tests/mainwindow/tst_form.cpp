@@ -539,6 +539,7 @@ void TestForm::imageSizes_data()
     QTest::addColumn<QSize>("size");
 
     // Images shown at their natural size must match the widgets that show them.
+    QTest::newRow("radio") << "RadioRed.png" << QSize(84, 42);
     QTest::newRow("logo") << "Velkra.png" << QSize(60, 46);
     QTest::newRow("help face") << "Help.png" << QSize(60, 46);
     QTest::newRow("tweak grid") << "TweakGrid.png" << QSize(26, 26);
