@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSerialPortInfo>
 #include <QString>
+#include <QVector>
 
 #include "logger.h"
 #include "radioframe.h"
@@ -62,8 +63,8 @@ public:
     bool VerifyBlockWrite(const QByteArray &target, const QByteArray &read,
                           QVector<bool> &goodIndices, const QString &level);
 
+    // The serial manager, whose mutex the timers try-lock before a tick.
     SerialManager &Serial() { return serialManager; }
-    VirtualDeviceManager &VirtualDevices() { return virtualDeviceManager; }
 
 private:
     bool IsDemo() const;
