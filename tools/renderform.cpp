@@ -1,13 +1,11 @@
 // Renders the main window form with each page in front to PNG files:
-//   renderform [--dialog-font] <folder>
+//   renderform <folder>
 // One picture per page of every stacked widget and tab widget, at the
 // window's real size, named "<stack>-<index>-<page>.png". The pages above
 // the one shown are switched so that it is really on screen.
 //
-// The form's pages take the application font (a page joins its stack after
-// the style sheets are in force, so it does not inherit the window's font).
-// --dialog-font sets the application font to 8 pt Arial, the size of the
-// dialog font the fixed geometry was laid out for, instead of the desktop's.
+// The pictures use the program's own fonts (8 pt Arial, as the form's fixed
+// geometry was laid out for).
 
 #include <QApplication>
 #include <QDir>
@@ -63,13 +61,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
+    ApplyDialogFont();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.removeAll(QStringLiteral("--dialog-font")) > 0)
-        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     if (args.size() != 1) {
-        err << "usage: renderform [--dialog-font] <folder>\n";
+        err << "usage: renderform <folder>\n";
         return 2;
     }
     const QDir folder(args.first());

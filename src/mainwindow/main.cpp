@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     AppData::SetApplicationIdentity();
     RegisterFontSubstitutions();
+    ApplyDialogFont();
 
     QMainWindow window;
     Ui_TarnwickClass ui;

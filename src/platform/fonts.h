@@ -4,3 +4,10 @@
 // the metric-compatible "Liberation Sans" so the fixed geometry lays out as
 // designed. Call once after the application object exists.
 void RegisterFontSubstitutions();
+
+// The form's pixel geometry was laid out for the Windows dialog font (8 pt),
+// and its pages take the application font. Windows gives that font itself;
+// elsewhere the desktop default (often 10-12 pt) would cut texts off, so the
+// application font is set to 8 pt Arial there. Call after
+// RegisterFontSubstitutions().
+void ApplyDialogFont();

@@ -146,6 +146,7 @@ private slots:
 void TestForm::initTestCase()
 {
     RegisterFontSubstitutions();
+    ApplyDialogFont();
 }
 
 void TestForm::buildsAndPaintsEveryPageWithoutWarnings()
