@@ -314,7 +314,8 @@ private slots:
         QVERIFY(manager.SaveConfig(config));
         const QByteArray xml = ReadBytes(manager.ConfigFilePath());
         QCOMPARE(xml.count("<DongleConfig>"), 8);
-        QVERIFY(!xml.contains("<Type>0</Type>\n        <Id>") || xml.indexOf("<Type>0</Type>") < xml.indexOf("<PastDongles>"));
+        QCOMPARE(xml.count("<Type>0</Type>"), 1);
+        QVERIFY(xml.indexOf("<Type>0</Type>") < xml.indexOf("<PastDongles>"));
         ConfigData loaded;
         QVERIFY(manager.LoadConfig(loaded));
         for (int slot = 0; slot < DongleTypeCount; ++slot)
