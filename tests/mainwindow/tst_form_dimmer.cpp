@@ -367,13 +367,20 @@ private slots:
         }
     }
 
-    // Rows are built in the order 2, 3, 1, 0 but stand 29 pixels apart by
+    // Rows are built in the order 2, 3, 1, 0 (each row's controls in an order
+    // of its own, row 0 ending with its spin box) but stand 29 pixels apart by
     // their number, each with label, address and curve in the same columns.
     void subDeviceRows()
     {
         Form form;
         QCOMPARE(ChildWidgetNames(form.ui.Lumbra2and4),
                  (QStringList{"subDev2Widget", "subDev3Widget", "subDev1Widget", "subDev0Widget"}));
+        const QStringList builtOrder[] = {
+            {"subDev0ComboBox", "subDev0Label", "subDev0SpinBox"},
+            {"subDev1Label", "subDev1SpinBox", "subDev1ComboBox"},
+            {"subDev2SpinBox", "subDev2Label", "subDev2ComboBox"},
+            {"subDev3SpinBox", "subDev3ComboBox", "subDev3Label"},
+        };
         const QStringList labels{"SubDev0", "Xfade Params CD|EF", "SubDev2", "SubDev3"};
         for (int k = 0; k < 4; ++k) {
             auto *row = form.Find(QStringLiteral("subDev%1Widget").arg(k));
@@ -382,6 +389,7 @@ private slots:
             auto *comboBox = form.Find<QComboBox>(QStringLiteral("subDev%1ComboBox").arg(k));
             QVERIFY(row && label && spinBox && comboBox);
             QCOMPARE(row->geometry(), QRect(0, 1 + 29 * k, 388, 25));
+            QCOMPARE(ChildWidgetNames(row), builtOrder[k]);
             QCOMPARE(label->parentWidget(), row);
             QCOMPARE(spinBox->parentWidget(), row);
             QCOMPARE(comboBox->parentWidget(), row);
