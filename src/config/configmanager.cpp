@@ -185,12 +185,32 @@ bool ConfigManager::ReadDisplayUI(QXmlStreamReader &reader, ConfigData &config)
     });
 }
 
+bool ConfigManager::ReadDongleField(QXmlStreamReader &reader, const QStringRef &name, DongleRecord &record)
+{
+    if (name == QLatin1String("ComPort"))
+        return ReadString(reader, record.comPort);
+    if (name == QLatin1String("Id"))
+        return ReadString(reader, record.id);
+    if (name == QLatin1String("PowerLevel"))
+        return ReadString(reader, record.powerLevel);
+    if (name == QLatin1String("StartChannel24GHz"))
+        return ReadString(reader, record.startChannel24GHz);
+    if (name == QLatin1String("Mask900Mhz")) {
+        QString text;
+        if (!ReadString(reader, text))
+            return false;
+        record.mask900Mhz.FromHexString(text, true);   // the plain form is not accepted
+        return true;
+    }
+    if (name == QLatin1String("UseEncryption"))
+        return ReadBool(reader, record.useEncryption);
+    return true;
+}
+
 bool ConfigManager::ReadRadioInfo(QXmlStreamReader &reader, ConfigData &config)
 {
     DongleRecord record;
     const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
-        if (name == QLatin1String("ComPort"))
-            return ReadString(reader, record.comPort);
         if (name == QLatin1String("Type")) {
             quint32 type = 0;
             if (!ReadUInt(reader, type))
@@ -201,26 +221,11 @@ bool ConfigManager::ReadRadioInfo(QXmlStreamReader &reader, ConfigData &config)
                 messages.append(QStringLiteral("Cannot set dongle typeIndex to invalid value: %1").arg(type));
             return true;
         }
-        if (name == QLatin1String("Id"))
-            return ReadString(reader, record.id);
         if (name == QLatin1String("Encoded"))
             return ReadString(reader, config.privateIds.encoded);
         if (name == QLatin1String("IdFileFolder"))
             return ReadString(reader, config.idFileFolder);
-        if (name == QLatin1String("PowerLevel"))
-            return ReadString(reader, record.powerLevel);
-        if (name == QLatin1String("StartChannel24GHz"))
-            return ReadString(reader, record.startChannel24GHz);
-        if (name == QLatin1String("Mask900Mhz")) {
-            QString text;
-            if (!ReadString(reader, text))
-                return false;
-            record.mask900Mhz.FromHexString(text, true);
-            return true;
-        }
-        if (name == QLatin1String("UseEncryption"))
-            return ReadBool(reader, record.useEncryption);
-        return true;
+        return ReadDongleField(reader, name, record);
     });
     if (!ok)
         return false;
@@ -237,28 +242,11 @@ bool ConfigManager::ReadDongleConfig(QXmlStreamReader &reader, ConfigData &confi
     bool hasSlot = false;
     quint32 slot = 0;
     const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
-        if (name == QLatin1String("ComPort"))
-            return ReadString(reader, record.comPort);
         if (name == QLatin1String("Type")) {
             hasSlot = true;
             return ReadUInt(reader, slot);
         }
-        if (name == QLatin1String("Id"))
-            return ReadString(reader, record.id);
-        if (name == QLatin1String("PowerLevel"))
-            return ReadString(reader, record.powerLevel);
-        if (name == QLatin1String("StartChannel24GHz"))
-            return ReadString(reader, record.startChannel24GHz);
-        if (name == QLatin1String("Mask900Mhz")) {
-            QString text;
-            if (!ReadString(reader, text))
-                return false;
-            record.mask900Mhz.FromHexString(text, true);
-            return true;
-        }
-        if (name == QLatin1String("UseEncryption"))
-            return ReadBool(reader, record.useEncryption);
-        return true;
+        return ReadDongleField(reader, name, record);
     });
     if (!ok)
         return false;

@@ -63,6 +63,8 @@ private:
     // end tag. False when a value reader failed or the XML is broken.
     bool ReadDisplayUI(QXmlStreamReader &reader, ConfigData &config);
     bool ReadRadioInfo(QXmlStreamReader &reader, ConfigData &config);
+    // The children RadioInfo and DongleConfig share; other names are ignored.
+    bool ReadDongleField(QXmlStreamReader &reader, const QStringRef &name, DongleRecord &record);
     bool ReadDongleConfig(QXmlStreamReader &reader, ConfigData &config);
     bool ReadRecentShow(QXmlStreamReader &reader, ConfigData &config);
     bool ReadDeviceSearchRange(QXmlStreamReader &reader, ConfigData &config);
