@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "fonts.h"
+#include "formfixture.h"
 #include "testenvironment.h"
 #include "ui_tarnwick.h"
 
@@ -31,13 +32,7 @@ namespace {
 
 const int kFormWidgetCount = 784;
 
-// The form built on a main window, as the program builds it.
-struct Form
-{
-    Form() { ui.setupUi(&window); }
-    QMainWindow window;
-    Ui_TarnwickClass ui;
-};
+using Form = FormFixture<Ui_TarnwickClass>;
 
 // Widgets of the form itself: Qt's internal helpers (scroll-area viewports,
 // spin-box editors, the tab bar) carry "qt_" names or none, and the tab bar's
@@ -104,17 +99,6 @@ bool IsWrapped(const QString &text)
     return text.startsWith(QLatin1String("[[")) && text.endsWith(QLatin1String("]]"));
 }
 
-// Child widgets in sibling order, which is their paint order.
-QStringList ChildWidgetNames(const QWidget *parent)
-{
-    QStringList names;
-    for (const QObject *child : parent->children()) {
-        if (child->isWidgetType())
-            names.append(child->objectName());
-    }
-    return names;
-}
-
 } // namespace
 
 class TestForm : public QObject
@@ -154,8 +138,7 @@ void TestForm::buildsAndPaintsEveryPageWithoutWarnings()
     WarningGuard guard;
     {
         Form form;
-        form.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        QVERIFY(form.Show());
 
         for (QWidget *w : form.window.findChildren<QWidget *>())
             w->ensurePolished();
@@ -234,14 +217,13 @@ void TestForm::pageContract()
     QFETCH(int, initialIndex);
 
     Form form;
-    QWidget *widget = form.window.findChild<QWidget *>(stack);
+    QWidget *widget = form.Find(stack);
     QVERIFY2(widget, qPrintable(stack));
 
     QStringList actual;
     int current = -1;
     if (auto *s = qobject_cast<QStackedWidget *>(widget)) {
-        for (int i = 0; i < s->count(); ++i)
-            actual.append(s->widget(i)->objectName());
+        actual = PageNames(s);
         current = s->currentIndex();
         QCOMPARE(s->currentWidget()->objectName(), pages.value(initialIndex));
     } else if (auto *t = qobject_cast<QTabWidget *>(widget)) {
@@ -367,7 +349,7 @@ void TestForm::textsReadBackByTheProgram()
     QFETCH(QString, text);
 
     Form form;
-    QWidget *w = form.window.findChild<QWidget *>(widget);
+    QWidget *w = form.Find(widget);
     QVERIFY2(w, qPrintable(widget));
     if (auto *spin = qobject_cast<QSpinBox *>(w))
         QCOMPARE(spin->text(), text);
@@ -444,7 +426,7 @@ void TestForm::explicitlyEmptyTextsStayEmpty()
     for (int i = 1; i <= 6; ++i)
         empties.append(QStringLiteral("dim6_%1_Button").arg(i));
     for (const QString &name : empties) {
-        QWidget *w = form.window.findChild<QWidget *>(name);
+        QWidget *w = form.Find(name);
         QVERIFY2(w, qPrintable(name));
         QVERIFY2(w->property("text").toString().isEmpty(), qPrintable(name));
     }

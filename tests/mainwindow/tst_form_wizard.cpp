@@ -2,10 +2,13 @@
 // the page indexes the wizard logic switches by, the channel button grid, the
 // initial states the wizard relies on and the texts it reads back.
 
+#include "formfixture.h"
 #include "testenvironment.h"
 #include "ui_tarnwick.h"
 
 #include <QtTest>
+
+#include <memory>
 
 class TestFormWizard : public QObject
 {
@@ -37,25 +40,20 @@ private slots:
     void animationFramesExist();
 
 private:
-    template <typename T> T *Find(const QString &name) const
-    {
-        return m_window->findChild<T *>(name);
-    }
+    using Form = FormFixture<Ui_TarnwickClass>;
+    template <typename T> T *Find(const QString &name) const { return m_form->Find<T>(name); }
 
-    QMainWindow *m_window = nullptr;
-    Ui_TarnwickClass m_ui;
+    std::unique_ptr<Form> m_form;
 };
 
 void TestFormWizard::init()
 {
-    m_window = new QMainWindow;
-    m_ui.setupUi(m_window);
+    m_form = std::make_unique<Form>();
 }
 
 void TestFormWizard::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_form.reset();
 }
 
 void TestFormWizard::stackPages_data()
@@ -86,10 +84,7 @@ void TestFormWizard::stackPages()
 
     auto *widget = Find<QStackedWidget>(stack);
     QVERIFY(widget);
-    QStringList actual;
-    for (int i = 0; i < widget->count(); ++i)
-        actual << widget->widget(i)->objectName();
-    QCOMPARE(actual, pages);
+    QCOMPARE(PageNames(widget), pages);
     QCOMPARE(widget->currentIndex(), initialIndex);
 
     widget->setCurrentIndex(pages.size() - 1);
@@ -111,10 +106,10 @@ void TestFormWizard::channelButtonGrid()
 
     auto *button = Find<QPushButton>(QStringLiteral("dongleChan%1Button").arg(channel));
     QVERIFY(button);
-    QCOMPARE(button->parentWidget(), m_ui.dongleManualChanWidget);
+    QCOMPARE(button->parentWidget(), m_form->ui.dongleManualChanWidget);
     const int cell = channel - 12;
     QCOMPARE(button->geometry(), QRect(19 * (cell % 6), 19 * (cell / 6), 18, 18));
-    QVERIFY(m_ui.dongleManualChanWidget->rect().contains(button->geometry()));
+    QVERIFY(m_form->ui.dongleManualChanWidget->rect().contains(button->geometry()));
     QCOMPARE(button->text(), QString::number(channel));
     QVERIFY(button->isCheckable());
     QVERIFY(button->autoExclusive());
@@ -125,30 +120,30 @@ void TestFormWizard::channelButtonGrid()
 void TestFormWizard::channelButtonsAreExclusive()
 {
     const QList<QPushButton *> buttons =
-        m_ui.dongleManualChanWidget->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+        m_form->ui.dongleManualChanWidget->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(buttons.size(), 12);
 
-    m_ui.dongleChan20Button->click();
-    m_ui.dongleChan15Button->click();
-    QVERIFY(m_ui.dongleChan15Button->isChecked());
-    QVERIFY(!m_ui.dongleChan20Button->isChecked());
+    m_form->ui.dongleChan20Button->click();
+    m_form->ui.dongleChan15Button->click();
+    QVERIFY(m_form->ui.dongleChan15Button->isChecked());
+    QVERIFY(!m_form->ui.dongleChan20Button->isChecked());
     int checked = 0;
     for (QPushButton *button : buttons)
         checked += button->isChecked() ? 1 : 0;
     QCOMPARE(checked, 1);
 
     // The automatic/manual choice lives beside the grid, not in its group.
-    m_ui.dongleAutoChanRadioButton->click();
-    QVERIFY(m_ui.dongleChan15Button->isChecked());
-    m_ui.dongleManualChanRadioButton->click();
-    QVERIFY(!m_ui.dongleAutoChanRadioButton->isChecked());
+    m_form->ui.dongleAutoChanRadioButton->click();
+    QVERIFY(m_form->ui.dongleChan15Button->isChecked());
+    m_form->ui.dongleManualChanRadioButton->click();
+    QVERIFY(!m_form->ui.dongleAutoChanRadioButton->isChecked());
 }
 
 void TestFormWizard::connectionTypeButtons()
 {
-    const QList<QRadioButton *> all{m_ui.cableRadioButton, m_ui.GHz24RadioButton,
-                                    m_ui.GHz24XB3RadioButton, m_ui.MHz900RadioButton,
-                                    m_ui.Kova900RadioButton};
+    const QList<QRadioButton *> all{m_form->ui.cableRadioButton, m_form->ui.GHz24RadioButton,
+                                    m_form->ui.GHz24XB3RadioButton, m_form->ui.MHz900RadioButton,
+                                    m_form->ui.Kova900RadioButton};
     for (QRadioButton *button : all)
         QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
 
@@ -158,8 +153,8 @@ void TestFormWizard::connectionTypeButtons()
         QVERIFY2(all[i]->y() > all[i - 1]->y(), qPrintable(all[i]->objectName()));
     }
 
-    QTest::mouseClick(m_ui.cableRadioButton, Qt::LeftButton);
-    QVERIFY(!m_ui.cableRadioButton->isChecked());
+    QTest::mouseClick(m_form->ui.cableRadioButton, Qt::LeftButton);
+    QVERIFY(!m_form->ui.cableRadioButton->isChecked());
 
     for (int i = 1; i < all.size(); ++i) {
         all[i]->click();
@@ -183,9 +178,9 @@ void TestFormWizard::unitNumberSpinBoxRange()
     QFETCH(int, requested);
     QFETCH(int, expected);
 
-    QCOMPARE(m_ui.autoUnitNumSpinBox->value(), 1);
-    m_ui.autoUnitNumSpinBox->setValue(requested);
-    QCOMPARE(m_ui.autoUnitNumSpinBox->value(), expected);
+    QCOMPARE(m_form->ui.autoUnitNumSpinBox->value(), 1);
+    m_form->ui.autoUnitNumSpinBox->setValue(requested);
+    QCOMPARE(m_form->ui.autoUnitNumSpinBox->value(), expected);
 }
 
 void TestFormWizard::initialStates_data()
@@ -245,7 +240,7 @@ void TestFormWizard::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QObject *widget = m_window->findChild<QObject *>(name);
+    QObject *widget = Find<QObject>(name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
 }
@@ -270,13 +265,13 @@ void TestFormWizard::labelsFilledAtRunTimeStartEmpty()
 // wizard page may be cut off by the page's edge.
 void TestFormWizard::wizardContentFitsItsPage()
 {
-    QCOMPARE(m_ui.provisioningNameLineEdit->text(), QString(20, QLatin1Char('D')));
-    QVERIFY(m_ui.provisioningNameLineEdit->maxLength() >= 20);
+    QCOMPARE(m_form->ui.provisioningNameLineEdit->text(), QString(20, QLatin1Char('D')));
+    QVERIFY(m_form->ui.provisioningNameLineEdit->maxLength() >= 20);
 
-    const QList<QStackedWidget *> stacks{m_ui.SetupWizard, m_ui.idScreenSuplementalStackedWidget,
-                                         m_ui.dongleChannelStackedWidget};
+    const QList<QStackedWidget *> stacks{m_form->ui.SetupWizard, m_form->ui.idScreenSuplementalStackedWidget,
+                                         m_form->ui.dongleChannelStackedWidget};
     int checked = 0;
-    const QList<QWidget *> widgets = m_ui.SetupWizard->findChildren<QWidget *>();
+    const QList<QWidget *> widgets = m_form->ui.SetupWizard->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         QWidget *parent = widget->parentWidget();
         // Only the form's own widgets: children of plain containers and pages,
@@ -296,30 +291,24 @@ void TestFormWizard::wizardContentFitsItsPage()
 
 void TestFormWizard::overlapsResolveToTheRaisedWidget_data()
 {
-    QTest::addColumn<int>("wizardPage");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("admin IDs over the supplemental stack")
-        << 3 << "IdSelection" << QPoint(20, 105) << "adminIdsLabel";
+        << "IdSelection" << QPoint(20, 105) << "adminIdsLabel";
     QTest::newRow("unit number spin box over its label")
-        << 5 << "startingUnitNumWidget" << QPoint(245, 35) << "autoUnitNumSpinBox";
+        << "startingUnitNumWidget" << QPoint(245, 35) << "autoUnitNumSpinBox";
 }
 
 void TestFormWizard::overlapsResolveToTheRaisedWidget()
 {
-    QFETCH(int, wizardPage);
     QFETCH(QString, container);
     QFETCH(QPoint, point);
     QFETCH(QString, expected);
 
-    m_ui.mainStackedWidget->setCurrentWidget(m_ui.COMportSetup);
-    m_ui.SetupWizard->setCurrentIndex(wizardPage);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
     QWidget *area = Find<QWidget>(container);
+    QVERIFY(m_form->Show(area));
     QWidget *hit = area->childAt(point);
     QVERIFY(hit);
     // A composite widget answers with its inner part; walk up to its top.
@@ -332,14 +321,12 @@ void TestFormWizard::overlapsResolveToTheRaisedWidget()
 void TestFormWizard::pagesShowWithoutWarnings()
 {
     WarningGuard guard;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_ui.mainStackedWidget->setCurrentWidget(m_ui.PreconfiguredDongle);
+    QVERIFY(m_form->Show(m_form->ui.PreconfiguredDongle));
     QCoreApplication::processEvents();
-    m_ui.mainStackedWidget->setCurrentWidget(m_ui.COMportSetup);
-    for (int page = 0; page < m_ui.SetupWizard->count(); ++page) {
-        m_ui.SetupWizard->setCurrentIndex(page);
-        for (QStackedWidget *inner : {m_ui.idScreenSuplementalStackedWidget, m_ui.dongleChannelStackedWidget}) {
+    m_form->ui.mainStackedWidget->setCurrentWidget(m_form->ui.COMportSetup);
+    for (int page = 0; page < m_form->ui.SetupWizard->count(); ++page) {
+        m_form->ui.SetupWizard->setCurrentIndex(page);
+        for (QStackedWidget *inner : {m_form->ui.idScreenSuplementalStackedWidget, m_form->ui.dongleChannelStackedWidget}) {
             for (int i = 0; i < inner->count(); ++i) {
                 inner->setCurrentIndex(i);
                 QCoreApplication::processEvents();
@@ -371,11 +358,11 @@ void TestFormWizard::animationFramesExist()
     QVERIFY(!QPixmap(path).isNull());
     QLabel *start = nullptr;
     if (path.endsWith(QLatin1String("GatraDM0.png")))
-        start = m_ui.ioChaseLabel;
+        start = m_form->ui.ioChaseLabel;
     else if (path.endsWith(QLatin1String("otherDM0.png")))
-        start = m_ui.otherChaseLabel;
+        start = m_form->ui.otherChaseLabel;
     else if (path.endsWith(QLatin1String("Pointer0.png")))
-        start = m_ui.novicePointerLabel;
+        start = m_form->ui.novicePointerLabel;
     if (start) {
         const QPixmap shown = start->pixmap(Qt::ReturnByValue);
         QVERIFY(!shown.isNull());
