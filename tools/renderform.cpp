@@ -19,36 +19,19 @@
 
 namespace {
 
-// Index of `page` in the stacked or tab widget that holds it, or -1.
-int PageIndex(QWidget *holder, QWidget *page)
-{
-    if (auto *stack = qobject_cast<QStackedWidget *>(holder))
-        return stack->indexOf(page);
-    if (auto *tabs = qobject_cast<QTabWidget *>(holder))
-        return tabs->indexOf(page);
-    return -1;
-}
-
-void SetPage(QWidget *holder, int index)
-{
-    if (auto *stack = qobject_cast<QStackedWidget *>(holder))
-        stack->setCurrentIndex(index);
-    else if (auto *tabs = qobject_cast<QTabWidget *>(holder))
-        tabs->setCurrentIndex(index);
-}
-
 // Brings `page` to the front, and every page that contains it.
-void ShowPage(QWidget *page, QWidget *window)
+void ShowPage(QWidget *page)
 {
-    for (QWidget *w = page; w && w != window; w = w->parentWidget()) {
-        // A tab page's parent is the tab widget's internal stack; switch the
-        // tab widget itself so that its tab bar agrees.
-        QWidget *holder = w->parentWidget();
-        while (holder && holder != window && holder->objectName().startsWith(QLatin1String("qt_")))
-            holder = holder->parentWidget();
-        const int index = holder ? PageIndex(holder, w) : -1;
-        if (index >= 0)
-            SetPage(holder, index);
+    for (QWidget *w = page; w->parentWidget(); w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!stack || stack->indexOf(w) < 0)
+            continue;
+        // A tab widget keeps its pages in an inner stack; switch the tab
+        // widget itself so that its tab bar agrees.
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
     }
 }
 
@@ -94,7 +77,7 @@ int main(int argc, char *argv[])
         const int count = stack ? stack->count() : tabs->count();
         for (int i = 0; i < count; ++i) {
             QWidget *page = stack ? stack->widget(i) : tabs->widget(i);
-            ShowPage(page, &window);
+            ShowPage(page);
             const QString name = QStringLiteral("%1-%2-%3.png").arg(holder->objectName()).arg(i).arg(page->objectName());
             const QString path = folder.filePath(name);
             if (!window.grab().save(path)) {
