@@ -374,34 +374,44 @@ void TestFormCommon::sensorGauges()
     QCOMPARE(title->geometry(), QRect(0, 0, containerGeometry.width(), 12));
 }
 
-// Disabling a gauge greys its caption through the style sheets alone.
+// Disabling a gauge greys its caption and pales its panel through the style
+// sheets alone; each panel's rules name the panel itself, so a rule copied
+// without its name would leave that gauge unchanged.
 void TestFormCommon::captionsGreyWhenGaugeDisabled_data()
 {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("bare");
 
-    QTest::newRow("voltage") << "batteryWidget" << "sensorBatteryLabel";
-    QTest::newRow("temperature") << "tempWidget" << "sensorTempLabel";
-    QTest::newRow("total current") << "currentTotalWidget" << "sensorCurrentLabel";
-    QTest::newRow("output A") << "currentDimA_Widget" << "sensorCurrentAlabel";
-    QTest::newRow("output F") << "currentDimF_Widget" << "sensorCurrentFlabel";
+    QTest::newRow("voltage") << "batteryWidget" << "sensorBatteryLabel" << QPoint(50, 25);
+    QTest::newRow("temperature") << "tempWidget" << "sensorTempLabel" << QPoint(50, 25);
+    QTest::newRow("total current") << "currentTotalWidget" << "sensorCurrentLabel" << QPoint(50, 25);
+    for (char output = 'A'; output <= 'F'; ++output)
+        QTest::addRow("output %c", output) << QStringLiteral("currentDim%1_Widget").arg(output)
+                                           << QStringLiteral("sensorCurrent%1label").arg(output)
+                                           << QPoint(30, 25);
 }
 
 void TestFormCommon::captionsGreyWhenGaugeDisabled()
 {
     QFETCH(QString, container);
     QFETCH(QString, caption);
+    QFETCH(QPoint, bare);
 
     auto *panel = Find<QWidget>(container);
     auto *title = Find<QLabel>(caption);
     QVERIFY(panel && title);
+    QVERIFY(!panel->childAt(bare));
     // Left padding: background only, no glyphs.
     const QPoint probe(1, 6);
     QCOMPARE(title->grab().toImage().pixelColor(probe), QColor(0, 0, 0));
+    const QColor enabledPanel = panel->grab().toImage().pixelColor(bare);
     panel->setEnabled(false);
     QCOMPARE(title->grab().toImage().pixelColor(probe), QColor(136, 136, 136));
+    QVERIFY(panel->grab().toImage().pixelColor(bare) != enabledPanel);
     panel->setEnabled(true);
     QCOMPARE(title->grab().toImage().pixelColor(probe), QColor(0, 0, 0));
+    QCOMPARE(panel->grab().toImage().pixelColor(bare), enabledPanel);
 }
 
 // The left column's strips lie edge to edge from the top of the window to
