@@ -67,9 +67,14 @@ void CommunicationsManager::ClosePort()
     portName.clear();
 }
 
-QList<QSerialPortInfo> CommunicationsManager::GetAvailablePorts()
+QList<SerialPortRecord> CommunicationsManager::GetAvailablePorts()
 {
     return serialManager.GetAvailablePorts();
+}
+
+void CommunicationsManager::SetPortEnumerator(const IPortEnumerator *enumerator)
+{
+    serialManager.SetPortEnumerator(enumerator);
 }
 
 bool CommunicationsManager::IsPortReady(bool allowReopen)

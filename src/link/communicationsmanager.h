@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QSerialPortInfo>
 #include <QString>
 #include <QVector>
 
@@ -28,7 +27,9 @@ public:
 
     bool OpenPort(const QString &name, int baud);
     void ClosePort();
-    QList<QSerialPortInfo> GetAvailablePorts();
+    QList<SerialPortRecord> GetAvailablePorts();
+    // See SerialManager::SetPortEnumerator.
+    void SetPortEnumerator(const IPortEnumerator *enumerator);
     bool IsPortReady(bool allowReopen);
     QString PortName() const { return portName; }
 

@@ -39,10 +39,15 @@ void SerialManager::Log(const char *tag, const QString &text)
         logger->Log(QLatin1String(tag), text);
 }
 
-QList<QSerialPortInfo> SerialManager::GetAvailablePorts()
+QList<SerialPortRecord> SerialManager::GetAvailablePorts()
 {
-    availablePorts = QSerialPortInfo::availablePorts();
+    availablePorts = portEnumerator->AvailablePorts();
     return availablePorts;
+}
+
+void SerialManager::SetPortEnumerator(const IPortEnumerator *enumerator)
+{
+    portEnumerator = enumerator ? enumerator : &systemPorts;
 }
 
 bool SerialManager::OpenSerialPort(const QString &name, int baud)

@@ -5,8 +5,9 @@
 #include <QMutex>
 #include <QObject>
 #include <QSerialPort>
-#include <QSerialPortInfo>
 #include <QString>
+
+#include "portenumerator.h"
 
 class Logger;
 
@@ -30,8 +31,11 @@ public:
     SerialManager(QObject *parent, Logger *logger);
     ~SerialManager() override;
 
-    // Enumerates the system's serial ports, keeps the list and returns it.
-    QList<QSerialPortInfo> GetAvailablePorts();
+    // Enumerates the serial ports, keeps the list and returns it.
+    QList<SerialPortRecord> GetAvailablePorts();
+    // Where the ports come from: the system's unless set (tests offer a
+    // simulated dongle instead). Not owned; null restores the system's.
+    void SetPortEnumerator(const IPortEnumerator *enumerator);
 
     // Opens `name` (a system name or a full device path) at `baud`. The name
     // and baud rate are kept, also after closing, for reopening.
@@ -77,7 +81,9 @@ private:
     bool WaitForData(int timeoutMs);
 
     QMutex mutex;
-    QList<QSerialPortInfo> availablePorts;
+    SystemPortEnumerator systemPorts;
+    const IPortEnumerator *portEnumerator = &systemPorts;
+    QList<SerialPortRecord> availablePorts;
     QString portName;
     int baudRate = 0;
     bool bounceRequested = false;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "fakeportenumerator.h"
 #include "logfile.h"
 #include "logger.h"
 #include "radioframe.h"
@@ -78,6 +79,22 @@ private slots:
         QCOMPARE(dongle->HostLineSettings(), QStringLiteral("115200 8N2"));
         QVERIFY(serial->OpenSerialPort(dongle->PortName(), 9600)); // reopening an open port works
         QCOMPARE(dongle->HostLineSettings(), QStringLiteral("9600 8N2"));
+    }
+
+    void portsComeFromTheEnumerator()
+    {
+        FakePortEnumerator ports;
+        ports.AddDongle(*dongle, QStringLiteral("Digi"), QStringLiteral("A1"));
+        serial->SetPortEnumerator(&ports);
+        const QList<SerialPortRecord> found = serial->GetAvailablePorts();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().portName, dongle->PortName());
+        QCOMPARE(found.first().manufacturer, QStringLiteral("Digi"));
+        QCOMPARE(found.first().serialNumber, QStringLiteral("A1"));
+        // The listed name opens as it is.
+        QVERIFY(serial->OpenSerialPort(found.first().portName, 115200));
+        ports.Clear();
+        QVERIFY(serial->GetAvailablePorts().isEmpty());
     }
 
     void openFailureIsLogged()
