@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
@@ -122,6 +123,7 @@ private slots:
     void explicitlyEmptyTextsStayEmpty();
     void tabChain();
     void tabFromHelpButtonReachesTheButtonBar();
+    void deviceListEntriesExcludeEachOther();
     void imagesNamedByTheFormLoad();
     void imageSizes_data();
     void imageSizes();
@@ -477,15 +479,44 @@ void TestForm::tabFromHelpButtonReachesTheButtonBar()
     QApplication::setActiveWindow(&form.window);
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
 
+    // Tab runs the chain over the widgets on screen only: the device pages
+    // and the wizard behind the saved-dongle page take no focus, and the
+    // sort buttons, an exclusive group, are one stop.
     form.ui.helpButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), form.ui.helpButton);
     const QList<QWidget *> expected{form.ui.noDevDetectedButton, form.ui.virtualTxButton,
                                     form.ui.selectDongleIdButton, form.ui.unitNumberRangeButton,
-                                    form.ui.themeButton};
+                                    form.ui.themeButton, form.ui.newShowButton,
+                                    form.ui.loadShowButton, form.ui.saveShowButton,
+                                    form.ui.sortUnitButton, form.ui.devListScrollArea,
+                                    form.ui.provisionOverrideCheckBox, form.ui.useDongleButton,
+                                    form.ui.runWizardButton, form.ui.helpButton};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+// The main window adds the device entries to the list at run time as
+// checkable, auto-exclusive buttons; "No Devices Detected" is one of them.
+void TestForm::deviceListEntriesExcludeEachOther()
+{
+    Form form;
+    QList<QPushButton *> entries;
+    for (int i = 0; i < 2; ++i) {
+        auto *entry = new QPushButton(form.ui.scrollAreaWidgetContents);
+        entry->setCheckable(true);
+        entry->setAutoExclusive(true);
+        entries.append(entry);
+    }
+
+    entries[0]->click();
+    form.ui.noDevDetectedButton->click();
+    QVERIFY(form.ui.noDevDetectedButton->isChecked());
+    QVERIFY(!entries[0]->isChecked());
+    entries[1]->click();
+    QVERIFY(!form.ui.noDevDetectedButton->isChecked());
+    QVERIFY(!entries[0]->isChecked());
 }
 
 void TestForm::imagesNamedByTheFormLoad()
