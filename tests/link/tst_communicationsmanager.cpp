@@ -27,17 +27,6 @@ OctetValue Octet(int address, int value = 0)
     return octet;
 }
 
-// The log lines after the one that opened the serial port.
-QStringList LinesAfterOpen()
-{
-    QStringList lines = LogFile::Lines();
-    while (!lines.isEmpty() && !lines.first().contains(QLatin1String("OpenSerialPort with name")))
-        lines.removeFirst();
-    if (!lines.isEmpty())
-        lines.removeFirst();
-    return lines;
-}
-
 QStringList RetryLines(int attempts)
 {
     QStringList lines;
@@ -68,6 +57,8 @@ QVector<QByteArray> OctetWrites(const SimulatedDongle &dongle)
     return writes;
 }
 } // namespace
+
+using LogFile::LinesAfterOpen;
 
 class TestCommunicationsManager : public QObject
 {

@@ -6,22 +6,10 @@
 #include "logger.h"
 #include "radioframe.h"
 #include "replyverifier.h"
+#include "serialrig.h"
 #include "testenvironment.h"
 
 namespace {
-
-QByteArray Hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// The bytes with their 8-bit checksum appended.
-QByteArray Framed(const char *text)
-{
-    QByteArray frame = Hex(text);
-    frame.append(char(RadioFrame::Checksum8(frame, frame.size())));
-    return frame;
-}
 
 QString Describe(ReplyType type, const ReplyFields &fields)
 {
@@ -61,15 +49,15 @@ private slots:
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("enhanced info, unit 7")
-            << RadioFrame::DeviceRequest(7, RequestCommand::EnhancedInfo) << Hex("AA 5C 07 00 04 EE");
+            << RadioFrame::DeviceRequest(7, RequestCommand::EnhancedInfo) << HexBytes("AA 5C 07 00 04 EE");
         QTest::newRow("sensor selector") << RadioFrame::DeviceRequest(12, RequestCommand::ReadSensor, 0x21)
                                          << Framed("AA 5C 0C 21 10");
         QTest::newRow("legacy version") << RadioFrame::DeviceRequest(255, RequestCommand::LegacyFirmwareVersion)
                                         << Framed("AA 5C FF 00 40");
         QTest::newRow("restart") << RadioFrame::DeviceRequest(1, RequestCommand::Restart) << Framed("AA 5C 01 00 80");
-        QTest::newRow("octet read 0x27 of unit 3") << RadioFrame::OctetRead(3, 0x27) << Hex("AA 5D 03 27 00 00 CE");
+        QTest::newRow("octet read 0x27 of unit 3") << RadioFrame::OctetRead(3, 0x27) << HexBytes("AA 5D 03 27 00 00 CE");
         QTest::newRow("octet write") << RadioFrame::OctetWrite(200, 0x62, 0x9C) << Framed("AA 5D C8 62 9C 01");
-        QTest::newRow("idle") << RadioFrame::Idle() << Hex("AA 5E 00 00 F7");
+        QTest::newRow("idle") << RadioFrame::Idle() << HexBytes("AA 5E 00 00 F7");
         QTest::newRow("stream control, big-endian values") << DmxStreamControlFrame{25, 513}.Bytes()
                                                            << Framed("AA 59 00 00 00 19 02 01");
         QTest::newRow("stream control off") << DmxStreamControlFrame{}.Bytes() << Framed("AA 59 00 00 00 00 00 00");
@@ -85,10 +73,10 @@ private slots:
     void checksums()
     {
         // The 8-bit checksum covers every byte before it, 0xAA included.
-        QCOMPARE(RadioFrame::Checksum8(Hex("AA 5E 00 00"), 4), quint8(0xF7));
-        QCOMPARE(RadioFrame::ComputeChecksum(Hex("AA 5E 00 00 55")), quint8(0xF7));
+        QCOMPARE(RadioFrame::Checksum8(HexBytes("AA 5E 00 00"), 4), quint8(0xF7));
+        QCOMPARE(RadioFrame::ComputeChecksum(HexBytes("AA 5E 00 00 55")), quint8(0xF7));
         // The sum wraps at 8 bits.
-        QCOMPARE(RadioFrame::Checksum8(Hex("FF FF 03"), 3), quint8(~quint8(0x01)));
+        QCOMPARE(RadioFrame::Checksum8(HexBytes("FF FF 03"), 3), quint8(~quint8(0x01)));
         QCOMPARE(RadioFrame::ComputeChecksum(QByteArray()), quint8(0xFF));
     }
 
@@ -96,7 +84,7 @@ private slots:
     {
         QByteArray frame(30, 'x');
         RadioFrame::BuildRequest(frame, 7, RequestCommand::EnhancedInfo, 0);
-        QCOMPARE(frame, Hex("AA 5C 07 00 04 EE"));
+        QCOMPARE(frame, HexBytes("AA 5C 07 00 04 EE"));
     }
 
     void dmxBlock_data()
@@ -105,9 +93,9 @@ private slots:
         QTest::addColumn<QByteArray>("levels");
         QTest::addColumn<QByteArray>("tail");
         // 0xAA + 0x53 + 64 * 0xFF = 0x40BD; complement 0xBF42, high byte first.
-        QTest::newRow("block 3 full") << 3 << QByteArray(64, char(0xFF)) << Hex("FF FF BF 42");
+        QTest::newRow("block 3 full") << 3 << QByteArray(64, char(0xFF)) << HexBytes("FF FF BF 42");
         // 0xAA + 0x50 = 0xFA; complement 0xFF05.
-        QTest::newRow("block 0 dark") << 0 << QByteArray(64, '\0') << Hex("00 00 FF 05");
+        QTest::newRow("block 0 dark") << 0 << QByteArray(64, '\0') << HexBytes("00 00 FF 05");
     }
 
     void dmxBlock()
@@ -164,26 +152,26 @@ private slots:
         const QByteArray good = Framed("AA B2 03 27 05");
         QTest::newRow("exact reply") << good << 2 << 3 << true << good << QStringList();
         QTest::newRow("stale bytes ahead are trimmed")
-            << Hex("AA B2 03 10 05 00 11 22") + good << 2 << 3 << true << good
+            << HexBytes("AA B2 03 10 05 00 11 22") + good << 2 << 3 << true << good
             << QStringList{"[Inf] VerifyReply trimmed 14 byte reply down to 6 bytes"};
         const QByteArray older = Framed("AA B2 03 27 04");
         QTest::newRow("two replies keep the second")
             << older + good << 2 << 3 << true << good
             << QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"};
         QTest::newRow("partial newest frame keeps the complete one before it")
-            << Hex("00") + good + Hex("AA B2") << 2 << 3 << true << good
+            << HexBytes("00") + good + HexBytes("AA B2") << 2 << 3 << true << good
             << QStringList{"[Inf] VerifyReply trimmed 9 byte reply down to 6 bytes"};
         QTest::newRow("longer without a start byte is not trimmed")
-            << Hex("00 B2 03 27 05 00 11 22") << 2 << 3 << false << Hex("00 B2 03 27 05 00 11 22")
+            << HexBytes("00 B2 03 27 05 00 11 22") << 2 << 3 << false << HexBytes("00 B2 03 27 05 00 11 22")
             << QStringList{"[Err] VerifyReply incorrect size of reply - received 8 octets"};
-        QTest::newRow("short reply") << Hex("AA B2 03 27") << 2 << 3 << false << Hex("AA B2 03 27")
+        QTest::newRow("short reply") << HexBytes("AA B2 03 27") << 2 << 3 << false << HexBytes("AA B2 03 27")
                                      << QStringList{"[Err] VerifyReply incorrect size of reply - received 4 octets"};
         QTest::newRow("nothing received") << QByteArray() << 2 << 3 << false << QByteArray()
                                           << QStringList{"[Err] VerifyReply incorrect size of reply - received 0 octets"};
-        QTest::newRow("bad checksum") << Hex("AA B2 03 27 05 00") << 2 << 3 << false << Hex("AA B2 03 27 05 00")
+        QTest::newRow("bad checksum") << HexBytes("AA B2 03 27 05 00") << 2 << 3 << false << HexBytes("AA B2 03 27 05 00")
                                       << QStringList{"[Err] VerifyReply reply checksum failed"};
         QTest::newRow("trimmed, then bad checksum")
-            << Hex("11 22 AA B2 03 27 05 00") << 2 << 3 << false << Hex("AA B2 03 27 05 00")
+            << HexBytes("11 22 AA B2 03 27 05 00") << 2 << 3 << false << HexBytes("AA B2 03 27 05 00")
             << QStringList{"[Inf] VerifyReply trimmed 8 byte reply down to 6 bytes",
                            "[Err] VerifyReply reply checksum failed"};
         const QByteArray shifted = Framed("00 AA B2 03 27");

@@ -1,15 +1,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 #include "fakeportenumerator.h"
 #include "logfile.h"
 #include "logger.h"
 #include "radioframe.h"
 #include "replyverifier.h"
-#include "serialmanager.h"
-#include "simulateddongle.h"
+#include "serialrig.h"
 #include "testenvironment.h"
 
 using Request = SimulatedDongle::Request;
@@ -25,26 +22,13 @@ QByteArray OctetReply(quint8 unit, quint8 address, quint8 value)
     return reply;
 }
 
-// The log lines after the one that opened the port.
-QStringList LinesAfterOpen()
-{
-    QStringList lines = LogFile::Lines();
-    while (!lines.isEmpty() && !lines.first().contains(QLatin1String("OpenSerialPort with name")))
-        lines.removeFirst();
-    if (!lines.isEmpty())
-        lines.removeFirst();
-    return lines;
-}
-
 } // namespace
 
-class TestSerialManager : public QObject
+using LogFile::LinesAfterOpen;
+
+class TestSerialManager : public QObject, protected SerialRig
 {
     Q_OBJECT
-
-    std::unique_ptr<SimulatedDongle> dongle;
-    std::unique_ptr<Logger> logger;
-    std::unique_ptr<SerialManager> serial;
 
     QString OpenLine(int baud = 115200) const
     {
@@ -56,22 +40,14 @@ class TestSerialManager : public QObject
 private slots:
     void init()
     {
-        dongle = std::make_unique<SimulatedDongle>();
+        QVERIFY(Start());
         dongle->AddDevice(1);
         dongle->AddDevice(2);
         dongle->SetRegister(1, 0x10, 0x11);
         dongle->SetRegister(2, 0x10, 0x22);
-        logger = std::make_unique<Logger>();
-        serial = std::make_unique<SerialManager>(nullptr, logger.get());
-        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 115200));
     }
 
-    void cleanup()
-    {
-        serial.reset();
-        logger.reset();
-        dongle.reset();
-    }
+    void cleanup() { Stop(); }
 
     void openUsesTheLineSettings()
     {

@@ -1,13 +1,8 @@
 #include <QtTest>
 
-#include <memory>
-
 #include "dmxblockframe.h"
-#include "logfile.h"
-#include "logger.h"
 #include "radioframe.h"
-#include "serialmanager.h"
-#include "simulateddongle.h"
+#include "serialrig.h"
 #include "testenvironment.h"
 
 // The test rig itself: the serial tests of every later part rely on the
@@ -15,24 +10,9 @@
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
 
-namespace {
-
-QByteArray Framed(const char *hex)
-{
-    QByteArray frame = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-    frame.append(char(RadioFrame::Checksum8(frame, frame.size())));
-    return frame;
-}
-
-} // namespace
-
-class TestSimulatedDongle : public QObject
+class TestSimulatedDongle : public QObject, protected SerialRig
 {
     Q_OBJECT
-
-    std::unique_ptr<SimulatedDongle> dongle;
-    std::unique_ptr<Logger> logger;
-    std::unique_ptr<SerialManager> serial;
 
     QByteArray Exchange(const QByteArray &frame, int expected = 6)
     {
@@ -44,19 +24,11 @@ class TestSimulatedDongle : public QObject
 private slots:
     void init()
     {
-        dongle = std::make_unique<SimulatedDongle>();
+        QVERIFY(Start());
         dongle->AddDevice(5);
-        logger = std::make_unique<Logger>();
-        serial = std::make_unique<SerialManager>(nullptr, logger.get());
-        QVERIFY(serial->OpenSerialPort(dongle->PortName(), 115200));
     }
 
-    void cleanup()
-    {
-        serial.reset();
-        logger.reset();
-        dongle.reset();
-    }
+    void cleanup() { Stop(); }
 
     void answersEveryRequestKind_data()
     {

@@ -29,4 +29,14 @@ QStringList LinesContaining(const QString &text)
     return Lines().filter(text);
 }
 
+QStringList LinesAfterOpen()
+{
+    QStringList lines = Lines();
+    while (!lines.isEmpty() && !lines.first().contains(QLatin1String("OpenSerialPort with name")))
+        lines.removeFirst();
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
 } // namespace LogFile

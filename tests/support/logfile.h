@@ -12,4 +12,9 @@ QStringList Lines();
 // The lines that contain `text`.
 QStringList LinesContaining(const QString &text);
 
+// The lines after the first one that logs the opening of a serial port
+// ("... OpenSerialPort with name = ..."), so that a test sees only what its
+// own exchanges wrote. Empty when no port was opened.
+QStringList LinesAfterOpen();
+
 } // namespace LogFile
