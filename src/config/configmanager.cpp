@@ -15,11 +15,6 @@ const QString FailedCopySuffix = QStringLiteral(".bad");
 constexpr quint32 LowestUnit = 1;
 constexpr quint32 HighestUnit = 255;
 
-QString BoolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 } // namespace
 
 ConfigManager::ConfigManager(QObject *parent)
@@ -30,6 +25,11 @@ ConfigManager::ConfigManager(QObject *parent)
 QString ConfigManager::ConfigFilePath() const
 {
     return configFolder + SettingsFileName;
+}
+
+QString ConfigManager::BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 // ---------------------------------------------------------------- values
@@ -112,66 +112,71 @@ bool ConfigManager::ReadChildren(QXmlStreamReader &reader,
     return false;
 }
 
+bool ConfigManager::ReadDocument(QXmlStreamReader &reader,
+                                 const std::function<bool(const QStringRef &)> &onElement)
+{
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && !onElement(reader.name()))
+            return false;
+    }
+    return !reader.hasError();
+}
+
+bool ConfigManager::LoadFile(const QString &path, const std::function<bool(QXmlStreamReader &)> &parse)
+{
+    messages.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        return false;
+    }
+    QXmlStreamReader reader(&file);
+    return parse(reader);
+}
+
 // ---------------------------------------------------------------- settings file
 
 bool ConfigManager::LoadConfig(ConfigData &config)
 {
-    messages.clear();
-    const QString path = ConfigFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        messages.append(QStringLiteral("Could not open %1").arg(path));
-        CorrectSearchRange(config);
-        return false;
-    }
-    QXmlStreamReader reader(&file);
-    const bool ok = ParseConfig(reader, config);
-    file.close();
-    m_settingsFileFailed = !ok;
+    const bool ok = LoadFile(ConfigFilePath(), [&](QXmlStreamReader &reader) {
+        // A file that opened but did not load is kept before the next save.
+        m_settingsFileFailed = !ParseConfig(reader, config);
+        return !m_settingsFileFailed;
+    });
     CorrectSearchRange(config);
     return ok;
 }
 
 bool ConfigManager::ParseConfig(QXmlStreamReader &reader, ConfigData &config)
 {
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        const QStringRef name = reader.name();
-        bool ok = true;
+    const bool ok = ReadDocument(reader, [&](const QStringRef &name) {
         if (name == QLatin1String("DisplayUI"))
-            ok = ReadDisplayUI(reader, config);
-        else if (name == QLatin1String("RadioInfo"))
-            ok = ReadRadioInfo(reader, config);
-        else if (name == QLatin1String("DongleConfig"))
-            ok = ReadDongleConfig(reader, config);
-        else if (name == QLatin1String("RecentShow"))
-            ok = ReadRecentShow(reader, config);
-        else if (name == QLatin1String("DeviceSearchRange"))
-            ok = ReadDeviceSearchRange(reader, config);
-        else if (name == QLatin1String("VirtualTX"))
-            ok = ReadVirtualTx(reader, config.virtualTx);
-        else if (name == QLatin1String("Lumbra6Device"))
-            ok = ReadLumbra6Device(reader, config);
-        else if (name == QLatin1String("Lumbra4Device"))
-            ok = ReadLumbra4Device(reader, config);
-        else if (name == QLatin1String("Lumbra2Device"))
-            ok = ReadLumbra2Device(reader, config);
-        else if (name == QLatin1String("PixPlan"))
-            ok = ReadPixPlan(reader, config);
-        // Containers and unknown elements are walked through.
-        if (!ok) {
-            if (reader.hasError())
-                messages.append(QStringLiteral("XML error"));
-            return false;
-        }
-    }
-    if (reader.hasError()) {
+            return ReadDisplayUI(reader, config);
+        if (name == QLatin1String("RadioInfo"))
+            return ReadRadioInfo(reader, config);
+        if (name == QLatin1String("DongleConfig"))
+            return ReadDongleConfig(reader, config);
+        if (name == QLatin1String("RecentShow"))
+            return ReadRecentShow(reader, config);
+        if (name == QLatin1String("DeviceSearchRange"))
+            return ReadDeviceSearchRange(reader, config);
+        if (name == QLatin1String("VirtualTX"))
+            return ReadVirtualTx(reader, config.virtualTx);
+        if (name == QLatin1String("Lumbra6Device"))
+            return ReadLumbra6Device(reader, config);
+        if (name == QLatin1String("Lumbra4Device"))
+            return ReadLumbra4Device(reader, config);
+        if (name == QLatin1String("Lumbra2Device"))
+            return ReadLumbra2Device(reader, config);
+        if (name == QLatin1String("PixPlan"))
+            return ReadPixPlan(reader, config);
+        return true;   // containers and unknown elements are walked through
+    });
+    // A value reader that failed has said why; broken XML is reported here.
+    if (reader.hasError())
         messages.append(QStringLiteral("XML error"));
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 bool ConfigManager::ReadDisplayUI(QXmlStreamReader &reader, ConfigData &config)

@@ -83,6 +83,14 @@ private:
     // handing each start tag to onChild, until the element's end tag.
     bool ReadChildren(QXmlStreamReader &reader,
                       const std::function<bool(const QStringRef &)> &onChild);
+    // Hands every start tag of the document to onElement; false when it
+    // fails or the XML is broken.
+    bool ReadDocument(QXmlStreamReader &reader,
+                      const std::function<bool(const QStringRef &)> &onElement);
+    // Clears messages, opens path read-only and parses it.
+    bool LoadFile(const QString &path, const std::function<bool(QXmlStreamReader &)> &parse);
+
+    static QString BoolText(bool value);
 
     void WriteVirtualTx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx, bool withFolder) const;
     bool WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write);

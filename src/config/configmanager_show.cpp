@@ -1,7 +1,6 @@
 // Show files: the devices a rig is expected to hold, by System ID.
 #include "configmanager.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -11,31 +10,19 @@ constexpr quint32 ProductTypeCount = 14;   // codes 0-13, 0 is "UNKNOWN"
 
 bool ConfigManager::LoadShow(const QString &path, ShowInfo &show)
 {
-    messages.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        messages.append(QStringLiteral("Could not open %1").arg(path));
-        return false;
-    }
-    QXmlStreamReader reader(&file);
-    return ParseShow(reader, show);
+    return LoadFile(path, [&](QXmlStreamReader &reader) { return ParseShow(reader, show); });
 }
 
 bool ConfigManager::ParseShow(QXmlStreamReader &reader, ShowInfo &show)
 {
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        bool ok = true;
-        if (reader.name() == QLatin1String("RadioType"))
-            ok = ReadString(reader, show.RadioType);
-        else if (reader.name() == QLatin1String("SubShow"))
-            ok = ReadSubShow(reader, show);
-        if (!ok)
-            return false;
-    }
-    return !reader.hasError();
+    // Broken XML fails the load without a message.
+    return ReadDocument(reader, [&](const QStringRef &name) {
+        if (name == QLatin1String("RadioType"))
+            return ReadString(reader, show.RadioType);
+        if (name == QLatin1String("SubShow"))
+            return ReadSubShow(reader, show);
+        return true;
+    });
 }
 
 bool ConfigManager::ReadSubShow(QXmlStreamReader &reader, ShowInfo &show)

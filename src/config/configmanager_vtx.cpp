@@ -1,41 +1,20 @@
 // The virtual-transmitter element shared by the settings file and ".vtx" files.
 #include "configmanager.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace {
-
-QString BoolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-} // namespace
-
 bool ConfigManager::LoadVtx(const QString &path, VirtualTxConfig &vtx)
 {
-    messages.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        messages.append(QStringLiteral("Could not open %1").arg(path));
-        return false;
-    }
-    QXmlStreamReader reader(&file);
-    return ParseVtx(reader, vtx);
+    return LoadFile(path, [&](QXmlStreamReader &reader) { return ParseVtx(reader, vtx); });
 }
 
 bool ConfigManager::ParseVtx(QXmlStreamReader &reader, VirtualTxConfig &vtx)
 {
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("VirtualTX")) {
-            if (!ReadVirtualTx(reader, vtx))
-                return false;
-        }
-    }
-    return !reader.hasError();
+    // Broken XML fails the load without a message.
+    return ReadDocument(reader, [&](const QStringRef &name) {
+        return name == QLatin1String("VirtualTX") ? ReadVirtualTx(reader, vtx) : true;
+    });
 }
 
 bool ConfigManager::SaveVtx(const QString &path, VirtualTxConfig vtx)
