@@ -103,9 +103,11 @@ bool CommunicationsManager::VerifyReply(QByteArray &reply, ReplyType replyType, 
     return ReplyVerifier(&logger, replyTypeTable).VerifyReply(reply, replyType, fields);
 }
 
-bool CommunicationsManager::RequestAndVerify(const QByteArray &frame, quint8 unit, ReplyType replyType,
-                                             const char *operation, ReplyFields &fields)
+bool CommunicationsManager::RequestAndVerify(quint8 unit, RequestCommand command, quint8 parameter,
+                                             ReplyType replyType, const char *operation, ReplyFields &fields)
 {
+    QByteArray frame;
+    BuildRequest(frame, unit, command, parameter);
     QByteArray reply;
     if (!serialManager.SendRequestAndWaitForReply(frame, reply, replyTypeTable.LengthOf(replyType),
                                                   RequestAttempts)) {
@@ -307,10 +309,9 @@ bool CommunicationsManager::ReadDeviceSensor(quint8 unit, quint8 groupBase, quin
     if (IsDemo())
         return virtualDeviceManager.ReadDeviceSensor(unit, parameter, reading);
 
-    QByteArray frame;
-    BuildRequest(frame, unit, RequestCommand::ReadSensor, parameter);
     ReplyFields fields;
-    if (!RequestAndVerify(frame, unit, ReplyType::Sensor, "ReadDeviceSensor", fields))
+    if (!RequestAndVerify(unit, RequestCommand::ReadSensor, parameter, ReplyType::Sensor,
+                          "ReadDeviceSensor", fields))
         return false;
     reading = fields.sensor;
     return true;
@@ -323,10 +324,9 @@ bool CommunicationsManager::ReadEnhancedDeviceInfo(quint8 unit, DeviceInfoReply 
     if (IsDemo())
         return virtualDeviceManager.ReadEnhancedDeviceInfo(unit, info);
 
-    QByteArray frame;
-    BuildRequest(frame, unit, RequestCommand::EnhancedInfo, 0);
     ReplyFields fields;
-    if (!RequestAndVerify(frame, unit, ReplyType::EnhancedInfo, "ReadEnhancedDeviceInfo", fields))
+    if (!RequestAndVerify(unit, RequestCommand::EnhancedInfo, 0, ReplyType::EnhancedInfo,
+                          "ReadEnhancedDeviceInfo", fields))
         return false;
     info = fields.deviceInfo;
     return true;
@@ -339,10 +339,9 @@ bool CommunicationsManager::ReadLegacyFirmwareVersion(quint8 unit, LegacyVersion
     if (IsDemo())
         return virtualDeviceManager.ReadLegacyFirmwareVersion(unit, version);
 
-    QByteArray frame;
-    BuildRequest(frame, unit, RequestCommand::LegacyFirmwareVersion, 0);
     ReplyFields fields;
-    if (!RequestAndVerify(frame, unit, ReplyType::LegacyVersion, "ReadLegacyFirmwareVersion", fields))
+    if (!RequestAndVerify(unit, RequestCommand::LegacyFirmwareVersion, 0, ReplyType::LegacyVersion,
+                          "ReadLegacyFirmwareVersion", fields))
         return false;
     version = fields.legacyVersion;
     return true;

@@ -69,8 +69,9 @@ public:
 
 private:
     bool IsDemo() const;
-    // Sends one device request and verifies its reply of `replyType`.
-    bool RequestAndVerify(const QByteArray &frame, quint8 unit, ReplyType replyType,
+    // Sends one device request and verifies its reply of `replyType`; a
+    // failed exchange is logged under the name of `operation`.
+    bool RequestAndVerify(quint8 unit, RequestCommand command, quint8 parameter, ReplyType replyType,
                           const char *operation, ReplyFields &fields);
     // Writes every marked index of the block, ascending. False when the port
     // went away.
