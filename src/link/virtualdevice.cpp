@@ -12,6 +12,19 @@ constexpr int MaskLowRegister = 106;
 constexpr int MaskHighRegister = 162;
 } // namespace
 
+QByteArray VirtualDevice::NameBytes(const QString &name)
+{
+    QByteArray bytes = name.toUtf8().left(NameLength);
+    bytes.append(QByteArray(NameLength - bytes.size(), '\0'));
+    return bytes;
+}
+
+QString VirtualDevice::TextUpToZero(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero >= 0 ? bytes.left(zero) : bytes);
+}
+
 VirtualDeviceField &VirtualDevice::AddField(const QString &name, bool persisted, quint8 offset,
                                             const QByteArray &value)
 {
@@ -88,11 +101,13 @@ bool VirtualDevice::IsSilenced() const
     return isIoUnit && (Register(IoModeRegister) & 0x03) == 0x03;
 }
 
+void VirtualDevice::EndSilence()
+{
+    if (IsSilenced())
+        SetRegister(IoModeRegister, Register(IoModeRegister) & ~0x01);
+}
+
 QString VirtualDevice::SerialText() const
 {
-    QByteArray text = image.mid(SerialFirstRegister, SerialLastRegister - SerialFirstRegister + 1);
-    const int zero = text.indexOf('\0');
-    if (zero >= 0)
-        text.truncate(zero);
-    return QString::fromLatin1(text);
+    return TextUpToZero(image.mid(SerialFirstRegister, SerialLastRegister - SerialFirstRegister + 1));
 }

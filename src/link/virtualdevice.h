@@ -31,6 +31,14 @@ struct SimulatedSensor
 struct VirtualDevice
 {
     static constexpr int ImageSize = 188;
+    static constexpr int NameLength = 20;
+
+    // A device name as its register field holds it: UTF-8, zero-padded or
+    // cut to NameLength bytes.
+    static QByteArray NameBytes(const QString &name);
+    // The text of zero-terminated register bytes (the whole array if there
+    // is no zero).
+    static QString TextUpToZero(const QByteArray &bytes);
 
     LegacyVersion version;
     quint8 modelCode = 0;
@@ -62,6 +70,8 @@ struct VirtualDevice
     // The input/output unit stops answering while bits 0 and 1 of register
     // 40 are both set.
     bool IsSilenced() const;
+    // Clears bit 0 of register 40 of a silenced unit, so that it answers again.
+    void EndSilence();
     // The serial number text as held in registers 44-63, up to the first zero.
     QString SerialText() const;
 };

@@ -44,13 +44,6 @@ QByteArray Word(int value)
     return Bytes({value & 0xFF, (value >> 8) & 0xFF});
 }
 
-QByteArray PaddedName(const QString &name)
-{
-    QByteArray bytes = name.toUtf8().left(VirtualDeviceStore::NameLength);
-    bytes.append(QByteArray(VirtualDeviceStore::NameLength - bytes.size(), '\0'));
-    return bytes;
-}
-
 // The mask of the 900 MHz DEMO dongle: every channel but channel 19.
 ChannelMask Mask900()
 {
@@ -112,8 +105,7 @@ bool VirtualDeviceManager::CloseVirtualDongle()
     if (!dongleName.isEmpty()) {
         for (VirtualDevice &device : devices) {
             // A silenced input/output unit is stored answering again.
-            if (device.IsSilenced())
-                device.SetRegister(40, device.Register(40) & ~0x01);
+            device.EndSilence();
             device.RefreshFieldsFromImage();
         }
         VirtualDeviceStore::Save(storePath, devices);
@@ -309,7 +301,7 @@ VirtualDevice VirtualDeviceManager::MakeDevice(quint8 unit, quint8 deviceType,
     device.AddField(QStringLiteral("SerialNumber"), false, 44, serial.toLatin1());
     device.AddField(QStringLiteral("DeviceType"), false, 43, Byte(deviceType));
     device.AddField(QStringLiteral("UnitNumber"), true, 39, Byte(unit));
-    device.AddField(QStringLiteral("DeviceName"), true, 64, PaddedName(name));
+    device.AddField(QStringLiteral("DeviceName"), true, 64, VirtualDevice::NameBytes(name));
     device.AddField(QStringLiteral("OutputStartChanDMX"), true, 170, Word(0));
     device.AddField(QStringLiteral("TimeoutDMX"), true, 96, Byte(228));
     device.AddField(QStringLiteral("Mute"), true, 160, Word(511));
@@ -319,7 +311,6 @@ VirtualDevice VirtualDeviceManager::MakeDevice(quint8 unit, quint8 deviceType,
     AddRadioFields(device);
     AddModelFields(device, deviceType);
     device.sensors = MakeSensors(device.modelCode);
-    device.RebuildImage();
     return device;
 }
 

@@ -17,6 +17,4 @@ public:
     // Writes the devices' persisted fields. The file is replaced only when the
     // whole document was written. Returns whether it was.
     static bool Save(const QString &path, const QVector<VirtualDevice> &devices);
-
-    static constexpr int NameLength = 20;
 };
