@@ -6,23 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "configfilefixture.h"
 #include "configmanager.h"
 #include "testenvironment.h"
 
 namespace {
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A record with every field away from its default.
 ConfigData FullConfig()
@@ -88,33 +76,6 @@ void VerifySameRecord(const DongleRecord &a, const DongleRecord &b)
     QCOMPARE(a.powerLevel, b.powerLevel);
     QCOMPARE(a.startChannel24GHz, b.startChannel24GHz);
     QCOMPARE(a.mask900Mhz.ToString(true), b.mask900Mhz.ToString(true));
-}
-
-void VerifySameVtx(const VirtualTxConfig &a, const VirtualTxConfig &b)
-{
-    QCOMPARE(a.FileFolderVTX, b.FileFolderVTX);
-    QCOMPARE(a.PacketPeriodDMX, b.PacketPeriodDMX);
-    QCOMPARE(a.LevelDisplay, b.LevelDisplay);
-    QCOMPARE(a.FadeRate, b.FadeRate);
-    QCOMPARE(a.ChannelRate, b.ChannelRate);
-    QCOMPARE(a.UsingFaders, b.UsingFaders);
-    QCOMPARE(a.LowChanDMX, b.LowChanDMX);
-    QCOMPARE(a.HighChanDMX, b.HighChanDMX);
-    QCOMPARE(a.TopRowAutoStep, b.TopRowAutoStep);
-    QCOMPARE(a.BottomRowAutoStep, b.BottomRowAutoStep);
-    QCOMPARE(a.UsingOverrides, b.UsingOverrides);
-    QCOMPARE(a.Override0ChanDMX, b.Override0ChanDMX);
-    QCOMPARE(a.Override0Level, b.Override0Level);
-    QCOMPARE(a.Override1ChanDMX, b.Override1ChanDMX);
-    QCOMPARE(a.Override1Level, b.Override1Level);
-    QCOMPARE(a.faders.size(), b.faders.size());
-    for (int i = 0; i < a.faders.size(); ++i) {
-        QCOMPARE(a.faders[i].Index, b.faders[i].Index);
-        QCOMPARE(a.faders[i].ChannelDMX, b.faders[i].ChannelDMX);
-        QCOMPARE(a.faders[i].Level, b.faders[i].Level);
-        QCOMPARE(a.faders[i].Chase, b.faders[i].Chase);
-        QCOMPARE(a.faders[i].Name, b.faders[i].Name);
-    }
 }
 
 QString PresetsText(const QVector<DimmerPreset> &presets)
@@ -257,7 +218,8 @@ private slots:
             QVERIFY2(loaded.radio.records[slot].valid, qPrintable(QString::number(slot)));
             VerifySameRecord(loaded.radio.records[slot], saved.radio.records[slot]);
         }
-        VerifySameVtx(loaded.virtualTx, saved.virtualTx);
+        QCOMPARE(loaded.virtualTx.FileFolderVTX, saved.virtualTx.FileFolderVTX);
+        QCOMPARE(VtxText(loaded.virtualTx), VtxText(saved.virtualTx));
         QCOMPARE(PresetsText(loaded.lumbra2Presets), PresetsText(saved.lumbra2Presets));
         QCOMPARE(PresetsText(loaded.lumbra4Presets), PresetsText(saved.lumbra4Presets));
         QCOMPARE(PresetsText(loaded.lumbra6Presets), PresetsText(saved.lumbra6Presets));

@@ -1,22 +1,10 @@
 #include <QtTest>
 
+#include "configfilefixture.h"
 #include "configmanager.h"
 #include "testenvironment.h"
 
 namespace {
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // "ID[mask]:unit/name/type,unit/name/type ID2..." in map order.
 QString ShowText(const ShowInfo &show)
