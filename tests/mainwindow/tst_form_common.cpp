@@ -3,6 +3,7 @@
 // switches by, the geometry series it relies on (channel buttons, mask bars,
 // gauges), initial checked states, exclusive groups and read-back texts.
 
+#include "formfixture.h"
 #include "testenvironment.h"
 #include "ui_tarnwick.h"
 
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 class TestFormCommon : public QObject
 {
@@ -63,29 +65,24 @@ private slots:
     void pagesShowWithoutWarnings();
 
 private:
-    template <typename T> T *Find(const QString &name) const
-    {
-        return m_window->findChild<T *>(name);
-    }
+    using Form = FormFixture<Ui_TarnwickClass>;
+    template <typename T> T *Find(const QString &name) const { return m_form->Find<T>(name); }
     static QString BarName(int channel)
     {
         return QStringLiteral("progressBar%1").arg(channel, 2, 10, QLatin1Char('0'));
     }
 
-    QMainWindow *m_window = nullptr;
-    Ui_TarnwickClass m_ui;
+    std::unique_ptr<Form> m_form;
 };
 
 void TestFormCommon::init()
 {
-    m_window = new QMainWindow;
-    m_ui.setupUi(m_window);
+    m_form = std::make_unique<Form>();
 }
 
 void TestFormCommon::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_form.reset();
 }
 
 // The main window switches these stacks by index.
@@ -108,10 +105,7 @@ void TestFormCommon::stackPages()
 
     auto *widget = Find<QStackedWidget>(stack);
     QVERIFY(widget);
-    QStringList actual;
-    for (int i = 0; i < widget->count(); ++i)
-        actual << widget->widget(i)->objectName();
-    QCOMPARE(actual, pages);
+    QCOMPARE(PageNames(widget), pages);
     QCOMPARE(widget->currentIndex(), initial);
 }
 
@@ -119,13 +113,13 @@ void TestFormCommon::stackPages()
 // the one for the page shown at start.
 void TestFormCommon::layerButtonMatchesInitialPage()
 {
-    const QList<QPushButton *> layers{m_ui.commonDMX_Button, m_ui.commonVelkra_Button,
-                                      m_ui.commonRF_Button};
+    const QList<QPushButton *> layers{m_form->ui.commonDMX_Button, m_form->ui.commonVelkra_Button,
+                                      m_form->ui.commonRF_Button};
     QList<int> checked;
     for (int i = 0; i < layers.size(); ++i)
         if (layers[i]->isChecked())
             checked << i;
-    QCOMPARE(checked, QList<int>{m_ui.commonStackedWidget->currentIndex()});
+    QCOMPARE(checked, QList<int>{m_form->ui.commonStackedWidget->currentIndex()});
 }
 
 // Clicking buttons of one auto-exclusive group in turn; after each click
@@ -207,7 +201,8 @@ void TestFormCommon::radioChannelButtons()
 {
     QFETCH(int, channel);
 
-    auto *button = m_ui.rf24GHz->findChild<QPushButton *>(QStringLiteral("chan%1Button").arg(channel));
+    QWidget *page = m_form->ui.rf24GHz;
+    auto *button = page->findChild<QPushButton *>(QStringLiteral("chan%1Button").arg(channel));
     QVERIFY(button);
     const int k = channel - 12;
     QCOMPARE(button->geometry(), QRect(121 + 19 * (k % 6), 19 * (k / 6), 18, 18));
@@ -216,7 +211,7 @@ void TestFormCommon::radioChannelButtons()
     for (int other = 12; other <= 23; ++other) {
         if (other == channel)
             continue;
-        auto *sibling = m_ui.rf24GHz->findChild<QPushButton *>(QStringLiteral("chan%1Button").arg(other));
+        auto *sibling = page->findChild<QPushButton *>(QStringLiteral("chan%1Button").arg(other));
         QVERIFY(!button->geometry().intersects(sibling->geometry()));
     }
 }
@@ -234,11 +229,12 @@ void TestFormCommon::maskBars()
 {
     QFETCH(int, channel);
 
-    auto *bar = m_ui.rf900MHz->findChild<QProgressBar *>(BarName(channel));
+    auto *bar = m_form->ui.rf900MHz->findChild<QProgressBar *>(BarName(channel));
     QVERIFY(bar);
-    QWidget *expectedContainer = channel < 64 ? m_ui.common900MHzBarWidget : m_ui.kova900MHzBarWidget;
+    QWidget *expectedContainer =
+        channel < 64 ? m_form->ui.common900MHzBarWidget : m_form->ui.kova900MHzBarWidget;
     QCOMPARE(bar->parentWidget(), expectedContainer);
-    QCOMPARE(bar->mapTo(m_ui.rf900MHz, QPoint(0, 0)), QPoint(328 - 2 * channel, 22));
+    QCOMPARE(bar->mapTo(m_form->ui.rf900MHz, QPoint(0, 0)), QPoint(328 - 2 * channel, 22));
     QCOMPARE(bar->size(), QSize(2, 6));
     QCOMPARE(bar->orientation(), Qt::Vertical);
     QCOMPARE(bar->minimum(), 1);
@@ -252,15 +248,15 @@ void TestFormCommon::maskBars()
 // first one left by its width, so the two must touch exactly.
 void TestFormCommon::maskBarContainersJoin()
 {
-    const QRect kova = m_ui.kova900MHzBarWidget->geometry();
-    const QRect common = m_ui.common900MHzBarWidget->geometry();
+    const QRect kova = m_form->ui.kova900MHzBarWidget->geometry();
+    const QRect common = m_form->ui.common900MHzBarWidget->geometry();
     QCOMPARE(kova.width(), 80);
     QCOMPARE(kova.x() + kova.width(), common.x());
     QCOMPARE(kova.y(), common.y());
-    QCOMPARE(m_ui.common900MHzBarWidget->findChildren<QProgressBar *>().size(), 64);
-    QCOMPARE(m_ui.kova900MHzBarWidget->findChildren<QProgressBar *>().size(), 37);
+    QCOMPARE(m_form->ui.common900MHzBarWidget->findChildren<QProgressBar *>().size(), 64);
+    QCOMPARE(m_form->ui.kova900MHzBarWidget->findChildren<QProgressBar *>().size(), 37);
     // The mask text button spans the whole bar row.
-    const QRect mask = m_ui.edit900MHzChannelsButton->geometry();
+    const QRect mask = m_form->ui.edit900MHzChannelsButton->geometry();
     QVERIFY(mask.x() <= kova.x() && mask.x() + mask.width() >= common.x() + common.width());
 }
 
@@ -294,7 +290,7 @@ void TestFormCommon::addressSpinBoxesClamp()
 // follows the handle through sliderMoved meanwhile.
 void TestFormCommon::timeoutSliderReportsOnRelease()
 {
-    QSlider *slider = m_ui.timeoutSlider;
+    QSlider *slider = m_form->ui.timeoutSlider;
     QCOMPARE(slider->minimum(), 1);
     QCOMPARE(slider->maximum(), 127);
     QCOMPARE(slider->value(), 17);
@@ -313,7 +309,7 @@ void TestFormCommon::timeoutSliderReportsOnRelease()
 
 void TestFormCommon::deviceNameKeepsTwentyCharacters()
 {
-    QLineEdit *edit = m_ui.devNameLineEdit;
+    QLineEdit *edit = m_form->ui.devNameLineEdit;
     QCOMPARE(edit->text().size(), 20);
     edit->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     QCOMPARE(edit->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
@@ -354,7 +350,7 @@ void TestFormCommon::sensorGauges()
 
     auto *panel = Find<QWidget>(container);
     QVERIFY(panel);
-    QCOMPARE(panel->parentWidget(), m_ui.sensorWidget);
+    QCOMPARE(panel->parentWidget(), m_form->ui.sensorWidget);
     QCOMPARE(panel->geometry(), containerGeometry);
     QVERIFY(panel->isEnabled());
 
@@ -418,42 +414,43 @@ void TestFormCommon::captionsGreyWhenGaugeDisabled()
 // the bottom, each the column's full width.
 void TestFormCommon::leftColumnTilesTheWindowHeight()
 {
-    const QList<QWidget *> column{m_ui.titleBarLabel,        m_ui.showDetailsTitleLabel,
-                                  m_ui.showWidget,           m_ui.devDetectedTitleLabel,
-                                  m_ui.sortButtonWidget,     m_ui.deviceListWidget,
-                                  m_ui.deviceRangeWidget,    m_ui.buttonBarWidget};
+    const Ui_TarnwickClass &ui = m_form->ui;
+    const QList<QWidget *> column{ui.titleBarLabel,          ui.showDetailsTitleLabel,
+                                  ui.showWidget,             ui.devDetectedTitleLabel,
+                                  ui.sortButtonWidget,       ui.deviceListWidget,
+                                  ui.deviceRangeWidget,      ui.buttonBarWidget};
     int y = 0;
     for (QWidget *strip : column) {
-        QCOMPARE(strip->parentWidget(), m_ui.centralWidget);
+        QCOMPARE(strip->parentWidget(), ui.centralWidget);
         QVERIFY2(strip->geometry() == QRect(0, y, 194, strip->height()), qPrintable(strip->objectName()));
         y += strip->height();
     }
     QCOMPARE(y, 665);
     // The logo and the hint sit inside the title bar.
-    QVERIFY(m_ui.titleBarLabel->geometry().contains(m_ui.helpButton->geometry()));
-    QVERIFY(m_ui.titleBarLabel->geometry().contains(m_ui.helpHintWidget->geometry()));
+    QVERIFY(ui.titleBarLabel->geometry().contains(ui.helpButton->geometry()));
+    QVERIFY(ui.titleBarLabel->geometry().contains(ui.helpHintWidget->geometry()));
 }
 
 // Summary strip, common band and separator stack without gaps above the
 // model-specific pages.
 void TestFormCommon::activeDeviceBandsStack()
 {
-    QCOMPARE(m_ui.deviceSummaryWidget->parentWidget(), m_ui.ActiveDevice);
-    QCOMPARE(m_ui.devCommonWidget->parentWidget(), m_ui.ActiveDevice);
-    QCOMPARE(m_ui.separatorWidget->parentWidget(), m_ui.ActiveDevice);
-    QCOMPARE(m_ui.sensorWidget->parentWidget(), m_ui.ActiveDevice);
-    QCOMPARE(m_ui.deviceSummaryWidget->geometry().bottom() + 1, m_ui.devCommonWidget->y());
-    QCOMPARE(m_ui.devCommonWidget->geometry().bottom() + 1, m_ui.separatorWidget->y());
-    QVERIFY(m_ui.separatorWidget->geometry().bottom() < m_ui.deviceSpecificStackedWidget->y());
-    QVERIFY(m_ui.deviceSpecificStackedWidget->geometry().bottom() < m_ui.sensorWidget->y());
+    QCOMPARE(m_form->ui.deviceSummaryWidget->parentWidget(), m_form->ui.ActiveDevice);
+    QCOMPARE(m_form->ui.devCommonWidget->parentWidget(), m_form->ui.ActiveDevice);
+    QCOMPARE(m_form->ui.separatorWidget->parentWidget(), m_form->ui.ActiveDevice);
+    QCOMPARE(m_form->ui.sensorWidget->parentWidget(), m_form->ui.ActiveDevice);
+    QCOMPARE(m_form->ui.deviceSummaryWidget->geometry().bottom() + 1, m_form->ui.devCommonWidget->y());
+    QCOMPARE(m_form->ui.devCommonWidget->geometry().bottom() + 1, m_form->ui.separatorWidget->y());
+    QVERIFY(m_form->ui.separatorWidget->geometry().bottom() < m_form->ui.deviceSpecificStackedWidget->y());
+    QVERIFY(m_form->ui.deviceSpecificStackedWidget->geometry().bottom() < m_form->ui.sensorWidget->y());
 }
 
 void TestFormCommon::buttonBarSeries()
 {
-    const QList<QPushButton *> buttons{m_ui.virtualTxButton, m_ui.selectDongleIdButton,
-                                       m_ui.unitNumberRangeButton, m_ui.themeButton};
+    const QList<QPushButton *> buttons{m_form->ui.virtualTxButton, m_form->ui.selectDongleIdButton,
+                                       m_form->ui.unitNumberRangeButton, m_form->ui.themeButton};
     for (int k = 0; k < buttons.size(); ++k) {
-        QCOMPARE(buttons[k]->parentWidget(), m_ui.buttonBarWidget);
+        QCOMPARE(buttons[k]->parentWidget(), m_form->ui.buttonBarWidget);
         QCOMPARE(buttons[k]->geometry(), QRect(20 + 43 * k, 7, 25, 25));
         QCOMPARE(buttons[k]->iconSize(), QSize(25, 25));
         QVERIFY(buttons[k]->text().isEmpty());
@@ -499,12 +496,13 @@ void TestFormCommon::readBackTexts()
 // Filled by the main window; the form leaves them empty.
 void TestFormCommon::runTimeFieldsStartEmpty()
 {
-    for (QLabel *label : {m_ui.serialNumValue, m_ui.showId3Label, m_ui.showId6Label,
-                          m_ui.sensorCurrentAlabel, m_ui.sensorCurrentFlabel})
+    for (QLabel *label : {m_form->ui.serialNumValue, m_form->ui.showId3Label, m_form->ui.showId6Label,
+                          m_form->ui.sensorCurrentAlabel, m_form->ui.sensorCurrentFlabel})
         QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
-    for (QComboBox *combo : {m_ui.unitNumberComboBox, m_ui.rfTxPowerComboBox, m_ui.devIdComboBox})
+    for (QComboBox *combo :
+         {m_form->ui.unitNumberComboBox, m_form->ui.rfTxPowerComboBox, m_form->ui.devIdComboBox})
         QVERIFY2(combo->count() == 0, qPrintable(combo->objectName()));
-    QVERIFY(m_ui.sortStateButton->text().isEmpty());
+    QVERIFY(m_form->ui.sortStateButton->text().isEmpty());
 }
 
 // A wrong resource path leaves a button blank or a label empty without any
@@ -564,12 +562,9 @@ void TestFormCommon::overlapsResolveToTheTopWidget()
     QFETCH(QPoint, point);
     QFETCH(QString, expected);
 
-    m_ui.mainStackedWidget->setCurrentWidget(m_ui.Connected);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
     QWidget *area = Find<QWidget>(container);
     QVERIFY(area);
+    QVERIFY(m_form->Show(area));
     QWidget *hit = area->childAt(point);
     QVERIFY(hit);
     while (hit->parentWidget() != area)
@@ -581,19 +576,16 @@ void TestFormCommon::overlapsResolveToTheTopWidget()
 void TestFormCommon::pagesShowWithoutWarnings()
 {
     WarningGuard guard;
-    m_ui.mainStackedWidget->setCurrentWidget(m_ui.Connected);
-    m_ui.operationStackedWidget->setCurrentWidget(m_ui.ActiveDevice);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    for (int page = 0; page < m_ui.commonStackedWidget->count(); ++page) {
-        m_ui.commonStackedWidget->setCurrentIndex(page);
-        for (int rf = 0; rf < m_ui.rfStackedWidget->count(); ++rf) {
-            m_ui.rfStackedWidget->setCurrentIndex(rf);
-            m_window->grab();
+    QVERIFY(m_form->Show(m_form->ui.commonStackedWidget));
+    for (int page = 0; page < m_form->ui.commonStackedWidget->count(); ++page) {
+        m_form->ui.commonStackedWidget->setCurrentIndex(page);
+        for (int rf = 0; rf < m_form->ui.rfStackedWidget->count(); ++rf) {
+            m_form->ui.rfStackedWidget->setCurrentIndex(rf);
+            m_form->window.grab();
         }
     }
-    m_ui.sensorWidget->setEnabled(false);
-    m_window->grab();
+    m_form->ui.sensorWidget->setEnabled(false);
+    m_form->window.grab();
     QCOMPARE(guard.Messages(), QStringList());
 }
 
