@@ -29,9 +29,13 @@ public:
     QString GetDefaultMaskLabel(const QString &plainText) const;
 
     // Texts for the dongle scripts, from the current type's record.
+    // The ID text padded to four characters.
     QString PaddedIdText() const;
+    // The ID's last hexadecimal digit modulo 8, as "0"-"7" ("999" gives "1").
     QString HoppingChannelText() const;
-    // The 64-character network key; "" when it cannot be built (see RadioText).
+    // The 64-character AES-256 network key. Empty when the mask has fewer
+    // than eight octets or the padded ID is not four hex digits: a wrong key
+    // must not reach the radio, so callers treat "" as failure.
     QString BuildKeyString() const;
 
 private:

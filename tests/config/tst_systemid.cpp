@@ -1,9 +1,23 @@
 #include <QtTest>
 
 #include "channelmask.h"
-#include "radiotext.h"
+#include "radiosettings.h"
 #include "systemidvalue.h"
 #include "testenvironment.h"
+
+namespace {
+
+// Radio settings whose current record has this ID and mask.
+RadioSettings WithRecord(const QString &id, const ChannelMask &mask = ChannelMask())
+{
+    RadioSettings radio;
+    radio.currentDongleType = DongleDeviceKova;
+    radio.records[DongleDeviceKova].id = id;
+    radio.records[DongleDeviceKova].mask900Mhz = mask;
+    return radio;
+}
+
+} // namespace
 
 class TestSystemId : public QObject
 {
@@ -39,7 +53,7 @@ private slots:
         QCOMPARE(id.text, text);
         QCOMPARE(id.FormatPadded4(), padded);
         QCOMPARE(id.SystemIdText(), shown);
-        QCOMPARE(RadioText::PaddedIdText(text), padded);
+        QCOMPARE(WithRecord(text).PaddedIdText(), padded);
     }
 
     void hoppingChannel_data()
@@ -59,7 +73,7 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(QString, channel);
-        QCOMPARE(RadioText::HoppingChannelText(id), channel);
+        QCOMPARE(WithRecord(id).HoppingChannelText(), channel);
     }
 
     void keyString_data()
@@ -83,14 +97,14 @@ private slots:
         QFETCH(QString, maskText);
         QFETCH(QString, octetsInKey);
 
-        const QString key = RadioText::BuildKeyString(id, ChannelMask(maskText, false));
+        const QString key = WithRecord(id, ChannelMask(maskText, false)).BuildKeyString();
         if (octetsInKey.isEmpty()) {
             QCOMPARE(key, QString());
             return;
         }
         QCOMPARE(key.size(), 64);
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{64}$")).match(key.toUpper()).hasMatch());
-        QCOMPARE(key.mid(4, 4), RadioText::PaddedIdText(id));
+        QCOMPARE(key.mid(4, 4), WithRecord(id).PaddedIdText());
         // Each pair of octets follows a four-character constant group.
         QCOMPARE(key.mid(12, 4) + key.mid(20, 4) + key.mid(28, 4) + key.mid(36, 4), octetsInKey);
     }
@@ -99,9 +113,9 @@ private slots:
     {
         const ChannelMask a(QStringLiteral("0102030405060708"), false);
         const ChannelMask b(QStringLiteral("0102030405060709"), false);
-        QCOMPARE(RadioText::BuildKeyString("3001", a), RadioText::BuildKeyString("3001", a));
-        QVERIFY(RadioText::BuildKeyString("3001", a) != RadioText::BuildKeyString("3001", b));
-        QVERIFY(RadioText::BuildKeyString("3001", a) != RadioText::BuildKeyString("3002", a));
+        QCOMPARE(WithRecord("3001", a).BuildKeyString(), WithRecord("3001", a).BuildKeyString());
+        QVERIFY(WithRecord("3001", a).BuildKeyString() != WithRecord("3001", b).BuildKeyString());
+        QVERIFY(WithRecord("3001", a).BuildKeyString() != WithRecord("3002", a).BuildKeyString());
     }
 };
 
