@@ -25,6 +25,7 @@ private slots:
                                    << "1FFFFFFFFFFFF8000000000000" << 50;
         QTest::newRow("non-hex pair reads 0") << "ZZFFFFFFFFFFFFFF" << false << 8 << "00FFFFFFFFFFFFFF" << 56;
         QTest::newRow("half-hex pair reads 0") << "F-FFFFFFFFFFFFFF" << false << 8 << "00FFFFFFFFFFFFFF" << 56;
+        QTest::newRow("padded pair reads 0") << " FFFFFFFFFFFFFFF" << false << 8 << "00FFFFFFFFFFFFFF" << 56;
         QTest::newRow("separators not examined") << "FF-FF-FF-FF-FF-FF-FF-FF" << true << 8
                                                  << "FFFFFFFFFFFFFFFF" << 64;
         QTest::newRow("spaced text, flag clear") << "FF FF FF FF FF F7 FF FF" << false << 0 << "" << 0;

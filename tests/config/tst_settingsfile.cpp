@@ -518,6 +518,25 @@ private slots:
             QCOMPARE(ReadBytes(copy), xml);
     }
 
+    void failedLoadThatCannotBeKeptIsNotOverwritten()
+    {
+        // Without a copy the unreadable file is the only record of the old
+        // settings, so the save gives way rather than lose it.
+        ConfigManager manager;
+        manager.configFolder = FreshFolder();
+        const QString path = manager.ConfigFilePath();
+        const QByteArray broken("<Brennick><DisplayUI><UseNight");
+        WriteBytes(path, broken);
+        QVERIFY(QDir().mkpath(path + ".bad/blocker"));
+        ConfigData config;
+        QVERIFY(!manager.LoadConfig(config));
+        manager.messages.clear();
+
+        QVERIFY(!manager.SaveConfig(config));
+        QCOMPARE(manager.messages, QStringList{"Could not write " + path + ".bad"});
+        QCOMPARE(ReadBytes(path), broken);
+    }
+
     void missingFileIsNotCopied()
     {
         ConfigManager manager;

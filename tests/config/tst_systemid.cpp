@@ -38,6 +38,7 @@ private slots:
         QTest::newRow("not hex") << "12G4" << 0 << "12G4" << "12G4";
         QTest::newRow("beyond 16 bits") << "10000" << 0 << "10000" << "10000";
         QTest::newRow("prefix is not hex") << "0x99" << 0 << "0x99" << "0x99";
+        QTest::newRow("space is not hex") << " F" << 0 << "00 F" << " F";
         QTest::newRow("empty") << "" << 0 << "0000" << "";
     }
 
