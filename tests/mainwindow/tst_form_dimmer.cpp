@@ -14,17 +14,16 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include "formfixture.h"
 #include "testenvironment.h"
 #include "ui_tarnwick.h"
 
 namespace {
 
-struct Form
+// Looks names up on the dimmer page only, so a widget that strays off the
+// page is not found.
+struct Form : FormFixture<Ui_TarnwickClass>
 {
-    QMainWindow window;
-    Ui_TarnwickClass ui;
-    Form() { ui.setupUi(&window); }
-
     template <typename T = QWidget>
     T *Find(const QString &name) const
     {
@@ -34,24 +33,6 @@ struct Form
         return widget;
     }
 };
-
-QStringList ChildWidgetNames(const QWidget *parent)
-{
-    QStringList names;
-    for (const QObject *child : parent->children()) {
-        if (child->isWidgetType())
-            names << child->objectName();
-    }
-    return names;
-}
-
-QStringList PageNames(const QStackedWidget *stack)
-{
-    QStringList names;
-    for (int i = 0; i < stack->count(); ++i)
-        names << stack->widget(i)->objectName();
-    return names;
-}
 
 // Top-left of a widget in the coordinates of an ancestor.
 QPoint PosIn(const QWidget *widget, const QWidget *ancestor)

@@ -16,42 +16,11 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "formfixture.h"
 #include "testenvironment.h"
 #include "ui_tarnwick.h"
 
-namespace {
-
-struct Form
-{
-    QMainWindow window;
-    Ui_TarnwickClass ui;
-    Form() { ui.setupUi(&window); }
-
-    template <typename T> T *find(const QString &name) const
-    {
-        return window.findChild<T *>(name);
-    }
-};
-
-// Direct widget children in stacking order, bottom first.
-QStringList ChildNames(const QWidget *parent)
-{
-    QStringList names;
-    for (const QObject *child : parent->children())
-        if (child->isWidgetType())
-            names << child->objectName();
-    return names;
-}
-
-QStringList PageNames(const QStackedWidget *stack)
-{
-    QStringList names;
-    for (int i = 0; i < stack->count(); ++i)
-        names << stack->widget(i)->objectName();
-    return names;
-}
-
-} // namespace
+using Form = FormFixture<Ui_TarnwickClass>;
 
 class TestFormPixel : public QObject
 {
@@ -89,7 +58,7 @@ void TestFormPixel::devicePagesFollowPageFamily()
     QCOMPARE(PageNames(ui.deviceSpecificStackedWidget),
              QStringList({"NoDevice", "Pelora", "LumbraN", "Gatra"}));
     QCOMPARE(ui.deviceSpecificStackedWidget->currentIndex(), 2);
-    QVERIFY(ChildNames(ui.NoDevice).isEmpty());
+    QVERIFY(ChildWidgetNames(ui.NoDevice).isEmpty());
 
     QCOMPARE(PageNames(ui.chanFilterStackedWidget), QStringList({"LowHighChan", "ChanGroups"}));
     QCOMPARE(ui.chanFilterStackedWidget->currentIndex(), 0);
@@ -183,7 +152,7 @@ void TestFormPixel::spinBoxRanges()
     QFETCH(int, initial);
 
     Form form;
-    auto *spin = form.find<QSpinBox>(name);
+    auto *spin = form.Find<QSpinBox>(name);
     QVERIFY(spin);
     QCOMPARE(spin->minimum(), minimum);
     QCOMPARE(spin->maximum(), maximum);
@@ -207,7 +176,7 @@ void TestFormPixel::colourSliders()
 {
     QFETCH(QString, name);
     Form form;
-    auto *slider = form.find<QSlider>(name);
+    auto *slider = form.Find<QSlider>(name);
     QVERIFY(slider);
     QCOMPARE(slider->orientation(), Qt::Vertical);
     QCOMPARE(slider->minimum(), 0);
@@ -269,9 +238,9 @@ void TestFormPixel::stackingOrder()
     QFETCH(QStringList, children);
 
     Form form;
-    auto *widget = form.find<QWidget>(container);
+    auto *widget = form.Find<QWidget>(container);
     QVERIFY(widget);
-    QCOMPARE(ChildNames(widget), children);
+    QCOMPARE(ChildWidgetNames(widget), children);
 }
 
 void TestFormPixel::presetRows_data()
@@ -312,24 +281,24 @@ void TestFormPixel::presetRows()
     QFETCH(QStringList, texts);
 
     Form form;
-    auto *rowWidget = form.find<QWidget>(row);
+    auto *rowWidget = form.Find<QWidget>(row);
     QVERIFY(rowWidget);
     QCOMPARE(rowWidget->parentWidget(), form.ui.presetWidget);
     QCOMPARE(rowWidget->geometry(), QRect(3, y, 214, 27));
 
-    auto *button = form.find<QPushButton>(names[0]);
+    auto *button = form.Find<QPushButton>(names[0]);
     QVERIFY(button);
     QCOMPARE(button->parentWidget(), rowWidget);
     QCOMPARE(button->text(), texts[0]);
     for (int i = 1; i < 4; ++i) {
-        auto *label = form.find<QLabel>(names[i]);
+        auto *label = form.Find<QLabel>(names[i]);
         QVERIFY2(label, qPrintable(names[i]));
         QCOMPARE(label->parentWidget(), rowWidget);
         QCOMPARE(label->text(), texts[i]);
         QCOMPARE(label->alignment(), Qt::AlignCenter);
     }
     // Created group, button, length, direction: the length stands above the group size.
-    QCOMPARE(ChildNames(rowWidget), QStringList({names[3], names[0], names[2], names[1]}));
+    QCOMPARE(ChildWidgetNames(rowWidget), QStringList({names[3], names[0], names[2], names[1]}));
 }
 
 void TestFormPixel::userRows_data()
@@ -350,15 +319,15 @@ void TestFormPixel::userRows()
     QFETCH(int, y);
 
     Form form;
-    auto *rowWidget = form.find<QWidget>(row);
+    auto *rowWidget = form.Find<QWidget>(row);
     QVERIFY(rowWidget);
     QCOMPARE(rowWidget->geometry(), QRect(3, y, 214, 27));
     const QString prefix = QStringLiteral("user%1").arg(plan);
-    QCOMPARE(ChildNames(rowWidget),
+    QCOMPARE(ChildWidgetNames(rowWidget),
              QStringList({prefix + "Button", prefix + "SetButton", prefix + "ClearButton"}));
-    QCOMPARE(form.find<QPushButton>(prefix + "Button")->text(), QStringLiteral("< undefined >"));
-    QCOMPARE(form.find<QPushButton>(prefix + "SetButton")->text(), QStringLiteral("Set"));
-    QCOMPARE(form.find<QPushButton>(prefix + "ClearButton")->text(), QStringLiteral("Clear"));
+    QCOMPARE(form.Find<QPushButton>(prefix + "Button")->text(), QStringLiteral("< undefined >"));
+    QCOMPARE(form.Find<QPushButton>(prefix + "SetButton")->text(), QStringLiteral("Set"));
+    QCOMPARE(form.Find<QPushButton>(prefix + "ClearButton")->text(), QStringLiteral("Clear"));
 }
 
 void TestFormPixel::initialStateIsNeutral_data()
@@ -380,7 +349,7 @@ void TestFormPixel::initialStateIsNeutral()
     QFETCH(int, comboBoxes);
 
     Form form;
-    auto *pageWidget = form.find<QWidget>(page);
+    auto *pageWidget = form.Find<QWidget>(page);
     QVERIFY(pageWidget);
 
     // Nothing checked, nothing disabled; the device pages decide.
