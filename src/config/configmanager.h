@@ -14,9 +14,10 @@ class QXmlStreamReader;
 class QXmlStreamWriter;
 
 // Reads and writes the settings file "BrennickCfg.xml", show files and
-// virtual-transmitter files. Loaders never abort: every problem becomes a
-// line in `messages`, and a hard error makes the load return false. Writes
-// go through a temporary file, so a failed save never harms the old file.
+// virtual-transmitter files. Loaders never abort: problems become lines in
+// `messages` (broken XML only for the settings file), and a hard error makes
+// the load return false. Writes go through a temporary file, so a failed
+// save never harms the old file.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,8 @@ public:
 
 private:
     // Value readers: called on a value element's start tag, they read the
-    // next token. An empty element adds a message and returns false.
+    // next token. An empty element reads as "" for ReadString; the others
+    // add a message and return false.
     bool ReadString(QXmlStreamReader &reader, QString &value);
     bool ReadBool(QXmlStreamReader &reader, bool &value);
     bool ReadUChar(QXmlStreamReader &reader, quint8 &value);
