@@ -1,6 +1,5 @@
 #include "serialmanager.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
@@ -84,8 +83,7 @@ bool SerialManager::EnsurePortOpen(bool allowReopen)
         if (!port->isOpen()) {
             Log("Err", QStringLiteral("SerialManager did not bounce the serial port since it was already closed"));
         } else if (!portName.isEmpty()) {
-            port->close();
-            if (OpenSerialPort(portName, baudRate))
+            if (OpenSerialPort(portName, baudRate)) // closes the port first
                 Log("Inf", QStringLiteral("SerialManager successfully bounced the serial port"));
             else
                 Log("Err", QStringLiteral("SerialManager bounce could not reopen the serial port"));
@@ -137,9 +135,6 @@ bool SerialManager::WaitForData(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    // Bytes that came in during the pacing sleep only need their notifier run.
-    if (port->isOpen() && port->bytesAvailable() == 0)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     while (port->isOpen() && port->bytesAvailable() == 0) {
         const qint64 remaining = timeoutMs - clock.elapsed();
         if (remaining <= 0)
