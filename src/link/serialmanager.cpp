@@ -16,6 +16,21 @@ constexpr int RoundCount = 3;
 constexpr int RetryStepMs = 5;
 constexpr int AtDataWaitMs = 3000;
 constexpr int AtRoundWaitMs = 40;
+
+// Processes events other than user input for `ms`, or until `wakeOn` (if
+// given) has new data.
+void ProcessEventsFor(int ms, QIODevice *wakeOn)
+{
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (wakeOn)
+        QObject::connect(wakeOn, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+    deadline.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 } // namespace
 
 SerialManager::SerialManager(QObject *parent, Logger *logger)
@@ -139,17 +154,9 @@ bool SerialManager::WaitForData(int timeoutMs)
         const qint64 remaining = timeoutMs - clock.elapsed();
         if (remaining <= 0)
             break;
-        // A local loop that ends on new data or at the deadline. A nested
-        // exchange started by a timer in here may take the data it wakes us
-        // for, so look again and wait out the rest.
-        QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        deadline.setTimerType(Qt::PreciseTimer);
-        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(port, &QIODevice::readyRead, &loop, &QEventLoop::quit);
-        deadline.start(int(remaining));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // A nested exchange started by a timer in here may take the data
+        // that ends the wait, so look again and wait out the rest.
+        ProcessEventsFor(int(remaining), port);
     }
     return port->isOpen() && port->bytesAvailable() > 0;
 }
@@ -227,18 +234,10 @@ bool SerialManager::WriteAndWaitForReply(const QByteArray &request, QByteArray &
 
 void SerialManager::Delay(int ms, bool useSleep)
 {
-    if (useSleep) {
-        if (ms > 0)
-            QThread::msleep(static_cast<unsigned long>(ms));
-        return;
-    }
     if (ms <= 0)
         return;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (useSleep)
+        QThread::msleep(static_cast<unsigned long>(ms));
+    else
+        ProcessEventsFor(ms, nullptr);
 }
