@@ -105,13 +105,8 @@ QString RadioSettings::PaddedIdText() const
 
 QString RadioSettings::HoppingChannelText() const
 {
-    const QString &id = CurrentRecord().id;
-    int digit = 0;
-    if (!id.isEmpty()) {
-        const int found = QStringLiteral("0123456789abcdef").indexOf(id.back().toLower());
-        digit = found < 0 ? 0 : found;
-    }
-    return QString::number(digit % 8);
+    // The last character as one hex digit; an empty or non-hex one reads 0.
+    return QString::number(SystemIdValue(CurrentRecord().id.right(1)).value % 8);
 }
 
 QString RadioSettings::BuildKeyString() const
