@@ -179,15 +179,26 @@ private slots:
         QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
     }
 
+    void closedPortIsReopenedWithItsBaudRate_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::newRow("115200") << 115200;
+        QTest::newRow("9600, while a dongle's baud rate is repaired") << 9600;
+    }
+
     void closedPortIsReopenedWithItsBaudRate()
     {
+        QFETCH(int, baud);
+        dongle->SetBaudRate(baud);
+        QVERIFY(serial->OpenSerialPort(dongle->PortName(), baud));
         serial->CloseSerialPort();
         QVERIFY(!serial->IsOpen());
         QVERIFY(serial->SendRequestNoReply(RadioFrame::Idle(), 0));
         QVERIFY(serial->IsOpen());
+        QCOMPARE(dongle->HostLineSettings(), QStringLiteral("%1 8N2").arg(baud));
         QVERIFY(dongle->WaitForFrames(1));
         QCOMPARE(dongle->Frames().first().bytes, RadioFrame::Idle());
-        QCOMPARE(LinesAfterOpen(), QStringList{OpenLine()});
+        QCOMPARE(LinesAfterOpen(), (QStringList{OpenLine(baud), OpenLine(baud)}));
     }
 
     void nothingHappensWithoutAPortName()
