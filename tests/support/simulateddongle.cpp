@@ -16,6 +16,11 @@ namespace {
 
 constexpr int AtModeTimeoutMs = 10000;
 
+bool IsDmxBlock(quint8 type)
+{
+    return (type & 0xF8) == quint8(PacketType::DmxBlock);
+}
+
 // Length of a host frame by its packet type; 0 for a type the host never sends.
 int HostFrameLength(quint8 type)
 {
@@ -24,13 +29,8 @@ int HostFrameLength(quint8 type)
     case quint8(PacketType::OctetAccess): return 7;
     case quint8(PacketType::Idle): return 5;
     case quint8(PacketType::DmxStreamControl): return 9;
-    default: return (type & 0xF8) == quint8(PacketType::DmxBlock) ? 68 : 0;
+    default: return IsDmxBlock(type) ? 68 : 0;
     }
-}
-
-bool IsDmxBlock(quint8 type)
-{
-    return (type & 0xF8) == quint8(PacketType::DmxBlock);
 }
 
 bool HasValidChecksum(const QByteArray &frame)
