@@ -519,6 +519,34 @@ private slots:
         QCOMPARE(ReadRegisters(other, 8, 92, 2), QByteArray::fromHex("ff01"));
     }
 
+    // Register writes can put bytes into a name that XML cannot carry; they
+    // are left out of the stored name, and the rest of the store is kept.
+    void nameWithCharactersXmlCannotCarry_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("storedName");
+        QTest::newRow("control byte") << QByteArray("Desk\x01" "A") << QByteArray("DeskA");
+        QTest::newRow("escape and unit separator") << QByteArray("\x1b" "Bar\x1f") << QByteArray("Bar");
+        QTest::newRow("noncharacter U+FFFE") << QByteArray("Rig\xef\xbf\xbe" "2") << QByteArray("Rig2");
+        QTest::newRow("tab is kept") << QByteArray("Rig\t2") << QByteArray("Rig\t2");
+    }
+    void nameWithCharactersXmlCannotCarry()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, storedName);
+        {
+            VirtualDeviceManager manager;
+            QVERIFY(manager.OpenVirtualDongle(Dongle24));
+            QVERIFY(WriteRegisters(manager, 2, 64, name + QByteArray(20 - name.size(), '\0')));
+            QVERIFY(manager.WriteOctet(2, Octet(96, 9)));
+            QVERIFY(manager.CloseVirtualDongle());
+        }
+        VirtualDeviceManager manager;
+        QVERIFY(manager.OpenVirtualDongle(Dongle24));
+        QCOMPARE(ReadRegisters(manager, 2, 64, 20), storedName + QByteArray(20 - storedName.size(), '\0'));
+        QCOMPARE(ReadRegisters(manager, 2, 96, 1), QByteArray::fromHex("09"));
+    }
+
     void storedUnitNumberAndIdentityAreRestored()
     {
         {
