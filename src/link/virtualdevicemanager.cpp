@@ -343,8 +343,9 @@ void VirtualDeviceManager::AddModelFields(VirtualDevice &device, quint8 deviceTy
         break;
     case TypeLumbra6:
         AddDimmerFields(device, QStringLiteral("Lumbra6"), 2, 6);
-        device.AddField(QStringLiteral("Lumbra6ColFader1"), true, 99, Byte(255));
-        device.AddField(QStringLiteral("Lumbra6ColFader2"), true, 100, Byte(255));
+        // Unlike the smaller dimmers' faders 1 and 2, these start at 0.
+        device.AddField(QStringLiteral("Lumbra6ColFader1"), true, 99, Byte(0));
+        device.AddField(QStringLiteral("Lumbra6ColFader2"), true, 100, Byte(0));
         device.AddField(QStringLiteral("LumbraNColFader3"), true, 101, Byte(255));
         device.AddField(QStringLiteral("Lumbra6ColFader4"), true, 126, Byte(255));
         device.AddField(QStringLiteral("Lumbra6ColFader5"), true, 134, Byte(255));

@@ -200,6 +200,9 @@ private slots:
         QTest::newRow("tweak") << Dongle24 << 3 << 172 << QByteArray::fromHex("ffff0000");
         QTest::newRow("six servos") << Dongle24 << 3 << 176 << QByteArray::fromHex("808080808080000000000000");
         QTest::newRow("two servos") << Dongle24 << 1 << 176 << QByteArray::fromHex("808000000000000000000000");
+        QTest::newRow("two-chan faders") << Dongle24 << 1 << 99 << QByteArray::fromHex("ffff0000");
+        QTest::newRow("four-chan faders") << Dongle24 << 2 << 99 << QByteArray::fromHex("ffffffff");
+        QTest::newRow("six-chan faders 1-2") << Dongle24 << 3 << 99 << QByteArray::fromHex("0000");
         QTest::newRow("io mode") << Dongle24 << 8 << 40 << QByteArray::fromHex("02");
         QTest::newRow("io channels") << Dongle24 << 8 << 90 << QByteArray::fromHex("0000ff01");
         QTest::newRow("pixel no dimmer curve") << Dongle24 << 5 << 115 << QByteArray::fromHex("00");
