@@ -50,6 +50,23 @@ ChannelMask Mask900()
     return ChannelMask::FromOctets8(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF);
 }
 
+// A persisted model field of one or two registers (two: low byte first).
+struct ModelField
+{
+    const char *name;
+    int offset;
+    int length;
+    int initial;
+};
+
+void AddFields(VirtualDevice &device, std::initializer_list<ModelField> fields)
+{
+    for (const ModelField &field : fields) {
+        device.AddField(QLatin1String(field.name), true, static_cast<quint8>(field.offset),
+                        field.length == 2 ? Word(field.initial) : Byte(field.initial));
+    }
+}
+
 ChannelMask MaskKova()
 {
     return ChannelMask::FromOctets13(0x05, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55,
@@ -331,28 +348,22 @@ void VirtualDeviceManager::AddModelFields(VirtualDevice &device, quint8 deviceTy
     switch (deviceType) {
     case TypeLumbra2:
         AddDimmerFields(device, QStringLiteral("Lumbra2"), 2, 2);
-        device.AddField(QStringLiteral("LumbraNColFader1"), true, 99, Byte(255));
-        device.AddField(QStringLiteral("LumbraNColFader2"), true, 100, Byte(255));
+        AddFields(device, {{"LumbraNColFader1", 99, 1, 255}, {"LumbraNColFader2", 100, 1, 255}});
         break;
     case TypeLumbra4:
         AddDimmerFields(device, QStringLiteral("Lumbra4"), 4, 4);
-        device.AddField(QStringLiteral("LumbraNColFader1"), true, 99, Byte(255));
-        device.AddField(QStringLiteral("LumbraNColFader2"), true, 100, Byte(255));
-        device.AddField(QStringLiteral("LumbraNColFader3"), true, 101, Byte(255));
-        device.AddField(QStringLiteral("LumbraNColFader4"), true, 102, Byte(255));
+        AddFields(device, {{"LumbraNColFader1", 99, 1, 255}, {"LumbraNColFader2", 100, 1, 255},
+                           {"LumbraNColFader3", 101, 1, 255}, {"LumbraNColFader4", 102, 1, 255}});
         break;
     case TypeLumbra6:
         AddDimmerFields(device, QStringLiteral("Lumbra6"), 2, 6);
         // Unlike the smaller dimmers' faders 1 and 2, these start at 0.
-        device.AddField(QStringLiteral("Lumbra6ColFader1"), true, 99, Byte(0));
-        device.AddField(QStringLiteral("Lumbra6ColFader2"), true, 100, Byte(0));
-        device.AddField(QStringLiteral("LumbraNColFader3"), true, 101, Byte(255));
-        device.AddField(QStringLiteral("Lumbra6ColFader4"), true, 126, Byte(255));
-        device.AddField(QStringLiteral("Lumbra6ColFader5"), true, 134, Byte(255));
-        device.AddField(QStringLiteral("LumbraNColFader6"), true, 135, Byte(255));
+        AddFields(device, {{"Lumbra6ColFader1", 99, 1, 0},    {"Lumbra6ColFader2", 100, 1, 0},
+                           {"LumbraNColFader3", 101, 1, 255}, {"Lumbra6ColFader4", 126, 1, 255},
+                           {"Lumbra6ColFader5", 134, 1, 255}, {"LumbraNColFader6", 135, 1, 255}});
         break;
-    case TypePelora: {
-        const struct { const char *name; int offset; int length; int initial; } fields[] = {
+    case TypePelora:
+        AddFields(device, {
             {"PeloraRedA", 99, 1, 255},         {"PeloraGreenA", 100, 1, 255},
             {"PeloraBlueA", 101, 1, 255},       {"PeloraWhiteA", 102, 1, 255},
             {"PeloraRedB", 126, 1, 255},        {"PeloraGreenB", 134, 1, 255},
@@ -365,17 +376,11 @@ void VirtualDeviceManager::AddModelFields(VirtualDevice &device, quint8 deviceTy
             {"PeloraChanSeqModeB", 128, 1, 0},  {"PeloraKeyFrameLenA", 120, 2, 0},
             {"PeloraKeyFrameLenB", 130, 2, 0},  {"PeloraGroupSizeA", 122, 2, 0},
             {"PeloraGroupSizeB", 132, 2, 0},
-        };
-        for (const auto &field : fields) {
-            device.AddField(QLatin1String(field.name), true, static_cast<quint8>(field.offset),
-                            field.length == 2 ? Word(field.initial) : Byte(field.initial));
-        }
+        });
         break;
-    }
     case TypeGatra:
-        device.AddField(QStringLiteral("GatraMode"), true, 40, Byte(2));
-        device.AddField(QStringLiteral("GatraBottomChan"), true, 90, Word(0));
-        device.AddField(QStringLiteral("GatraTopChan"), true, 92, Word(511));
+        AddFields(device, {{"GatraMode", 40, 1, 2}, {"GatraBottomChan", 90, 2, 0},
+                           {"GatraTopChan", 92, 2, 511}});
         break;
     default:
         break;
@@ -385,13 +390,10 @@ void VirtualDeviceManager::AddModelFields(VirtualDevice &device, quint8 deviceTy
 void VirtualDeviceManager::AddDimmerFields(VirtualDevice &device, const QString &model,
                                            int channels, int servoChannels) const
 {
-    device.AddField(QStringLiteral("LumbraNTopCurve"), true, 115, Byte(3));
-    device.AddField(QStringLiteral("LumbraNNonDimThreshold"), true, 103, Byte(38));
-    device.AddField(QStringLiteral("LumbraNNonDimHysteresis"), true, 104, Byte(2));
-    device.AddField(QStringLiteral("LumbraNPowerBlinkTime"), true, 89, Byte(0));
-    device.AddField(QStringLiteral("LumbraNPowerBlinkLevel"), true, 137, Byte(255));
-    device.AddField(QStringLiteral("LumbraNMode"), true, 98, Byte(0));
-    device.AddField(QStringLiteral("LumbraNPatching"), true, 97, Byte(0));
+    AddFields(device, {{"LumbraNTopCurve", 115, 1, 3},        {"LumbraNNonDimThreshold", 103, 1, 38},
+                       {"LumbraNNonDimHysteresis", 104, 1, 2}, {"LumbraNPowerBlinkTime", 89, 1, 0},
+                       {"LumbraNPowerBlinkLevel", 137, 1, 255}, {"LumbraNMode", 98, 1, 0},
+                       {"LumbraNPatching", 97, 1, 0}});
 
     // The six-channel dimmer dims in two groups of three channels.
     const bool grouped = servoChannels == 6;
