@@ -25,11 +25,10 @@ QString VirtualDevice::TextUpToZero(const QByteArray &bytes)
     return QString::fromUtf8(zero >= 0 ? bytes.left(zero) : bytes);
 }
 
-VirtualDeviceField &VirtualDevice::AddField(const QString &name, bool persisted, quint8 offset,
-                                            const QByteArray &value)
+void VirtualDevice::AddField(const QString &name, bool persisted, quint8 offset,
+                             const QByteArray &value)
 {
     fields.append(VirtualDeviceField{name, persisted, offset, value});
-    return fields.last();
 }
 
 VirtualDeviceField *VirtualDevice::FindField(const QString &name)

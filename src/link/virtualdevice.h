@@ -50,9 +50,8 @@ struct VirtualDevice
     QVector<VirtualDeviceField> fields;
     QVector<SimulatedSensor> sensors;
 
-    // Appends a field and returns it; `value` gives its length.
-    VirtualDeviceField &AddField(const QString &name, bool persisted, quint8 offset,
-                                 const QByteArray &value);
+    // Appends a field; `value` gives its length.
+    void AddField(const QString &name, bool persisted, quint8 offset, const QByteArray &value);
     VirtualDeviceField *FindField(const QString &name);
     const VirtualDeviceField *FindField(const QString &name) const;
 
