@@ -15,6 +15,15 @@ const QString FailedCopySuffix = QStringLiteral(".bad");
 constexpr quint32 LowestUnit = 1;
 constexpr quint32 HighestUnit = 255;
 
+// True when the bytes read back as one whole XML document.
+bool ReadsBack(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
 } // namespace
 
 ConfigManager::ConfigManager(QObject *parent)
@@ -492,6 +501,13 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
         QXmlStreamWriter writer(&buffer);
         writer.setAutoFormatting(true);
         write(writer);
+    }
+    // The writer drops characters XML cannot hold, but a lone surrogate half
+    // (a name cut inside a character) derails it for the rest of the file.
+    // Such a file would not load, so the old one stays.
+    if (!ReadsBack(bytes)) {
+        messages.append(QStringLiteral("Could not write %1").arg(path));
+        return false;
     }
 
     // The old file stays whole until the new one is complete. Unbuffered, so

@@ -577,6 +577,47 @@ private slots:
         QCOMPARE(ReadBytes(manager.ConfigFilePath()), old);
     }
 
+    void textTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("comPort");
+        QTest::addColumn<QString>("faderName");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("readBack");   // fader 3's name after a reload
+
+        const QString high(QChar(0xD83D));   // first half of an emoji, its second half cut off
+        const QString low(QChar(0xDE00));
+        QTest::newRow("lone high surrogate") << QString() << "Spot " + high << false << QString();
+        QTest::newRow("lone low surrogate") << low + "ttyUSB0" << QString() << false << QString();
+        QTest::newRow("control character is dropped")
+            << QString() << QStringLiteral("Spot\x01 1") << true << QStringLiteral("Spot 1");
+    }
+
+    void textTheFileCannotHold()
+    {
+        QFETCH(QString, comPort);
+        QFETCH(QString, faderName);
+        QFETCH(bool, saved);
+        QFETCH(QString, readBack);
+
+        ConfigManager manager;
+        manager.configFolder = FreshFolder();
+        QVERIFY(manager.SaveConfig(FullConfig()));
+        const QByteArray old = ReadBytes(manager.ConfigFilePath());
+
+        ConfigData config = FullConfig();
+        config.radio.records[config.radio.currentDongleType].comPort = comPort;
+        config.virtualTx.faders[3].Name = faderName;
+        QCOMPARE(manager.SaveConfig(config), saved);
+        if (!saved) {
+            QCOMPARE(manager.messages, QStringList{"Could not write " + manager.ConfigFilePath()});
+            QCOMPARE(ReadBytes(manager.ConfigFilePath()), old);
+        }
+        ConfigData loaded;
+        QVERIFY(manager.LoadConfig(loaded));
+        if (saved)
+            QCOMPARE(loaded.virtualTx.faders[3].Name, readBack);
+    }
+
     void failedWriteKeepsTheOldFile()
     {
         // A file-size limit makes the writes fail part-way, as a full disk
