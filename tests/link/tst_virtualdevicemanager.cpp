@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
 
@@ -576,6 +578,20 @@ private slots:
         }
         VirtualDeviceManager manager;
         QVERIFY(manager.OpenVirtualDongle(Dongle900));
+        QCOMPARE(ReadRegisters(manager, 1, 96, 1), QByteArray::fromHex("07"));
+    }
+
+    void storeFolderRemovedWhileOpenIsMadeAgain()
+    {
+        {
+            VirtualDeviceManager manager;
+            QVERIFY(manager.OpenVirtualDongle(DongleKova));
+            QVERIFY(manager.WriteOctet(1, Octet(96, 7)));
+            QVERIFY(QDir(QFileInfo(manager.StorePath()).absolutePath()).removeRecursively());
+            QVERIFY(manager.CloseVirtualDongle());
+        }
+        VirtualDeviceManager manager;
+        QVERIFY(manager.OpenVirtualDongle(DongleKova));
         QCOMPARE(ReadRegisters(manager, 1, 96, 1), QByteArray::fromHex("07"));
     }
 
