@@ -54,16 +54,25 @@ private slots:
         QTest::addColumn<int>("aes");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<int>("maskOctets");          // 0: no masks
+        QTest::addColumn<QStringList>("powers");      // the texts the dialogs offer, lowest first
 
-        QTest::newRow("0 none") << 0 << 0 << QString() << 0 << QString() << 0;
-        QTest::newRow("1 USB 2.4") << 1 << 5 << "-4dBm" << 0 << "VelkraA" << 0;
-        QTest::newRow("2 900") << 2 << 5 << "18dBm (63mW)" << 0 << "VelkraB" << 8;
-        QTest::newRow("3 2.4 A") << 3 << 5 << "14dBm (25mW)" << 0 << "VelkraA" << 0;
-        QTest::newRow("4 Kova") << 4 << 3 << "30dBm (1W FCC max.)" << 1 << "VelkraC" << 13;
-        QTest::newRow("5 DEMO 2.4") << 5 << 5 << "-4dBm" << 0 << "VelkraDA" << 0;
-        QTest::newRow("6 DEMO 900") << 6 << 5 << "18dBm (63mW)" << 0 << "VelkraDB" << 8;
-        QTest::newRow("7 DEMO Kova") << 7 << 3 << "30dBm (1W FCC max.)" << 1 << "VelkraDC" << 13;
-        QTest::newRow("8 2.4 B") << 8 << 5 << "8dBm (6mW)" << 0 << "VelkraA" << 0;
+        const QStringList stick{"-10dBm (low)", "-6dBm", "-4dBm", "-2dBm", "0dBm (high)"};
+        const QStringList hop900{"7dBm (5mW)", "15dBm (32mW)", "18dBm (63mW)", "21dBm (125mW)",
+                                 "24dBm (250mW FCC max.)"};
+        const QStringList kova{"21.5dBm (141mW)", "27dBm (500mW)", "30dBm (1W FCC max.)"};
+
+        QTest::newRow("0 none") << 0 << 0 << QString() << 0 << QString() << 0 << QStringList();
+        QTest::newRow("1 USB 2.4") << 1 << 5 << "-4dBm" << 0 << "VelkraA" << 0 << stick;
+        QTest::newRow("2 900") << 2 << 5 << "18dBm (63mW)" << 0 << "VelkraB" << 8 << hop900;
+        QTest::newRow("3 2.4 A") << 3 << 5 << "14dBm (25mW)" << 0 << "VelkraA" << 0
+                               << QStringList{"10dBm (10mW CE max.)", "12dBm (16mW)", "14dBm (25mW)",
+                                              "16dBm (40mW)", "18dBm (63mW FCC max.)"};
+        QTest::newRow("4 Kova") << 4 << 3 << "30dBm (1W FCC max.)" << 1 << "VelkraC" << 13 << kova;
+        QTest::newRow("5 DEMO 2.4") << 5 << 5 << "-4dBm" << 0 << "VelkraDA" << 0 << stick;
+        QTest::newRow("6 DEMO 900") << 6 << 5 << "18dBm (63mW)" << 0 << "VelkraDB" << 8 << hop900;
+        QTest::newRow("7 DEMO Kova") << 7 << 3 << "30dBm (1W FCC max.)" << 1 << "VelkraDC" << 13 << kova;
+        QTest::newRow("8 2.4 B") << 8 << 5 << "8dBm (6mW)" << 0 << "VelkraA" << 0
+                             << QStringList{"-5dBm (0.3mW)", "3dBm (2mW)", "8dBm (6mW)", "15dBm (32mW)", "19dBm (79mW)"};
     }
 
     void dongleTypes()
@@ -74,10 +83,12 @@ private slots:
         QFETCH(int, aes);
         QFETCH(QString, prefix);
         QFETCH(int, maskOctets);
+        QFETCH(QStringList, powers);
 
         const RadioSettings radio;
         const DongleTypeInfo &info = radio.types[type];
         QCOMPARE(info.powerLevels.size(), powerCount);
+        QCOMPARE(info.powerLevels, powers);
         QCOMPARE(info.powerLevels.value(radio.records[type].powerLevel.toInt()), defaultPower);
         QCOMPARE(info.aesCapable, aes);
         QCOMPARE(info.modelPrefix, prefix);
@@ -112,6 +123,27 @@ private slots:
         const DongleTypeInfo &info13 = radio.types[DongleDemoKova];
         QCOMPARE(info13.idMasks[1].ToString(true), QStringLiteral("1F FF FF FF FF FF F8 00 00 00 00 00 00"));
         QCOMPARE(info13.auxMasks[3].ToString(false), QStringLiteral("138E38E38E38E38E38E38E38E2"));
+
+        // Every preset of both sets, public, ID0-ID2, aux 1-4, in the text form.
+        auto presets = [](const DongleTypeInfo &info) {
+            QStringList texts{info.publicMask.ToString(true)};
+            for (const ChannelMask &mask : info.idMasks + info.auxMasks)
+                texts << mask.ToString(true);
+            return texts;
+        };
+        const QStringList set8{
+            "FF FF FF FF FF F7 FF FF", "00 00 00 7F FF F7 E0 00", "00 0F FF FF F8 00 00 00",
+            "FF FF FF 80 00 00 00 00", "00 14 AA AA AA A2 AA AA", "00 0C CC CC CC C4 CC CC",
+            "55 55 55 55 55 55 40 00", "99 99 99 99 99 81 98 00"};
+        const QStringList set13{
+            "05 55 55 55 55 55 55 55 55 55 55 55 55", "00 00 00 00 00 00 03 FF FF FF FF FF FF",
+            "1F FF FF FF FF FF F8 00 00 00 00 00 00", "0A AA AA AA AA AA AA AA AA AA AA AA AA",
+            "03 33 33 33 33 33 33 33 33 33 33 33 33", "06 66 66 66 66 66 66 66 66 66 66 66 66",
+            "0C 71 C7 1C 71 C7 1C 71 C7 1C 71 C7 1C", "13 8E 38 E3 8E 38 E3 8E 38 E3 8E 38 E2"};
+        for (const int type : {DongleDevice900, DongleDemo900})
+            QCOMPARE(presets(radio.types[type]), set8);
+        for (const int type : {DongleDeviceKova, DongleDemoKova})
+            QCOMPARE(presets(radio.types[type]), set13);
     }
 
     void maskLookups()
