@@ -181,6 +181,17 @@ private slots:
                                            << QStringList{"[Err] VerifyReply reply header has incorrect Packet Type"};
         QTest::newRow("wrong unit") << Framed("AA B2 C9 27 05") << 2 << 200 << false << Framed("AA B2 C9 27 05")
                                     << QStringList{"[Err] VerifyReply reply header has incorrect Unit Number - recvd 201; expected 200"};
+        // A reply with several faults reports the first test that fails, in
+        // the order size, checksum, Command Code, Packet Type, unit.
+        QTest::newRow("checksum is tested before the header")
+            << HexBytes("00 B4 C9 27 05 00") << 2 << 3 << false << HexBytes("00 B4 C9 27 05 00")
+            << QStringList{"[Err] VerifyReply reply checksum failed"};
+        QTest::newRow("Command Code is tested before Packet Type and unit")
+            << Framed("00 B4 C9 27 05") << 2 << 3 << false << Framed("00 B4 C9 27 05")
+            << QStringList{"[Err] VerifyReply reply header has incorrect Command Code"};
+        QTest::newRow("Packet Type is tested before the unit")
+            << Framed("AA B4 C9 27 05") << 2 << 3 << false << Framed("AA B4 C9 27 05")
+            << QStringList{"[Err] VerifyReply reply header has incorrect Packet Type"};
         QTest::newRow("unit 0 accepts any unit") << Framed("AA B2 C9 27 05") << 2 << 0 << true << Framed("AA B2 C9 27 05")
                                                  << QStringList();
         QTest::newRow("unknown reply type") << good << 7 << 3 << false << good
