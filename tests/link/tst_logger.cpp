@@ -21,6 +21,8 @@ private slots:
         Logger logger;
         QCOMPARE(QFileInfo(Logger::FilePath()).fileName(), QStringLiteral("BrennickLog.txt"));
         QVERIFY(Logger::FilePath().startsWith(qEnvironmentVariable("HOME")));
+        QCOMPARE(Logger::FilePath(), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                         + QStringLiteral("/BrennickLog.txt"));
         QVERIFY(QFile::exists(Logger::FilePath()));
     }
 
