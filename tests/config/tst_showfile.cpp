@@ -64,6 +64,36 @@ private slots:
         QCOMPARE(loaded.SystemIds(), (QStringList{"3000", "3001", "A000"}));
     }
 
+    void layout()
+    {
+        // The whole file, so element names, nesting and order are pinned by
+        // something other than the reader that shares them.
+        ShowInfo show;
+        show.RadioType = QStringLiteral("VelkraDB");
+        show.subShows[QStringLiteral("3001")].mask = ChannelMask::FromOctets8(0, 0x0F, 0xFF, 0xFF, 0xF8, 0, 0, 0);
+        show.subShows[QStringLiteral("3001")].devices = {{12, QStringLiteral("Wash <L>"), 7}};
+        ConfigManager manager;
+        QVERIFY(manager.SaveShow(Path("layout.shw"), show));
+        QCOMPARE(QString::fromUtf8(ReadBytes(Path("layout.shw"))),
+                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<ShowInfo>\n"
+                                "    <RadioType>VelkraDB</RadioType>\n"
+                                "    <SubShows>\n"
+                                "        <SubShow>\n"
+                                "            <SystemID>3001</SystemID>\n"
+                                "            <Mask900Mhz>00 0F FF FF F8 00 00 00</Mask900Mhz>\n"
+                                "            <Devices>\n"
+                                "                <Device>\n"
+                                "                    <UnitNumber>12</UnitNumber>\n"
+                                "                    <Name>Wash &lt;L&gt;</Name>\n"
+                                "                    <ProductType>7</ProductType>\n"
+                                "                </Device>\n"
+                                "            </Devices>\n"
+                                "        </SubShow>\n"
+                                "    </SubShows>\n"
+                                "</ShowInfo>\n"));
+    }
+
     void emptyShowWritesEmptySubShows()
     {
         ShowInfo show;
