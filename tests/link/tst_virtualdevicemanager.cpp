@@ -581,6 +581,42 @@ private slots:
         QCOMPARE(ReadRegisters(manager, 1, 96, 1), QByteArray::fromHex("07"));
     }
 
+    // Changes are stored whichever way the dongle is left, and nothing that
+    // follows overwrites them.
+    void storeSurvivesLeavingTheDongle_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("closeAgain");
+        QTest::newRow("closed, closed again") << QString() << true;
+        QTest::newRow("another dongle opened") << Dongle900 << false;
+        QTest::newRow("same dongle opened again") << Dongle24 << false;
+        QTest::newRow("another opened, then closed twice") << DongleKova << true;
+    }
+    void storeSurvivesLeavingTheDongle()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, closeAgain);
+        {
+            VirtualDeviceManager manager;
+            QVERIFY(manager.OpenVirtualDongle(Dongle24));
+            QVERIFY(manager.WriteOctet(1, Octet(96, 7)));
+            if (next.isEmpty()) {
+                QVERIFY(manager.CloseVirtualDongle());
+            } else {
+                QVERIFY(manager.OpenVirtualDongle(next));
+                QCOMPARE(manager.DongleName(), next);
+                QCOMPARE(manager.Devices().size(), 5);
+            }
+            if (closeAgain) {
+                QVERIFY(manager.CloseVirtualDongle());
+                QVERIFY(manager.CloseVirtualDongle());
+            }
+        }
+        VirtualDeviceManager manager;
+        QVERIFY(manager.OpenVirtualDongle(Dongle24));
+        QCOMPARE(ReadRegisters(manager, 1, 96, 1), QByteArray::fromHex("07"));
+    }
+
     void storeFolderRemovedWhileOpenIsMadeAgain()
     {
         {
