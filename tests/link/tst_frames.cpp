@@ -257,6 +257,30 @@ private slots:
         QCOMPARE(Describe(ReplyType(replyType), fields), decoded);
     }
 
+    void buildDateFollowsTheSystemLocale()
+    {
+        // The tests run under the C locale, where the month reads as in
+        // English; check the month name in a German run of this test alone.
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        if (qEnvironmentVariable("LC_ALL") != german) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LC_ALL"), german);
+            environment.insert(QStringLiteral("LANG"), german);
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+            QVERIFY(child.waitForFinished(-1));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     child.readAll().constData());
+            return;
+        }
+        QByteArray reply = Framed("AA B6 05 01 02 00 0E 05 03 15 2A 10 20 30 40 50 60 77");
+        ReplyFields fields;
+        QVERIFY(ReplyVerifier(nullptr).VerifyReply(reply, ReplyType::EnhancedInfo, fields));
+        QCOMPARE(fields.deviceInfo.buildDate, QStringLiteral("2021-M\u00e4rz-05"));
+    }
+
     void computeLevel_data()
     {
         QTest::addColumn<int>("major");
