@@ -552,6 +552,55 @@ private slots:
         QCOMPARE(ReadRegisters(manager, 2, 96, 1), QByteArray::fromHex("09"));
     }
 
+    // The whole layout of a fresh store: element nesting, device order, and
+    // for one device every stored field in field order with its text.
+    void storeFileLayout()
+    {
+        {
+            VirtualDeviceManager manager;
+            QVERIFY(manager.OpenVirtualDongle(Dongle24));
+            QVERIFY(manager.CloseVirtualDongle());
+        }
+        const QByteArray xml = ReadFile(VirtualDeviceManager::StorePathFor(Dongle24));
+        QVERIFY(xml.contains("\n    <VirtualDevices>\n")); // indented
+
+        QXmlStreamReader reader(xml);
+        QStringList path;
+        QStringList containers;
+        QStringList serials;
+        QList<QPair<QString, QString>> gatra;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement()) {
+                if (path.size() < 2)
+                    containers.append(reader.name().toString());
+                path.append(reader.name().toString());
+                if (path.size() == 3) {
+                    QCOMPARE(path.last(), QStringLiteral("VirtualDevice"));
+                    serials.append(reader.attributes().value(QStringLiteral("serial")).toString());
+                } else if (path.size() == 4 && serials.size() == 5) {
+                    gatra.append({path.last(), reader.readElementText()});
+                    path.removeLast();
+                }
+            } else if (reader.isEndElement()) {
+                path.removeLast();
+            }
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(containers, QStringList({"VirtualDongle", "VirtualDevices"}));
+        QCOMPARE(serials, QStringList({"06-5349-DE000000", "05-5349-DE000001", "1A-5349-DE000002",
+                                       "13-5349-DE000003", "08-5349-DE000004"}));
+        const QList<QPair<QString, QString>> expected = {
+            {"UnitNumber", "08"},        {"DeviceName", "2.4GHz T3 Gatra"},
+            {"OutputStartChanDMX", "0000"}, {"TimeoutDMX", "e4"},
+            {"Mute", "ff01"},            {"TxPower", "04"},
+            {"PrivateIDs", "e02de12de22de02de12de22d"}, {"SelectedID", "03"},
+            {"ChanSelectionDSSS", "fe1f"}, {"GatraMode", "02"},
+            {"GatraBottomChan", "0000"}, {"GatraTopChan", "ff01"},
+        };
+        QCOMPARE(gatra, expected);
+    }
+
     void storedUnitNumberAndIdentityAreRestored()
     {
         {
