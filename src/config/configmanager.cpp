@@ -41,6 +41,21 @@ QString ConfigManager::BoolText(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+void ConfigManager::WriteText(QXmlStreamWriter &writer, const QString &name, const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean.append(c).append(text.at(++i));
+        } else if (!c.isSurrogate()) {
+            clean.append(c);
+        }
+    }
+    writer.writeTextElement(name, clean);
+}
+
 // ---------------------------------------------------------------- values
 
 bool ConfigManager::ReadString(QXmlStreamReader &reader, QString &value)
@@ -407,27 +422,27 @@ void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &conf
     const int current = radio.currentDongleType;
 
     auto writeRecord = [&writer](const DongleRecord &record) {
-        writer.writeTextElement(QStringLiteral("PowerLevel"), record.powerLevel);
-        writer.writeTextElement(QStringLiteral("StartChannel24GHz"), record.startChannel24GHz);
-        writer.writeTextElement(QStringLiteral("Mask900Mhz"), record.mask900Mhz.ToString(true));
-        writer.writeTextElement(QStringLiteral("UseEncryption"), BoolText(record.useEncryption));
+        WriteText(writer, QStringLiteral("PowerLevel"), record.powerLevel);
+        WriteText(writer, QStringLiteral("StartChannel24GHz"), record.startChannel24GHz);
+        WriteText(writer, QStringLiteral("Mask900Mhz"), record.mask900Mhz.ToString(true));
+        WriteText(writer, QStringLiteral("UseEncryption"), BoolText(record.useEncryption));
     };
 
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Brennick"));
 
     writer.writeStartElement(QStringLiteral("DisplayUI"));
-    writer.writeTextElement(QStringLiteral("UseNightTheme"), BoolText(config.useNightTheme));
-    writer.writeTextElement(QStringLiteral("SortByAddresses"), BoolText(config.sortByAddresses));
+    WriteText(writer, QStringLiteral("UseNightTheme"), BoolText(config.useNightTheme));
+    WriteText(writer, QStringLiteral("SortByAddresses"), BoolText(config.sortByAddresses));
     writer.writeEndElement();
 
     const DongleRecord &currentRecord = radio.records.value(current);
     writer.writeStartElement(QStringLiteral("RadioInfo"));
-    writer.writeTextElement(QStringLiteral("ComPort"), currentRecord.comPort);
-    writer.writeTextElement(QStringLiteral("Type"), QString::number(current));
-    writer.writeTextElement(QStringLiteral("Id"), currentRecord.id);
-    writer.writeTextElement(QStringLiteral("Encoded"), config.privateIds.encoded);
-    writer.writeTextElement(QStringLiteral("IdFileFolder"), config.idFileFolder);
+    WriteText(writer, QStringLiteral("ComPort"), currentRecord.comPort);
+    WriteText(writer, QStringLiteral("Type"), QString::number(current));
+    WriteText(writer, QStringLiteral("Id"), currentRecord.id);
+    WriteText(writer, QStringLiteral("Encoded"), config.privateIds.encoded);
+    WriteText(writer, QStringLiteral("IdFileFolder"), config.idFileFolder);
     writeRecord(currentRecord);
     writer.writeEndElement();
 
@@ -437,22 +452,22 @@ void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &conf
             continue;
         const DongleRecord &record = radio.records[slot];
         writer.writeStartElement(QStringLiteral("DongleConfig"));
-        writer.writeTextElement(QStringLiteral("ComPort"), record.comPort);
-        writer.writeTextElement(QStringLiteral("Type"), QString::number(slot));
-        writer.writeTextElement(QStringLiteral("Id"), record.id);
+        WriteText(writer, QStringLiteral("ComPort"), record.comPort);
+        WriteText(writer, QStringLiteral("Type"), QString::number(slot));
+        WriteText(writer, QStringLiteral("Id"), record.id);
         writeRecord(record);
         writer.writeEndElement();
     }
     writer.writeEndElement();
 
     writer.writeStartElement(QStringLiteral("RecentShow"));
-    writer.writeTextElement(QStringLiteral("FileFolder"), config.showFileFolder);
-    writer.writeTextElement(QStringLiteral("Filename"), config.showFilename);
+    WriteText(writer, QStringLiteral("FileFolder"), config.showFileFolder);
+    WriteText(writer, QStringLiteral("Filename"), config.showFilename);
     writer.writeEndElement();
 
     writer.writeStartElement(QStringLiteral("DeviceSearchRange"));
-    writer.writeTextElement(QStringLiteral("Start"), QString::number(config.searchStart));
-    writer.writeTextElement(QStringLiteral("End"), QString::number(config.searchEnd));
+    WriteText(writer, QStringLiteral("Start"), QString::number(config.searchStart));
+    WriteText(writer, QStringLiteral("End"), QString::number(config.searchEnd));
     writer.writeEndElement();
 
     WriteVirtualTx(writer, config.virtualTx, true);
@@ -460,9 +475,9 @@ void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &conf
     auto writePresets = [&writer](const char *element, const QVector<DimmerPreset> &presets, int outputs) {
         for (const DimmerPreset &preset : presets) {
             writer.writeStartElement(QLatin1String(element));
-            writer.writeTextElement(QStringLiteral("SerialNumber"), preset.serialNumber);
+            WriteText(writer, QStringLiteral("SerialNumber"), preset.serialNumber);
             for (int i = 0; i < preset.faders.size() && i < outputs; ++i)
-                writer.writeTextElement(QStringLiteral("TSFader%1").arg(i + 1), QString::number(preset.faders[i]));
+                WriteText(writer, QStringLiteral("TSFader%1").arg(i + 1), QString::number(preset.faders[i]));
             writer.writeEndElement();
         }
     };
@@ -478,9 +493,9 @@ void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &conf
         if (!plan.used)
             continue;
         writer.writeStartElement(QStringLiteral("PixPlan"));
-        writer.writeTextElement(QStringLiteral("ChannelSequence"), QString::number(plan.ChannelSequence));
-        writer.writeTextElement(QStringLiteral("KeyframeLength"), QString::number(plan.KeyframeLength));
-        writer.writeTextElement(QStringLiteral("GroupSize"), QString::number(plan.GroupSize));
+        WriteText(writer, QStringLiteral("ChannelSequence"), QString::number(plan.ChannelSequence));
+        WriteText(writer, QStringLiteral("KeyframeLength"), QString::number(plan.KeyframeLength));
+        WriteText(writer, QStringLiteral("GroupSize"), QString::number(plan.GroupSize));
         writer.writeEndElement();
     }
     writer.writeEndElement();
@@ -502,9 +517,7 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
         writer.setAutoFormatting(true);
         write(writer);
     }
-    // The writer drops characters XML cannot hold, but a lone surrogate half
-    // (a name cut inside a character) derails it for the rest of the file.
-    // Such a file would not load, so the old one stays.
+    // Never replace a good file with one that would not load.
     if (!ReadsBack(bytes)) {
         messages.append(QStringLiteral("Could not write %1").arg(path));
         return false;

@@ -93,6 +93,10 @@ private:
     bool LoadFile(const QString &path, const std::function<bool(QXmlStreamReader &)> &parse);
 
     static QString BoolText(bool value);
+    // Writes a text element without the code units XML cannot hold (a lone
+    // surrogate half, as left by a name cut inside a character), so one bad
+    // name does not stop every later save.
+    static void WriteText(QXmlStreamWriter &writer, const QString &name, const QString &text);
 
     void WriteVirtualTx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx, bool withFolder) const;
     bool WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write);

@@ -81,20 +81,20 @@ void ConfigManager::WriteShow(QXmlStreamWriter &writer, const ShowInfo &show) co
 {
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("ShowInfo"));
-    writer.writeTextElement(QStringLiteral("RadioType"), show.RadioType);
+    WriteText(writer, QStringLiteral("RadioType"), show.RadioType);
     writer.writeStartElement(QStringLiteral("SubShows"));
     for (auto it = show.subShows.cbegin(); it != show.subShows.cend(); ++it) {
         if (it.value().devices.isEmpty())
             continue;
         writer.writeStartElement(QStringLiteral("SubShow"));
-        writer.writeTextElement(QStringLiteral("SystemID"), it.key());
-        writer.writeTextElement(QStringLiteral("Mask900Mhz"), it.value().mask.ToString(true));
+        WriteText(writer, QStringLiteral("SystemID"), it.key());
+        WriteText(writer, QStringLiteral("Mask900Mhz"), it.value().mask.ToString(true));
         writer.writeStartElement(QStringLiteral("Devices"));
         for (const ShowDevice &device : it.value().devices) {
             writer.writeStartElement(QStringLiteral("Device"));
-            writer.writeTextElement(QStringLiteral("UnitNumber"), QString::number(device.UnitNumber));
-            writer.writeTextElement(QStringLiteral("Name"), device.Name);
-            writer.writeTextElement(QStringLiteral("ProductType"), QString::number(qMax(0, device.ProductType)));
+            WriteText(writer, QStringLiteral("UnitNumber"), QString::number(device.UnitNumber));
+            WriteText(writer, QStringLiteral("Name"), device.Name);
+            WriteText(writer, QStringLiteral("ProductType"), QString::number(qMax(0, device.ProductType)));
             writer.writeEndElement();
         }
         writer.writeEndElement();   // Devices

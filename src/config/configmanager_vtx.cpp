@@ -107,21 +107,21 @@ bool ConfigManager::ReadFader(QXmlStreamReader &reader, VirtualTxConfig &vtx)
 void ConfigManager::WriteVirtualTx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx, bool withFolder) const
 {
     auto number = [&writer](const char *name, uint value) {
-        writer.writeTextElement(QLatin1String(name), QString::number(value));
+        WriteText(writer, QLatin1String(name), QString::number(value));
     };
     writer.writeStartElement(QStringLiteral("VirtualTX"));
     if (withFolder)
-        writer.writeTextElement(QStringLiteral("FileFolderVTX"), vtx.FileFolderVTX);
+        WriteText(writer, QStringLiteral("FileFolderVTX"), vtx.FileFolderVTX);
     number("PacketPeriodDMX", vtx.PacketPeriodDMX);
     number("LevelDisplay", vtx.LevelDisplay);
     number("FadeRate", vtx.FadeRate);
     number("ChannelRate", vtx.ChannelRate);
-    writer.writeTextElement(QStringLiteral("UsingFaders"), BoolText(vtx.UsingFaders));
+    WriteText(writer, QStringLiteral("UsingFaders"), BoolText(vtx.UsingFaders));
     number("LowChanDMX", vtx.LowChanDMX);
     number("HighChanDMX", vtx.HighChanDMX);
     number("TopRowAutoStep", vtx.TopRowAutoStep);
     number("BottomRowAutoStep", vtx.BottomRowAutoStep);
-    writer.writeTextElement(QStringLiteral("UsingOverrides"), BoolText(vtx.UsingOverrides));
+    WriteText(writer, QStringLiteral("UsingOverrides"), BoolText(vtx.UsingOverrides));
     number("Override0ChanDMX", vtx.Override0ChanDMX);
     number("Override0Level", vtx.Override0Level);
     number("Override1ChanDMX", vtx.Override1ChanDMX);
@@ -132,8 +132,8 @@ void ConfigManager::WriteVirtualTx(QXmlStreamWriter &writer, const VirtualTxConf
         number("Index", fader.Index);
         number("ChannelDMX", fader.ChannelDMX);
         number("Level", fader.Level);
-        writer.writeTextElement(QStringLiteral("Chase"), BoolText(fader.Chase));
-        writer.writeTextElement(QStringLiteral("Name"), fader.Name);
+        WriteText(writer, QStringLiteral("Chase"), BoolText(fader.Chase));
+        WriteText(writer, QStringLiteral("Name"), fader.Name);
         writer.writeEndElement();
     }
     writer.writeEndElement();   // Faders

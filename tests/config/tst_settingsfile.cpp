@@ -581,41 +581,42 @@ private slots:
     {
         QTest::addColumn<QString>("comPort");
         QTest::addColumn<QString>("faderName");
-        QTest::addColumn<bool>("saved");
-        QTest::addColumn<QString>("readBack");   // fader 3's name after a reload
+        QTest::addColumn<QString>("comPortRead");     // after a reload
+        QTest::addColumn<QString>("faderNameRead");
 
         const QString high(QChar(0xD83D));   // first half of an emoji, its second half cut off
         const QString low(QChar(0xDE00));
-        QTest::newRow("lone high surrogate") << QString() << "Spot " + high << false << QString();
-        QTest::newRow("lone low surrogate") << low + "ttyUSB0" << QString() << false << QString();
+        const QString emoji = high + low;
+        // Without cleaning, a lone half derails the XML writer for the rest
+        // of the file, which then does not load.
+        QTest::newRow("lone high surrogate is dropped")
+            << QStringLiteral("ttyUSB0") << "Spot " + high << QStringLiteral("ttyUSB0") << QStringLiteral("Spot ");
+        QTest::newRow("lone low surrogate is dropped")
+            << low + "ttyUSB0" << QStringLiteral("Spot") << QStringLiteral("ttyUSB0") << QStringLiteral("Spot");
+        QTest::newRow("whole pair is kept")
+            << QStringLiteral("ttyUSB0") << "Spot " + emoji << QStringLiteral("ttyUSB0") << "Spot " + emoji;
         QTest::newRow("control character is dropped")
-            << QString() << QStringLiteral("Spot\x01 1") << true << QStringLiteral("Spot 1");
+            << QStringLiteral("ttyUSB0") << QStringLiteral("Spot\x01 1") << QStringLiteral("ttyUSB0") << QStringLiteral("Spot 1");
     }
 
     void textTheFileCannotHold()
     {
         QFETCH(QString, comPort);
         QFETCH(QString, faderName);
-        QFETCH(bool, saved);
-        QFETCH(QString, readBack);
+        QFETCH(QString, comPortRead);
+        QFETCH(QString, faderNameRead);
 
         ConfigManager manager;
         manager.configFolder = FreshFolder();
-        QVERIFY(manager.SaveConfig(FullConfig()));
-        const QByteArray old = ReadBytes(manager.ConfigFilePath());
-
         ConfigData config = FullConfig();
         config.radio.records[config.radio.currentDongleType].comPort = comPort;
         config.virtualTx.faders[3].Name = faderName;
-        QCOMPARE(manager.SaveConfig(config), saved);
-        if (!saved) {
-            QCOMPARE(manager.messages, QStringList{"Could not write " + manager.ConfigFilePath()});
-            QCOMPARE(ReadBytes(manager.ConfigFilePath()), old);
-        }
+        QVERIFY(manager.SaveConfig(config));
+
         ConfigData loaded;
         QVERIFY(manager.LoadConfig(loaded));
-        if (saved)
-            QCOMPARE(loaded.virtualTx.faders[3].Name, readBack);
+        QCOMPARE(loaded.radio.records[loaded.radio.currentDongleType].comPort, comPortRead);
+        QCOMPARE(loaded.virtualTx.faders[3].Name, faderNameRead);
     }
 
     void failedWriteKeepsTheOldFile()
