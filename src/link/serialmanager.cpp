@@ -18,18 +18,24 @@ constexpr int AtDataWaitMs = 3000;
 constexpr int AtRoundWaitMs = 40;
 
 // Processes events other than user input for `ms`, or until `wakeOn` (if
-// given) has new data.
-void ProcessEventsFor(int ms, QIODevice *wakeOn)
+// given) has new data. True when new data ended the wait.
+bool ProcessEventsFor(int ms, QIODevice *wakeOn)
 {
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (wakeOn)
-        QObject::connect(wakeOn, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+    bool woken = false;
+    if (wakeOn) {
+        QObject::connect(wakeOn, &QIODevice::readyRead, &loop, [&loop, &woken] {
+            woken = true;
+            loop.quit();
+        });
+    }
     deadline.start(ms);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return woken;
 }
 } // namespace
 
@@ -148,17 +154,21 @@ bool SerialManager::SendRequestNoReply(const QByteArray &frame, int delayMs)
 
 bool SerialManager::WaitForData(int timeoutMs)
 {
+    // Only bytes that arrive now end the wait. Bytes already buffered are
+    // stale (a late answer to an earlier request) and stay ahead of the new
+    // ones, where the reply check trims them off.
     QElapsedTimer clock;
     clock.start();
-    while (port->isOpen() && port->bytesAvailable() == 0) {
+    bool arrived = false;
+    while (port->isOpen() && !(arrived && port->bytesAvailable() > 0)) {
         const qint64 remaining = timeoutMs - clock.elapsed();
         if (remaining <= 0)
             break;
         // A nested exchange started by a timer in here may take the data
         // that ends the wait, so look again and wait out the rest.
-        ProcessEventsFor(int(remaining), port);
+        arrived = ProcessEventsFor(int(remaining), port);
     }
-    return port->isOpen() && port->bytesAvailable() > 0;
+    return port->isOpen() && arrived && port->bytesAvailable() > 0;
 }
 
 bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount)

@@ -77,7 +77,7 @@ public slots:
 
 private:
     void Log(const char *tag, const QString &text);
-    // Processes events until bytes are available or `timeoutMs` have passed.
+    // Processes events until new bytes arrive or `timeoutMs` have passed.
     bool WaitForData(int timeoutMs);
 
     QMutex mutex;

@@ -271,6 +271,21 @@ private slots:
         QCOMPARE(frames.value(1).bytes.toHex(), RadioFrame::OctetRead(quint8(readbackUnit), quint8(address)).toHex());
     }
 
+    // A probe gives up before the device answers; the late answer (the old
+    // value) must not pass for the read-back of a write that follows.
+    void lateAnswerIsNotTakenForTheReadBack()
+    {
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 100);
+        OctetValue probe = Octet(0x10);
+        QVERIFY(!comm->ReadOctet(Unit, probe, 1));
+        auto *port = comm->Serial().findChild<QSerialPort *>();
+        QVERIFY(port);
+        QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+
+        QVERIFY(comm->WriteOctet(Unit, false, Octet(0x10, 0x55), Unit));
+        QCOMPARE(LinesAfterOpen(), QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"});
+    }
+
     void writeOctetFollowsAUnitNumberChange()
     {
         QVERIFY(comm->WriteOctet(Unit, true, Octet(0x27, 9), 9));

@@ -179,6 +179,20 @@ private slots:
         QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
     }
 
+    void staleBytesDoNotEndTheWait()
+    {
+        // An answer nobody waited for sits in the port's buffer.
+        auto *port = serial->findChild<QSerialPort *>();
+        QVERIFY(port);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(1, 0x10), 0));
+        QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+        // The next exchange still waits for its own answer, which comes last.
+        QByteArray reply;
+        QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
+        QCOMPARE(reply.toHex(' '), (OctetReply(1, 0x10, 0x11) + OctetReply(2, 0x10, 0x22)).toHex(' '));
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
     void closedPortIsReopenedWithItsBaudRate_data()
     {
         QTest::addColumn<int>("baud");
