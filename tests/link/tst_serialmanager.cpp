@@ -94,7 +94,12 @@ private slots:
     void writeWithoutReply()
     {
         QFETCH(int, delayMs);
+        bool eventsRan = false;
+        QTimer::singleShot(0, [&eventsRan] { eventsRan = true; });
         QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(1, 0x20, 0x5A), delayMs));
+        // The write and its pacing hold the mutex: no timer may cut in.
+        QVERIFY(!eventsRan);
+        QTRY_VERIFY(eventsRan);
         QVERIFY(dongle->WaitForFrames(1));
         QCOMPARE(dongle->Register(1, 0x20), quint8(0x5A));
         QCOMPARE(LinesAfterOpen(), QStringList());
@@ -224,6 +229,11 @@ private slots:
         QVERIFY(!unopened.SendRequestNoReply(RadioFrame::Idle(), 0));
         QVERIFY(!unopened.SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 1));
         QVERIFY(!unopened.WriteAndWaitForReply("+++", reply, 3, 0));
+        // The guard time passes (processing events) before the port is looked at.
+        bool waited = false;
+        QTimer::singleShot(0, [&waited] { waited = true; });
+        QVERIFY(!unopened.WriteAndWaitForReply("+++", reply, 3, 20));
+        QVERIFY(waited);
         QCOMPARE(LogFile::Lines(), QStringList());
     }
 
