@@ -194,37 +194,33 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
     if (IsDemo())
         return virtualDeviceManager.ReadDataBlock(unit, block);
 
-    const int count = block.data.size();
-    QVector<bool> good(count, false);
-    bool allGood = true;
-    for (int i = 0; i < count; ++i) {
+    auto readIndex = [&](int i) {
         OctetValue octet;
         octet.address = static_cast<quint8>(block.baseAddress + i);
-        if (ReadOctet(unit, octet, ReadAttempts)) {
-            block.data[i] = static_cast<char>(octet.value);
-            good[i] = true;
-        } else {
+        if (!ReadOctet(unit, octet, ReadAttempts))
+            return false;
+        block.data[i] = static_cast<char>(octet.value);
+        return true;
+    };
+
+    const int count = block.data.size();
+    QVector<bool> good(count);
+    for (int i = 0; i < count; ++i) {
+        good[i] = readIndex(i);
+        if (!good[i])
             Log(Wrn, QStringLiteral("ReadDataBlock ReadOctet failed at index=%1").arg(i));
-            allGood = false;
-        }
     }
-    if (allGood)
+    if (!good.contains(false))
         return true;
 
     bool result = true;
     for (int i = 0; i < count; ++i) {
-        if (good[i])
+        if (good[i] || readIndex(i))
             continue;
-        OctetValue octet;
-        octet.address = static_cast<quint8>(block.baseAddress + i);
-        if (ReadOctet(unit, octet, ReadAttempts)) {
-            block.data[i] = static_cast<char>(octet.value);
-        } else {
-            Log(Err, QStringLiteral("ReadDataBlock second attempt ReadOctet failed at index=%1").arg(i));
-            result = false;
-            if (stopOnFail)
-                break;
-        }
+        Log(Err, QStringLiteral("ReadDataBlock second attempt ReadOctet failed at index=%1").arg(i));
+        result = false;
+        if (stopOnFail)
+            break;
     }
     return result;
 }
