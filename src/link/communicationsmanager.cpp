@@ -34,7 +34,6 @@ CommunicationsManager::CommunicationsManager(QObject *parent)
     , logger(parent)
     , serialManager(parent, &logger)
     , virtualDeviceManager(parent)
-    , mainWindow(parent)
 {
     logger.Log(Inf, QStringLiteral("-----   Brennick log   -----"));
     portName.clear();

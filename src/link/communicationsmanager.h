@@ -82,7 +82,6 @@ private:
     Logger logger;
     SerialManager serialManager;
     VirtualDeviceManager virtualDeviceManager;
-    QObject *mainWindow;
     ReplyTypeTable replyTypeTable;
     QString portName;
 };
