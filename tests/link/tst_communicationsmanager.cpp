@@ -653,6 +653,26 @@ private slots:
         QVERIFY(dongle->AtCommands().isEmpty());
     }
 
+    void enterAtMode_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << QByteArray("OK\r") << true;
+        QTest::newRow("OK and more") << QByteArray("OK\r\n") << true;
+        QTest::newRow("OK without CR") << QByteArray("OK") << false;
+        QTest::newRow("error") << QByteArray("ERROR\r") << false;
+        QTest::newRow("lower case") << QByteArray("ok\r") << false;
+    }
+    void enterAtMode()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ok);
+        dongle->SetAtReply("+++", reply);
+        QCOMPARE(comm->EnterATMode(), ok);
+        QCOMPARE(LinesAfterOpen(), ok ? QStringList() : QStringList{"[Err] EnterATMode bad reply"});
+        QCOMPARE(dongle->AtCommands(), QStringList{"+++"});
+    }
+
     void atCommands_data()
     {
         QTest::addColumn<QString>("command");

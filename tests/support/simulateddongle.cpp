@@ -280,7 +280,7 @@ void SimulatedDongle::HandleInput(const QByteArray &chunk, Clock::time_point at)
                 lastAtCommandAt = at;
                 frameBuffer.clear();
                 atCommands.append(QStringLiteral("+++"));
-                Write("OK\r");
+                Write(atReplies.value(QByteArrayLiteral("+++"), QByteArrayLiteral("OK\r")));
                 changed.notify_all();
             }
             continue;

@@ -50,8 +50,9 @@
 // line ending in "\r" is a command: "ATDD" is answered with the
 // identification and "\r", a known XBee command ("ATID 12AD", "ATWR", ...)
 // with "OK\r", anything else with "ERROR\r"; SetAtReply overrides the answer
-// to one exact line. "ATCN" (and "ATFR") leave command mode, and so do 10 s
-// without a command. "+++" and every command line are recorded (AtCommands).
+// to one exact line, "+++" included (command mode is entered all the same).
+// "ATCN" (and "ATFR") leave command mode, and so do 10 s without a command.
+// "+++" and every command line are recorded (AtCommands).
 // The dongle only understands a host whose line speed equals BaudRate();
 // "ATBD 3" / "ATBD 7" change it to 9600 / 115200 when command mode ends.
 //
