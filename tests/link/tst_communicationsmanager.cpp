@@ -275,7 +275,7 @@ private slots:
     // value) must not pass for the read-back of a write that follows.
     void lateAnswerIsNotTakenForTheReadBack()
     {
-        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 100);
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 300);
         OctetValue probe = Octet(0x10);
         QVERIFY(!comm->ReadOctet(Unit, probe, 1));
         auto *port = comm->Serial().findChild<QSerialPort *>();
