@@ -85,14 +85,17 @@ private slots:
         QTest::addColumn<int>("available");
         QTest::addColumn<QStringList>("someLabels");   // channel 0, a middle one, the last, a non-channel
         QTest::addColumn<QList<int>>("channels");
+        QTest::addColumn<QString>("spaced");           // the text form; "" for no mask
 
         QTest::newRow("64") << 8 << ">" + QString(16, 'H') << 25 << 64
-                            << QStringList{"902.4", "910.0", "927.6"} << QList<int>{0, 19, 63};
+                            << QStringList{"902.4", "910.0", "927.6"} << QList<int>{0, 19, 63}
+                            << "00 00 00 00 00 00 00 00";
         QTest::newRow("101") << 13 << ">" + QString(26, 'H') << 50 << 101
                              << QStringList{"902.50", "910.25", "927.50", " ", " "}
-                             << QList<int>{0, 31, 100, 101, 103};
-        QTest::newRow("12 bytes") << 12 << QString() << 0 << 0 << QStringList() << QList<int>();
-        QTest::newRow("none") << 0 << QString() << 0 << 0 << QStringList() << QList<int>();
+                             << QList<int>{0, 31, 100, 101, 103}
+                             << "00 00 00 00 00 00 00 00 00 00 00 00 00";
+        QTest::newRow("12 bytes") << 12 << QString() << 0 << 0 << QStringList() << QList<int>() << "";
+        QTest::newRow("none") << 0 << QString() << 0 << 0 << QStringList() << QList<int>() << "";
     }
 
     void kinds()
@@ -103,6 +106,7 @@ private slots:
         QFETCH(int, available);
         QFETCH(QStringList, someLabels);
         QFETCH(QList<int>, channels);
+        QFETCH(QString, spaced);
 
         const ChannelMask mask{QByteArray(bytes, '\0')};
         QCOMPARE(mask.inputMask, inputMask);
@@ -113,7 +117,7 @@ private slots:
             QCOMPARE(octetLabels.size(), 8);
         for (int i = 0; i < channels.size(); ++i)
             QCOMPARE(mask.labels[channels[i] / 8][channels[i] % 8], someLabels[i]);
-        QCOMPARE(mask.ToString(true), required ? mask.ToString(true) : QString());
+        QCOMPARE(mask.ToString(true), spaced);
     }
 
     void onlyChannelBitsAreCounted()

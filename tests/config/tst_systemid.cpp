@@ -81,21 +81,23 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("maskText");
+        QTest::addColumn<QString>("idInKey");
         QTest::addColumn<QString>("octetsInKey");   // octets 7..0, "" for no key
 
-        QTest::newRow("8 octets") << "3001" << "0102030405060708" << "0102030405060708";
-        QTest::newRow("public ID is padded") << "999" << "FFFFFFFFFFF7FFFF" << "FFFFFFFFFFF7FFFF";
+        QTest::newRow("8 octets") << "3001" << "0102030405060708" << "3001" << "0102030405060708";
+        QTest::newRow("public ID is padded") << "999" << "FFFFFFFFFFF7FFFF" << "0999" << "FFFFFFFFFFF7FFFF";
         QTest::newRow("13 octets use the low eight")
-            << "2DE0" << "1FFFFFFFFFFFF8000000000000" << "FFF8000000000000";
-        QTest::newRow("empty mask") << "3001" << "" << "";
-        QTest::newRow("ID longer than four digits") << "30001" << "0102030405060708" << "";
-        QTest::newRow("ID not hex") << "30G1" << "0102030405060708" << "";
+            << "2DE0" << "1FFFFFFFFFFFF8000000000000" << "2DE0" << "FFF8000000000000";
+        QTest::newRow("empty mask") << "3001" << "" << "" << "";
+        QTest::newRow("ID longer than four digits") << "30001" << "0102030405060708" << "" << "";
+        QTest::newRow("ID not hex") << "30G1" << "0102030405060708" << "" << "";
     }
 
     void keyString()
     {
         QFETCH(QString, id);
         QFETCH(QString, maskText);
+        QFETCH(QString, idInKey);
         QFETCH(QString, octetsInKey);
 
         const QString key = WithRecord(id, ChannelMask(maskText, false)).BuildKeyString();
@@ -105,16 +107,37 @@ private slots:
         }
         QCOMPARE(key.size(), 64);
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{64}$")).match(key.toUpper()).hasMatch());
-        QCOMPARE(key.mid(4, 4), WithRecord(id).PaddedIdText());
+        QCOMPARE(key.mid(4, 4), idInKey);
         // Each pair of octets follows a four-character constant group.
         QCOMPARE(key.mid(12, 4) + key.mid(20, 4) + key.mid(28, 4) + key.mid(36, 4), octetsInKey);
+    }
+
+    // Encrypted networks are set up with keys made from these constant
+    // groups and tail; they can never change. The keys were made once and
+    // are written out here.
+    void keyStringKnownAnswers_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("maskText");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("private ID, 8 octets") << "3001" << "0102030405060708"
+            << "7A3C3001E19F01024D060304B85205060C6E070893F1A7C45E2D08B6F3A1C97E";
+        QTest::newRow("public ID, 13 octets") << "999" << "1FFFFFFFFFFFF8000000000000"
+            << "7A3C0999E19FFFF84D060000B85200000C6E000093F1A7C45E2D08B6F3A1C97E";
+    }
+
+    void keyStringKnownAnswers()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, maskText);
+        QFETCH(QString, key);
+        QCOMPARE(WithRecord(id, ChannelMask(maskText, false)).BuildKeyString(), key);
     }
 
     void keyStringDependsOnlyOnIdAndLowOctets()
     {
         const ChannelMask a(QStringLiteral("0102030405060708"), false);
         const ChannelMask b(QStringLiteral("0102030405060709"), false);
-        QCOMPARE(WithRecord("3001", a).BuildKeyString(), WithRecord("3001", a).BuildKeyString());
         QVERIFY(WithRecord("3001", a).BuildKeyString() != WithRecord("3001", b).BuildKeyString());
         QVERIFY(WithRecord("3001", a).BuildKeyString() != WithRecord("3002", a).BuildKeyString());
     }
