@@ -5,7 +5,6 @@
 
 #include "communicationsmanager.h"
 #include "logfile.h"
-#include "radioframe.h"
 #include "simulateddongle.h"
 #include "testenvironment.h"
 
@@ -160,8 +159,9 @@ private slots:
         QCOMPARE(int(octet.address), 0x12);
         QCOMPARE(int(octet.value), ok ? 0x42 : 0x99);
         QCOMPARE(LinesAfterOpen(), lines);
-        QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(),
-                 RadioFrame::OctetRead(quint8(unit), 0x12).toHex());
+        // The read of register 0x12, by unit.
+        const QHash<int, QByteArray> request{{3, "aa5d03120000e3"}, {9, "aa5d09120000dd"}, {0, "aa5d00120000e6"}};
+        QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(), request.value(unit));
     }
 
     // A reply held back from an earlier read arrives ahead of a cut reply:
@@ -266,9 +266,13 @@ private slots:
 
         QCOMPARE(comm->WriteOctet(Unit, false, Octet(address, 0x55), quint8(readbackUnit)), ok);
         QCOMPARE(LinesAfterOpen(), lines);
-        QCOMPARE(OctetWrites(*dongle).value(0).toHex(), RadioFrame::OctetWrite(Unit, quint8(address), 0x55).toHex());
+        // The write of 0x55 to unit 3, then the read-back, by address.
+        const QHash<int, QByteArray> write{{0x10, "aa5d031055018f"}, {0x62, "aa5d036255013d"}};
+        QCOMPARE(OctetWrites(*dongle).value(0).toHex(), write.value(address));
+        const QHash<int, QByteArray> readBack{{0x0310, "aa5d03100000e5"}, {0x0910, "aa5d09100000df"},
+                                              {0x0362, "aa5d0362000093"}};
         const QVector<SimulatedDongle::RecordedFrame> frames = dongle->Frames(0x5D);
-        QCOMPARE(frames.value(1).bytes.toHex(), RadioFrame::OctetRead(quint8(readbackUnit), quint8(address)).toHex());
+        QCOMPARE(frames.value(1).bytes.toHex(), readBack.value(readbackUnit << 8 | address));
     }
 
     // A probe gives up before the device answers; the late answer (the old
@@ -450,8 +454,7 @@ private slots:
                 QCOMPARE(int(reading.flags), 5);
                 QCOMPARE(int(reading.value), 0x1234);
             }
-            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(),
-                     RadioFrame::DeviceRequest(Unit, RequestCommand::ReadSensor, 0x32).toHex());
+            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c033210b4"));
         } else if (kind == "info") {
             SimulatedDongle::EnhancedInfo info;
             info.version = {{1, 2, 0, 14}};
@@ -481,8 +484,7 @@ private slots:
                 QCOMPARE(int(version.minor), 70);
                 QCOMPARE(int(version.level), 9);
             }
-            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(),
-                     RadioFrame::DeviceRequest(Unit, RequestCommand::LegacyFirmwareVersion).toHex());
+            QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c030040b6"));
         }
         QCOMPARE(result, ok);
         QCOMPARE(LinesAfterOpen(), lines);
@@ -499,16 +501,17 @@ private slots:
     void restartNeedsNoAnswer_data()
     {
         QTest::addColumn<int>("unit");
-        QTest::newRow("present") << 3;
-        QTest::newRow("absent") << 9;
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("present") << 3 << QByteArray("aa5c03008076");
+        QTest::newRow("absent") << 9 << QByteArray("aa5c09008070");
     }
     void restartNeedsNoAnswer()
     {
         QFETCH(int, unit);
+        QFETCH(QByteArray, frame);
         QVERIFY(comm->RestartDevice(quint8(unit)));
         QVERIFY(dongle->WaitForFrames(1));
-        QCOMPARE(dongle->Frames().first().bytes.toHex(),
-                 RadioFrame::DeviceRequest(quint8(unit), RequestCommand::Restart).toHex());
+        QCOMPARE(dongle->Frames().first().bytes.toHex(), frame);
         QCOMPARE(dongle->RestartCount(Unit), unit == Unit ? 1 : 0);
         QCOMPARE(LinesAfterOpen(), QStringList());
     }
@@ -522,9 +525,7 @@ private slots:
         const auto frames = dongle->Frames();
         QCOMPARE(frames.size(), 3);
         QCOMPARE(frames.at(0).bytes.toHex(), QByteArray("aa5e0000f7"));
-        QByteArray control = QByteArray::fromHex("aa59000000280201");
-        control.append(char(RadioFrame::Checksum8(control, control.size())));
-        QCOMPARE(frames.at(1).bytes.toHex(), control.toHex());
+        QCOMPARE(frames.at(1).bytes.toHex(), QByteArray("aa59000000280201d1"));
         QCOMPARE(frames.at(2).bytes.toHex(), QByteArray("aa59000000000000fc"));
     }
 

@@ -51,16 +51,16 @@ private slots:
         QTest::newRow("enhanced info, unit 7")
             << RadioFrame::DeviceRequest(7, RequestCommand::EnhancedInfo) << HexBytes("AA 5C 07 00 04 EE");
         QTest::newRow("sensor selector") << RadioFrame::DeviceRequest(12, RequestCommand::ReadSensor, 0x21)
-                                         << Framed("AA 5C 0C 21 10");
+                                         << HexBytes("AA 5C 0C 21 10 BC");
         QTest::newRow("legacy version") << RadioFrame::DeviceRequest(255, RequestCommand::LegacyFirmwareVersion)
-                                        << Framed("AA 5C FF 00 40");
-        QTest::newRow("restart") << RadioFrame::DeviceRequest(1, RequestCommand::Restart) << Framed("AA 5C 01 00 80");
+                                        << HexBytes("AA 5C FF 00 40 BA");
+        QTest::newRow("restart") << RadioFrame::DeviceRequest(1, RequestCommand::Restart) << HexBytes("AA 5C 01 00 80 78");
         QTest::newRow("octet read 0x27 of unit 3") << RadioFrame::OctetRead(3, 0x27) << HexBytes("AA 5D 03 27 00 00 CE");
-        QTest::newRow("octet write") << RadioFrame::OctetWrite(200, 0x62, 0x9C) << Framed("AA 5D C8 62 9C 01");
+        QTest::newRow("octet write") << RadioFrame::OctetWrite(200, 0x62, 0x9C) << HexBytes("AA 5D C8 62 9C 01 31");
         QTest::newRow("idle") << RadioFrame::Idle() << HexBytes("AA 5E 00 00 F7");
         QTest::newRow("stream control, big-endian values") << DmxStreamControlFrame{25, 513}.Bytes()
-                                                           << Framed("AA 59 00 00 00 19 02 01");
-        QTest::newRow("stream control off") << DmxStreamControlFrame{}.Bytes() << Framed("AA 59 00 00 00 00 00 00");
+                                                           << HexBytes("AA 59 00 00 00 19 02 01 E0");
+        QTest::newRow("stream control off") << DmxStreamControlFrame{}.Bytes() << HexBytes("AA 59 00 00 00 00 00 00 FC");
     }
 
     void requestFrames()

@@ -5,8 +5,6 @@
 #include "serialrig.h"
 #include "testenvironment.h"
 
-// The test rig itself: the serial tests of every later part rely on the
-// simulated dongle speaking the protocol the way a real one does.
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
 
