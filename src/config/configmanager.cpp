@@ -58,13 +58,27 @@ void ConfigManager::WriteText(QXmlStreamWriter &writer, const QString &name, con
 
 // ---------------------------------------------------------------- values
 
+bool ConfigManager::FinishValue(QXmlStreamReader &reader)
+{
+    int depth = 1;   // inside the value element
+    for (;;) {
+        if (reader.isStartElement())
+            ++depth;
+        else if (reader.isEndElement() && --depth == 0)
+            return true;
+        if (reader.atEnd())
+            return false;   // broken XML; the caller reports it
+        reader.readNext();
+    }
+}
+
 bool ConfigManager::ReadString(QXmlStreamReader &reader, QString &value)
 {
     reader.readNext();
     if (reader.hasError())
         return false;
     value = reader.isCharacters() ? reader.text().toString() : QString();
-    return true;
+    return FinishValue(reader);
 }
 
 bool ConfigManager::ReadNumberText(QXmlStreamReader &reader, const char *typeName, QString &text)
@@ -87,7 +101,7 @@ bool ConfigManager::ReadBool(QXmlStreamReader &reader, bool &value)
     if (!ReadNumberText(reader, "boolean", text))
         return false;
     value = text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    return true;
+    return FinishValue(reader);
 }
 
 bool ConfigManager::ReadUChar(QXmlStreamReader &reader, quint8 &value)
@@ -96,7 +110,7 @@ bool ConfigManager::ReadUChar(QXmlStreamReader &reader, quint8 &value)
     if (!ReadNumberText(reader, "unsigned char", text))
         return false;
     value = quint8(text.toUShort() & 0xFF);   // "300" gives 44; no conversion gives 0
-    return true;
+    return FinishValue(reader);
 }
 
 bool ConfigManager::ReadUShort(QXmlStreamReader &reader, quint16 &value)
@@ -105,7 +119,7 @@ bool ConfigManager::ReadUShort(QXmlStreamReader &reader, quint16 &value)
     if (!ReadNumberText(reader, "unsigned short", text))
         return false;
     value = text.toUShort();
-    return true;
+    return FinishValue(reader);
 }
 
 bool ConfigManager::ReadUInt(QXmlStreamReader &reader, quint32 &value)
@@ -114,7 +128,7 @@ bool ConfigManager::ReadUInt(QXmlStreamReader &reader, quint32 &value)
     if (!ReadNumberText(reader, "unsigned int", text))
         return false;
     value = text.toUInt();
-    return true;
+    return FinishValue(reader);
 }
 
 // ---------------------------------------------------------------- walking
@@ -122,14 +136,18 @@ bool ConfigManager::ReadUInt(QXmlStreamReader &reader, quint32 &value)
 bool ConfigManager::ReadChildren(QXmlStreamReader &reader,
                                  const std::function<bool(const QStringRef &)> &onChild)
 {
-    const QString element = reader.name().toString();
+    int depth = 0;   // levels of children walked into
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
             if (!onChild(reader.name()))
                 return false;
-        } else if (reader.isEndElement() && reader.name() == element) {
-            return true;
+            if (reader.isStartElement())
+                ++depth;
+        } else if (reader.isEndElement()) {
+            if (depth == 0)
+                return true;
+            --depth;
         }
     }
     // The document ended (or broke) before the element's end tag.

@@ -52,14 +52,17 @@ public:
 
 private:
     // Value readers: called on a value element's start tag, they read the
-    // next token. An empty element reads as "" for ReadString; the others
-    // add a message and return false.
+    // next token and return on the element's end tag. An empty element reads
+    // as "" for ReadString; the others add a message and return false.
     bool ReadString(QXmlStreamReader &reader, QString &value);
     bool ReadBool(QXmlStreamReader &reader, bool &value);
     bool ReadUChar(QXmlStreamReader &reader, quint8 &value);
     bool ReadUShort(QXmlStreamReader &reader, quint16 &value);
     bool ReadUInt(QXmlStreamReader &reader, quint32 &value);
     bool ReadNumberText(QXmlStreamReader &reader, const char *typeName, QString &text);
+    // From the token a value reader read to its element's end tag, so that
+    // nothing the value holds is taken for a field of the element around it.
+    static bool FinishValue(QXmlStreamReader &reader);
 
     // Element readers: called on the element's start tag, they return at its
     // end tag. False when a value reader failed or the XML is broken.
@@ -82,7 +85,10 @@ private:
     bool ReadShowDevice(QXmlStreamReader &reader, SubShow &subShow);
 
     // Walks the children of the element the reader is on, at any depth,
-    // handing each start tag to onChild, until the element's end tag.
+    // handing each start tag to onChild, until the element's own end tag
+    // (found by depth, not by name). A child that onChild reads is left to
+    // it whole: onChild returns on its end tag. A child it leaves alone (the
+    // reader still on its start tag) is walked into.
     bool ReadChildren(QXmlStreamReader &reader,
                       const std::function<bool(const QStringRef &)> &onChild);
     // Hands every start tag of the document to onElement; false when it

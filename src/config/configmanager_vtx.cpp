@@ -74,10 +74,16 @@ bool ConfigManager::ReadFader(QXmlStreamReader &reader, VirtualTxConfig &vtx)
 {
     Fader fader;
     bool hasIndex = false;
+    quint32 index = 0;
     const bool ok = ReadChildren(reader, [&](const QStringRef &name) {
         if (name == QLatin1String("Index")) {
+            // Read wide: narrowed first, 256 would land on fader 0.
+            QString text;
+            if (!ReadNumberText(reader, "unsigned char", text))
+                return false;
             hasIndex = true;
-            return ReadUChar(reader, fader.Index);
+            index = text.toUInt();
+            return FinishValue(reader);
         }
         if (name == QLatin1String("ChannelDMX"))
             return ReadUShort(reader, fader.ChannelDMX);
@@ -94,9 +100,10 @@ bool ConfigManager::ReadFader(QXmlStreamReader &reader, VirtualTxConfig &vtx)
     if (!hasIndex) {
         // Without an index there is no place on the board for it.
         messages.append(QStringLiteral("Ignoring fader without index"));
-    } else if (fader.Index >= VirtualTxConfig::FaderCount) {
-        messages.append(QStringLiteral("Invalid fader index: %1").arg(fader.Index));
+    } else if (index >= quint32(VirtualTxConfig::FaderCount)) {
+        messages.append(QStringLiteral("Invalid fader index: %1").arg(index));
     } else {
+        fader.Index = quint8(index);
         if (vtx.faders.size() < VirtualTxConfig::FaderCount)
             vtx.faders.resize(VirtualTxConfig::FaderCount);
         vtx.faders[fader.Index] = fader;

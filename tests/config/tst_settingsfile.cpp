@@ -394,6 +394,10 @@ private slots:
             << true << none
             << "type=4;slot4.valid=true;slot4.id=3001;slot4.enc=false;slot4.mask=1FFFFFFFFFFFF8000000000000;"
                "slot0.valid=false;start=3;end=30";
+        QTest::newRow("inner element of the same name ends nothing")
+            << QByteArray("<Brennick><RadioInfo><Type>2</Type><X><RadioInfo/></X><Id>3001</Id></RadioInfo>"
+                          "<RecentShow><Filename>a<FileFolder>b</FileFolder></Filename></RecentShow></Brennick>")
+            << true << none << "type=2;slot2.valid=true;slot2.id=3001;showFolder=";
         QTest::newRow("past dongle outside its container")
             << QByteArray("<Brennick><DongleConfig><Type>6</Type><Id>2DE0</Id></DongleConfig></Brennick>")
             << true << none << "slot6.valid=true;slot6.id=2DE0";

@@ -79,6 +79,24 @@ private slots:
             << QByteArray("<Brennick><VirtualTX><Faders><Fader><Index>24</Index><Level>9</Level></Fader>"
                           "</Faders></VirtualTX></Brennick>")
             << true << QStringList{"Invalid fader index: 24"} << "";
+        QTest::newRow("fader index 256 does not wrap onto fader 0")
+            << QByteArray("<Brennick><VirtualTX><Fader><Index>256</Index><Level>9</Level></Fader></VirtualTX></Brennick>")
+            << true << QStringList{"Invalid fader index: 256"} << "";
+        QTest::newRow("fader index beyond 16 bits is refused too")
+            << QByteArray("<Brennick><VirtualTX><Fader><Index>65559</Index><Level>9</Level></Fader></VirtualTX></Brennick>")
+            << true << QStringList{"Invalid fader index: 65559"} << "";
+        // An element ends at its own end tag, not at the first end tag of its name.
+        QTest::newRow("inner empty Fader does not end the outer one")
+            << QByteArray("<Brennick><VirtualTX><Fader><Fader/><FadeRate>3</FadeRate></Fader></VirtualTX></Brennick>")
+            << true << QStringList{"Ignoring fader without index"} << "";
+        QTest::newRow("fields after an inner Fader stay in the outer one")
+            << QByteArray("<Brennick><VirtualTX><Fader><Index>2</Index><Fader/><Level>7</Level>"
+                          "<FadeRate>3</FadeRate></Fader></VirtualTX></Brennick>")
+            << true << QStringList() << "16=2:0:7:0:";
+        QTest::newRow("an element inside a value belongs to the value")
+            << QByteArray("<Brennick><VirtualTX><Fader><Index>1</Index><Name>a<Level>9</Level></Name></Fader>"
+                          "<LowChanDMX>4<HighChanDMX>5</HighChanDMX></LowChanDMX></VirtualTX></Brennick>")
+            << true << QStringList() << "5=4;15=1:0:0:0:a";
         QTest::newRow("later fader of an index wins, all five fields")
             << QByteArray("<Brennick><VirtualTX><Faders><Fader><Index>0</Index><Level>9</Level><Name>a</Name>"
                           "</Fader><Fader><Index>0</Index><Chase>true</Chase></Fader></Faders></VirtualTX></Brennick>")
