@@ -543,8 +543,11 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
 
     // The old file stays whole until the new one is complete. Unbuffered, so
     // a short write (disk full) shows in the count instead of being lost in
-    // a flush whose failure the commit does not report.
+    // a flush whose failure the commit does not report. In a folder the user
+    // may not write (a shared show folder) there is no room for the
+    // temporary file; a file the user may write is then written in place.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
         messages.append(QStringLiteral("Could not open %1").arg(path));
         return false;

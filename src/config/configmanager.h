@@ -17,7 +17,8 @@ class QXmlStreamWriter;
 // virtual-transmitter files. Loaders never abort: problems become lines in
 // `messages` (broken XML only for the settings file), and a hard error makes
 // the load return false. Writes go through a temporary file, so a failed
-// save never harms the old file.
+// save never harms the old file; only in a folder the user may not write is
+// the file written in place, where a failed write leaves it incomplete.
 class ConfigManager : public QObject
 {
     Q_OBJECT

@@ -3,11 +3,13 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "configfilefixture.h"
 #include "configmanager.h"
+#include "enforcedpermissions.h"
 #include "testenvironment.h"
 
 namespace {
@@ -127,6 +129,37 @@ QString Field(const ConfigData &c, const QString &key)
     }
     return "?" + key;
 }
+
+// While it lives, a file this process writes cannot grow beyond `bytes`, as
+// on a full disk: the write that crosses the limit fails (no SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_active)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool IsActive() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+    bool m_active = false;
+};
 
 QStringList ChildNames(const QByteArray &xml, const QString &parent)
 {
@@ -564,21 +597,63 @@ private slots:
         QCOMPARE(ReadBytes(blocker), QByteArray("file"));
     }
 
-    void saveIntoAReadOnlyFolderKeepsTheOldFile()
+    // A shared folder the user may not write, holding a file the user may:
+    // the save cannot make its temporary file there and writes in place.
+    void saveIntoAReadOnlyFolder_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("running as root: folder permissions do not stop writes");
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<bool>("diskFills");
+        QTest::newRow("writable file is written in place") << true << false;
+        QTest::newRow("read-only file keeps the old content") << false << false;
+        // Written in place, a full disk cannot keep the old content, but
+        // the save still reports that it failed.
+        QTest::newRow("a short write in place is reported") << true << true;
+    }
+
+    void saveIntoAReadOnlyFolder()
+    {
+        QFETCH(bool, fileWritable);
+        QFETCH(bool, diskFills);
         ConfigManager manager;
         manager.configFolder = FreshFolder();
         QVERIFY(manager.SaveConfig(FullConfig()));
         const QByteArray old = ReadBytes(manager.ConfigFilePath());
-        QFile::setPermissions(manager.configFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool saved = manager.SaveConfig(ConfigData());
-        QFile::setPermissions(manager.configFolder,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!saved);
-        QCOMPARE(manager.messages.size(), 1);
-        QCOMPARE(ReadBytes(manager.ConfigFilePath()), old);
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(manager.configFolder, readOnly));
+        if (!fileWritable)
+            QVERIFY(QFile::setPermissions(manager.ConfigFilePath(), QFileDevice::ReadOwner));
+        bool saved = false;
+        bool enforced = false;
+        {
+            EnforcedPermissions permissions;
+            enforced = permissions.IsActive();
+            std::optional<FileSizeLimit> limit;
+            if (diskFills) {
+                limit.emplace(512);
+                QVERIFY(limit->IsActive());
+            }
+            if (enforced)
+                saved = manager.SaveConfig(ConfigData());
+        }
+        QFile::setPermissions(manager.configFolder, readOnly | QFileDevice::WriteOwner);
+        QFile::setPermissions(manager.ConfigFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!enforced)
+            QSKIP("running as root without the means to drop root's permission override");
+
+        QCOMPARE(saved, fileWritable && !diskFills);
+        QCOMPARE(QDir(manager.configFolder).entryList(QDir::Files), QStringList{"BrennickCfg.xml"});
+        if (diskFills) {
+            QCOMPARE(manager.messages, QStringList{"Could not write " + manager.ConfigFilePath()});
+        } else if (fileWritable) {
+            QCOMPARE(manager.messages, QStringList());
+            ConfigData loaded = FullConfig();
+            QVERIFY(manager.LoadConfig(loaded));
+            QCOMPARE(loaded.searchEnd, 10u);
+            QCOMPARE(loaded.useNightTheme, true);
+        } else {
+            QCOMPARE(manager.messages, QStringList{"Could not open " + manager.ConfigFilePath()});
+            QCOMPARE(ReadBytes(manager.ConfigFilePath()), old);
+        }
     }
 
     void textTheFileCannotHold_data()
@@ -632,15 +707,12 @@ private slots:
         QVERIFY(manager.SaveConfig(FullConfig()));
         const QByteArray old = ReadBytes(manager.ConfigFilePath());
 
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 512;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const bool ok = manager.SaveConfig(ConfigData());
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        bool ok = false;
+        {
+            FileSizeLimit limit(512);
+            QVERIFY(limit.IsActive());
+            ok = manager.SaveConfig(ConfigData());
+        }
 
         QVERIFY(!ok);
         QCOMPARE(manager.messages, QStringList{"Could not write " + manager.ConfigFilePath()});
