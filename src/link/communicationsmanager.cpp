@@ -31,9 +31,9 @@ QByteArray Complement(const QByteArray &target)
 
 CommunicationsManager::CommunicationsManager(QObject *parent)
     : QObject(parent)
-    , logger(parent)
-    , serialManager(parent, &logger)
-    , virtualDeviceManager(parent)
+    , logger(this)
+    , serialManager(this, &logger)
+    , virtualDeviceManager(this, &logger)
 {
     logger.Log(Inf, QStringLiteral("-----   Brennick log   -----"));
     portName.clear();
@@ -57,13 +57,15 @@ bool CommunicationsManager::OpenPort(const QString &name, int baud)
     return serialManager.OpenSerialPort(name, baud);
 }
 
-void CommunicationsManager::ClosePort()
+bool CommunicationsManager::ClosePort()
 {
+    bool closed = true;
     if (IsDemo())
-        virtualDeviceManager.CloseVirtualDongle();
+        closed = virtualDeviceManager.CloseVirtualDongle();
     else
         serialManager.CloseSerialPort();
     portName.clear();
+    return closed;
 }
 
 QList<SerialPortRecord> CommunicationsManager::GetAvailablePorts()

@@ -26,7 +26,8 @@ public:
     ~CommunicationsManager() override;
 
     bool OpenPort(const QString &name, int baud);
-    void ClosePort();
+    // False when the DEMO dongle's devices could not be stored (logged).
+    bool ClosePort();
     QList<SerialPortRecord> GetAvailablePorts();
     // See SerialManager::SetPortEnumerator.
     void SetPortEnumerator(const IPortEnumerator *enumerator);
@@ -78,7 +79,9 @@ private:
     bool SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,
                          const QVector<bool> &selected);
 
-    // The logger comes first so that it outlives every member that logs.
+    // Children of the manager, destroyed (and so taken off its children)
+    // before its QObject base. The logger comes first so that it outlives
+    // every member that logs.
     Logger logger;
     SerialManager serialManager;
     VirtualDeviceManager virtualDeviceManager;

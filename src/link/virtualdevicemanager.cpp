@@ -6,6 +6,7 @@
 
 #include "appdata.h"
 #include "channelmask.h"
+#include "logger.h"
 #include "virtualdevicestore.h"
 
 const QString VirtualDeviceManager::Dongle24GHz = QStringLiteral("DEMO - Velkra 2.4GHz");
@@ -74,9 +75,10 @@ ChannelMask MaskKova()
 }
 } // namespace
 
-VirtualDeviceManager::VirtualDeviceManager(QObject *parent)
+VirtualDeviceManager::VirtualDeviceManager(QObject *parent, Logger *logger)
     : QObject(parent)
     , modelWords{}
+    , logger(logger)
 {
     modelWords[TypeGatra] = 0x3008;
     modelWords[TypeLumbra2] = 0x3106;
@@ -119,17 +121,22 @@ bool VirtualDeviceManager::OpenVirtualDongle(const QString &name)
 
 bool VirtualDeviceManager::CloseVirtualDongle()
 {
+    bool saved = true;
     if (!dongleName.isEmpty()) {
         for (VirtualDevice &device : devices) {
             // A silenced input/output unit is stored answering again.
             device.EndSilence();
             device.RefreshFieldsFromImage();
         }
-        VirtualDeviceStore::Save(storePath, devices);
+        saved = VirtualDeviceStore::Save(storePath, devices);
+        if (!saved && logger) {
+            logger->Log(QStringLiteral("Err"),
+                        QStringLiteral("CloseVirtualDongle - could not save the DEMO devices to %1").arg(storePath));
+        }
     }
     devices.clear();
     dongleName.clear();
-    return true;
+    return saved;
 }
 
 void VirtualDeviceManager::SetDongleInfo(const QString &idText, const QString &maskText)

@@ -6,6 +6,8 @@
 
 #include "virtualdevice.h"
 
+class Logger;
+
 // Simulates a DEMO dongle and the five devices behind it. Device operations
 // select a device by the unit number in its register 39. The persisted fields
 // of each DEMO dongle's devices live in one store file in the app-local data
@@ -17,11 +19,16 @@ class VirtualDeviceManager : public QObject
 public:
     static constexpr int ModelWordCount = 13;
 
-    explicit VirtualDeviceManager(QObject *parent = nullptr);
+    // A store file that cannot be saved is logged through `logger` (not
+    // owned; may be null).
+    explicit VirtualDeviceManager(QObject *parent = nullptr, Logger *logger = nullptr);
     ~VirtualDeviceManager() override;
 
-    // Accepts the three DEMO dongle names only.
+    // Accepts the three DEMO dongle names only. A dongle still open is
+    // closed first; its store failing to save does not stop the opening.
     bool OpenVirtualDongle(const QString &name);
+    // Stores the devices and removes them. False (and an "Err" line) when
+    // the store file could not be saved: the edits since opening are lost.
     bool CloseVirtualDongle();
     void SetDongleInfo(const QString &idText, const QString &maskText);
 
@@ -69,4 +76,5 @@ private:
     QString dongleIdText;
     QString dongleMaskText;
     QString storePath;
+    Logger *logger;
 };

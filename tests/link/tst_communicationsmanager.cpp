@@ -99,6 +99,17 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("[Inf] -----   Brennick log   -----"));
     }
 
+    void membersBelongToTheManager()
+    {
+        QObject owner;
+        auto *manager = new CommunicationsManager(&owner);
+        // The owner sees only the manager; what the manager holds is its own.
+        QCOMPARE(owner.children(), QObjectList{manager});
+        QVERIFY(manager->findChild<Logger *>());
+        QVERIFY(manager->findChild<SerialManager *>());
+        QVERIFY(manager->findChild<VirtualDeviceManager *>());
+    }
+
     void frameHelpers()
     {
         QByteArray frame;
@@ -624,7 +635,7 @@ private slots:
         QVERIFY(comm->SendDmxBlock(2, QByteArray(64, '\0')));
         QVERIFY(!comm->SendDmxBlock(9, QByteArray(64, '\0')));
 
-        comm->ClosePort();
+        QVERIFY(comm->ClosePort());
         QCOMPARE(comm->PortName(), QString());
         QVERIFY(QFile::exists(VirtualDeviceManager::StorePathFor(Demo24)));
 
@@ -642,6 +653,21 @@ private slots:
         octet = Octet(96);
         QVERIFY(comm->ReadOctet(3, octet, 1));
         QCOMPARE(int(octet.value), 12);
+    }
+
+    // A full disk must not lose the DEMO edits without a trace.
+    void demoStoreThatCannotBeSavedIsReported()
+    {
+        const QString path = VirtualDeviceManager::StorePathFor(Demo24);
+        comm->ClosePort();
+        QVERIFY(QDir().mkpath(path));   // a folder where the store file should be
+        QVERIFY(comm->OpenPort(Demo24, 115200));
+        const bool closed = comm->ClosePort();
+        QDir().rmdir(path);
+        QVERIFY(!closed);
+        QCOMPARE(comm->PortName(), QString());
+        QCOMPARE(LogFile::LinesContaining(QStringLiteral("[Err]")),
+                 QStringList{"[Err] CloseVirtualDongle - could not save the DEMO devices to " + path});
     }
 
     void demoPortHasNoAtMode()

@@ -6,8 +6,14 @@
 #include <QFile>
 #include <QLocale>
 
+#include "logfile.h"
+#include "logger.h"
 #include "testenvironment.h"
 #include "virtualdevicemanager.h"
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
 
 namespace {
 const QString Dongle24 = QStringLiteral("DEMO - Velkra 2.4GHz");
@@ -62,6 +68,37 @@ void WriteFile(const QString &path, const QByteArray &content)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
 }
+
+// While it lives, a file this process writes cannot grow beyond `bytes`, as
+// on a full disk: the write that crosses the limit fails (no SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_active)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool IsActive() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+    bool m_active = false;
+};
 
 QByteArray StoreWithDevice(const QByteArray &serial, const QByteArray &children)
 {
@@ -678,6 +715,49 @@ private slots:
         VirtualDeviceManager manager;
         QVERIFY(manager.OpenVirtualDongle(DongleKova));
         QCOMPARE(ReadRegisters(manager, 1, 96, 1), QByteArray::fromHex("07"));
+    }
+
+    // A store that cannot be written is reported, never passed off as saved;
+    // the store file from before stays whole.
+    void closeReportsAStoreThatCannotBeSaved_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("a folder where the store file should be") << false;
+        QTest::newRow("the disk fills while writing") << true;
+    }
+    void closeReportsAStoreThatCannotBeSaved()
+    {
+        QFETCH(bool, diskFull);
+        const QString path = VirtualDeviceManager::StorePathFor(Dongle24);
+        Logger logger;
+        VirtualDeviceManager manager(nullptr, &logger);
+        if (diskFull) {
+            QVERIFY(manager.OpenVirtualDongle(Dongle24));
+            QVERIFY(manager.CloseVirtualDongle());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const QByteArray before = ReadFile(path);
+
+        QVERIFY(manager.OpenVirtualDongle(Dongle24));
+        QVERIFY(manager.WriteOctet(1, Octet(96, 7)));
+        bool closed = true;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (diskFull) {
+                limit = std::make_unique<FileSizeLimit>(512);
+                QVERIFY(limit->IsActive());
+            }
+            closed = manager.CloseVirtualDongle();
+        }
+        QDir().rmdir(path);
+
+        QVERIFY(!closed);
+        QCOMPARE(LogFile::Lines(), QStringList{"[Err] CloseVirtualDongle - could not save the DEMO devices to " + path});
+        QCOMPARE(ReadFile(path), before);
+        QVERIFY(manager.Devices().isEmpty());
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({"DEMO*"}, QDir::Files | QDir::Dirs),
+                 diskFull ? QStringList{QFileInfo(path).fileName()} : QStringList());
     }
 
     // Damaged stored values: nothing may land outside the field, let alone
