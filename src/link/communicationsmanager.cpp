@@ -1,5 +1,6 @@
 #include "communicationsmanager.h"
 
+#include "deviceregisters.h"
 #include "dmxblockframe.h"
 #include "dmxstreamcontrolframe.h"
 #include "replyverifier.h"
@@ -14,8 +15,6 @@ constexpr int BlockWriteDelayMs = 14;
 constexpr int ReadAttempts = 5;
 constexpr int RequestAttempts = 5;
 constexpr int GuardTimeMs = 1100;
-// A register whose write must be confirmed by a read-back.
-constexpr quint8 ConfirmedRegister = 0x62;
 const QByteArray AtOk = QByteArrayLiteral("OK\r");
 
 // A buffer that differs from `target` in every byte, so that a register that
@@ -183,8 +182,8 @@ bool CommunicationsManager::WriteOctet(quint8 unit, bool noDelay, const OctetVal
     if (!IsPortReady(false))
         return false;
     // A device that moved to another unit number must confirm the move, and
-    // so must register 0x62; other writes count as done.
-    return readbackUnit == unit && octet.address != ConfirmedRegister;
+    // so must a personality change; other writes count as done.
+    return readbackUnit == unit && octet.address != DeviceRegister::Personality;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,15 +3,6 @@
 #include "channelmask.h"
 #include "systemidvalue.h"
 
-namespace {
-constexpr int SelectedIdRegister = 13;
-constexpr int IoModeRegister = 40;
-constexpr int SerialFirstRegister = 44;
-constexpr int SerialLastRegister = 63;
-constexpr int MaskLowRegister = 106;
-constexpr int MaskHighRegister = 162;
-} // namespace
-
 QByteArray VirtualDevice::NameBytes(const QString &name)
 {
     QByteArray bytes = name.toUtf8().left(NameLength);
@@ -82,31 +73,32 @@ void VirtualDevice::RefreshFieldsFromImage()
 
 void VirtualDevice::UpdateIdentity()
 {
-    const quint8 slot = Register(SelectedIdRegister);
+    const quint8 slot = Register(DeviceRegister::SelectedId);
     if (slot <= 2) {
-        const quint16 id = static_cast<quint16>(Register(2 * slot) | (Register(2 * slot + 1) << 8));
+        const int low = DeviceRegister::PrivateIds + 2 * slot;
+        const quint16 id = static_cast<quint16>(Register(low) | (Register(low + 1) << 8));
         const SystemIdValue value(QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')).toUpper());
         idText = value.text;
     } else {
         idText = QStringLiteral("999");
     }
-    const QByteArray low = image.mid(MaskLowRegister, 8);
+    const QByteArray low = image.mid(DeviceRegister::ChannelMaskLow, 8);
     mask8Text = ChannelMask(low).ToString(false);
-    mask13Text = ChannelMask(low + image.mid(MaskHighRegister, 5)).ToString(false);
+    mask13Text = ChannelMask(low + image.mid(DeviceRegister::ChannelMaskHigh, 5)).ToString(false);
 }
 
 bool VirtualDevice::IsSilenced() const
 {
-    return isIoUnit && (Register(IoModeRegister) & 0x03) == 0x03;
+    return isIoUnit && (Register(DeviceRegister::IoMode) & 0x03) == 0x03;
 }
 
 void VirtualDevice::EndSilence()
 {
     if (IsSilenced())
-        SetRegister(IoModeRegister, Register(IoModeRegister) & ~0x01);
+        SetRegister(DeviceRegister::IoMode, Register(DeviceRegister::IoMode) & ~0x01);
 }
 
 QString VirtualDevice::SerialText() const
 {
-    return TextUpToZero(image.mid(SerialFirstRegister, SerialLastRegister - SerialFirstRegister + 1));
+    return TextUpToZero(image.mid(DeviceRegister::SerialNumber, DeviceRegister::TextLength));
 }

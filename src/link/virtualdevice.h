@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include "deviceregisters.h"
 #include "radioframe.h"
 
 // A named run of registers of a simulated device. `value` is the field's
@@ -30,8 +31,8 @@ struct SimulatedSensor
 // state; the fields are its persisted parts.
 struct VirtualDevice
 {
-    static constexpr int ImageSize = 188;
-    static constexpr int NameLength = 20;
+    static constexpr int ImageSize = DeviceRegister::Count;
+    static constexpr int NameLength = DeviceRegister::TextLength;
 
     // A device name as its register field holds it: UTF-8, zero-padded or
     // cut to NameLength bytes.

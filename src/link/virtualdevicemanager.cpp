@@ -6,7 +6,9 @@
 
 #include "appdata.h"
 #include "channelmask.h"
+#include "deviceregisters.h"
 #include "logger.h"
+#include "radiosettings.h"
 #include "virtualdevicestore.h"
 
 const QString VirtualDeviceManager::Dongle24GHz = QStringLiteral("DEMO - Velkra 2.4GHz");
@@ -14,7 +16,6 @@ const QString VirtualDeviceManager::Dongle900MHz = QStringLiteral("DEMO - Velkra
 const QString VirtualDeviceManager::DongleKova = QStringLiteral("DEMO - Brisel Kova");
 
 namespace {
-constexpr int UnitRegister = 39;
 constexpr quint8 SimulatedMajor = 4;
 constexpr quint8 SimulatedMinor = 131;
 constexpr int SensorCount = 9;
@@ -45,10 +46,11 @@ QByteArray Word(int value)
     return Bytes({value & 0xFF, (value >> 8) & 0xFF});
 }
 
-// The mask of the 900 MHz DEMO dongle: every channel but channel 19.
-ChannelMask Mask900()
+// A DEMO dongle's devices start on the public mask of its dongle type.
+ChannelMask PublicMaskOf(DongleType type)
 {
-    return ChannelMask::FromOctets8(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF);
+    static const RadioSettings table;
+    return table.types[type].publicMask;
 }
 
 // A persisted model field of one or two registers (two: low byte first).
@@ -66,12 +68,6 @@ void AddFields(VirtualDevice &device, std::initializer_list<ModelField> fields)
         device.AddField(QLatin1String(field.name), true, static_cast<quint8>(field.offset),
                         field.length == 2 ? Word(field.initial) : Byte(field.initial));
     }
-}
-
-ChannelMask MaskKova()
-{
-    return ChannelMask::FromOctets13(0x05, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55,
-                                     0x55, 0x55, 0x55, 0x55);
 }
 } // namespace
 
@@ -130,8 +126,8 @@ bool VirtualDeviceManager::CloseVirtualDongle()
         }
         saved = VirtualDeviceStore::Save(storePath, devices);
         if (!saved && logger) {
-            logger->Log(QStringLiteral("Err"),
-                        QStringLiteral("CloseVirtualDongle - could not save the DEMO devices to %1").arg(storePath));
+            const QString text = QStringLiteral("CloseVirtualDongle - could not save the DEMO devices to %1");
+            logger->Log(QStringLiteral("Err"), text.arg(storePath));
         }
     }
     devices.clear();
@@ -153,7 +149,7 @@ bool VirtualDeviceManager::InImage(int base, int count)
 VirtualDevice *VirtualDeviceManager::FindDevice(quint8 unit)
 {
     for (VirtualDevice &device : devices) {
-        if (device.Register(UnitRegister) == unit)
+        if (device.Register(DeviceRegister::UnitNumber) == unit)
             return &device;
     }
     return nullptr;
@@ -322,16 +318,19 @@ VirtualDevice VirtualDeviceManager::MakeDevice(quint8 unit, quint8 deviceType,
     const QString name = band + QStringLiteral(" T3 ") + modelName;
     const QByteArray ids = Bytes({0xE0, 0x2D, 0xE1, 0x2D, 0xE2, 0x2D});
 
-    device.AddField(QStringLiteral("SerialNumber"), false, 44, serial.toLatin1());
-    device.AddField(QStringLiteral("DeviceType"), false, 43, Byte(deviceType));
-    device.AddField(QStringLiteral("UnitNumber"), true, 39, Byte(unit));
-    device.AddField(QStringLiteral("DeviceName"), true, 64, VirtualDevice::NameBytes(name));
+    const quint8 txPower = dongleName == DongleKova ? 2 : 4;
+
+    using namespace DeviceRegister;
+    device.AddField(QStringLiteral("SerialNumber"), false, SerialNumber, serial.toLatin1());
+    device.AddField(QStringLiteral("DeviceType"), false, DeviceType, Byte(deviceType));
+    device.AddField(QStringLiteral("UnitNumber"), true, UnitNumber, Byte(unit));
+    device.AddField(QStringLiteral("DeviceName"), true, DeviceName, VirtualDevice::NameBytes(name));
     device.AddField(QStringLiteral("OutputStartChanDMX"), true, 170, Word(0));
     device.AddField(QStringLiteral("TimeoutDMX"), true, 96, Byte(228));
     device.AddField(QStringLiteral("Mute"), true, 160, Word(511));
-    device.AddField(QStringLiteral("TxPower"), true, 41, Byte(dongleName == DongleKova ? 2 : 4));
-    device.AddField(QStringLiteral("PrivateIDs"), true, 0, ids + ids);
-    device.AddField(QStringLiteral("SelectedID"), true, 13, Byte(3));
+    device.AddField(QStringLiteral("TxPower"), true, TxPower, Byte(txPower));
+    device.AddField(QStringLiteral("PrivateIDs"), true, PrivateIds, ids + ids);
+    device.AddField(QStringLiteral("SelectedID"), true, SelectedId, Byte(3));
     AddRadioFields(device);
     AddModelFields(device, deviceType);
     device.sensors = MakeSensors(device.modelCode);
@@ -344,10 +343,11 @@ void VirtualDeviceManager::AddRadioFields(VirtualDevice &device) const
         device.AddField(QStringLiteral("ChanSelectionDSSS"), true, 84, Word(0x1FFE));
         return;
     }
-    const QByteArray mask = (dongleName == DongleKova ? MaskKova() : Mask900()).ToByteArray();
-    device.AddField(QStringLiteral("ChannelMask900MHz"), true, 106, mask.left(8));
-    if (dongleName == DongleKova)
-        device.AddField(QStringLiteral("ChannelMaskKova"), true, 162, mask.mid(8, 5));
+    const bool kova = dongleName == DongleKova;
+    const QByteArray mask = PublicMaskOf(kova ? DongleDemoKova : DongleDemo900).ToByteArray();
+    device.AddField(QStringLiteral("ChannelMask900MHz"), true, DeviceRegister::ChannelMaskLow, mask.left(8));
+    if (kova)
+        device.AddField(QStringLiteral("ChannelMaskKova"), true, DeviceRegister::ChannelMaskHigh, mask.mid(8, 5));
 }
 
 void VirtualDeviceManager::AddModelFields(VirtualDevice &device, quint8 deviceType) const
@@ -386,7 +386,7 @@ void VirtualDeviceManager::AddModelFields(VirtualDevice &device, quint8 deviceTy
         });
         break;
     case TypeGatra:
-        AddFields(device, {{"GatraMode", 40, 1, 2}, {"GatraBottomChan", 90, 2, 0},
+        AddFields(device, {{"GatraMode", DeviceRegister::IoMode, 1, 2}, {"GatraBottomChan", 90, 2, 0},
                            {"GatraTopChan", 92, 2, 511}});
         break;
     default:
@@ -399,7 +399,8 @@ void VirtualDeviceManager::AddDimmerFields(VirtualDevice &device, const QString 
 {
     AddFields(device, {{"LumbraNTopCurve", 115, 1, 3},        {"LumbraNNonDimThreshold", 103, 1, 38},
                        {"LumbraNNonDimHysteresis", 104, 1, 2}, {"LumbraNPowerBlinkTime", 89, 1, 0},
-                       {"LumbraNPowerBlinkLevel", 137, 1, 255}, {"LumbraNMode", 98, 1, 0},
+                       {"LumbraNPowerBlinkLevel", 137, 1, 255},
+                       {"LumbraNMode", DeviceRegister::Personality, 1, 0},
                        {"LumbraNPatching", 97, 1, 0}});
 
     // The six-channel dimmer dims in two groups of three channels.

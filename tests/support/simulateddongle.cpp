@@ -344,13 +344,13 @@ void SimulatedDongle::HandleFrame(const QByteArray &frame)
             FaultRule rule;
             if (TakeFault(Request::OctetWrite, unit, rule) && rule.fault == Fault::Silence)
                 return;
-            if (device && address < RegisterCount && !device->ignoresWrites[address])
+            if (device && address < DeviceRegister::Count && !device->ignoresWrites[address])
                 device->registers[address] = char(value);
             return;
         }
         if (!device)
             return;
-        const quint8 stored = address < RegisterCount ? quint8(device->registers[address]) : 0;
+        const quint8 stored = address < DeviceRegister::Count ? quint8(device->registers[address]) : 0;
         Reply(Request::OctetRead, unit,
               ReplyFrame(PacketType::OctetReply, unit, QByteArray(1, char(address)) + char(stored)));
         return;
@@ -501,7 +501,7 @@ void SimulatedDongle::HandleAtLine(const QByteArray &line)
 SimulatedDongle::Device *SimulatedDongle::FindDevice(quint8 unit)
 {
     for (Device &device : devices) {
-        if (quint8(device.registers[UnitRegister]) == unit)
+        if (quint8(device.registers[DeviceRegister::UnitNumber]) == unit)
             return &device;
     }
     return nullptr;
@@ -516,7 +516,7 @@ void SimulatedDongle::AddDevice(quint8 unit)
 {
     std::lock_guard<std::mutex> lock(mutex);
     Device device;
-    device.registers[UnitRegister] = char(unit);
+    device.registers[DeviceRegister::UnitNumber] = char(unit);
     devices.append(device);
 }
 
@@ -524,7 +524,7 @@ void SimulatedDongle::RemoveDevice(quint8 unit)
 {
     std::lock_guard<std::mutex> lock(mutex);
     for (int i = 0; i < devices.size(); ++i) {
-        if (quint8(devices[i].registers[UnitRegister]) == unit) {
+        if (quint8(devices[i].registers[DeviceRegister::UnitNumber]) == unit) {
             devices.remove(i);
             return;
         }
@@ -541,7 +541,7 @@ quint8 SimulatedDongle::Register(quint8 unit, quint8 address) const
 {
     std::lock_guard<std::mutex> lock(mutex);
     const Device *device = FindDevice(unit);
-    return device && address < RegisterCount ? quint8(device->registers[address]) : 0;
+    return device && address < DeviceRegister::Count ? quint8(device->registers[address]) : 0;
 }
 
 QByteArray SimulatedDongle::Registers(quint8 unit) const
@@ -564,7 +564,7 @@ void SimulatedDongle::SetRegisters(quint8 unit, quint8 baseAddress, const QByteA
         return;
     for (int i = 0; i < values.size(); ++i) {
         const int address = (baseAddress + i) % 256;
-        if (address < RegisterCount)
+        if (address < DeviceRegister::Count)
             device->registers[address] = values[i];
     }
 }
@@ -573,7 +573,7 @@ void SimulatedDongle::SetRegisterIgnoresWrites(quint8 unit, quint8 address, bool
 {
     std::lock_guard<std::mutex> lock(mutex);
     Device *device = FindDevice(unit);
-    if (device && address < RegisterCount)
+    if (device && address < DeviceRegister::Count)
         device->ignoresWrites[address] = ignores;
 }
 

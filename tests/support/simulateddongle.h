@@ -15,6 +15,8 @@
 #include <thread>
 #include <utility>
 
+#include "deviceregisters.h"
+
 // A radio dongle with devices behind it, on a pseudo-terminal, for tests of
 // the real serial path. The program under test opens PortName() with its own
 // SerialManager / CommunicationsManager; the dongle answers from its own
@@ -68,9 +70,6 @@
 class SimulatedDongle
 {
 public:
-    static constexpr int RegisterCount = 188;
-    static constexpr quint8 UnitRegister = 0x27;
-
     // Which request a fault applies to.
     enum class Request { OctetRead, OctetWrite, Sensor, EnhancedInfo, LegacyVersion, Restart, Any };
 
@@ -165,8 +164,8 @@ private:
 
     struct Device
     {
-        QByteArray registers = QByteArray(RegisterCount, '\0');
-        QVector<bool> ignoresWrites = QVector<bool>(RegisterCount, false);
+        QByteArray registers = QByteArray(DeviceRegister::Count, '\0');
+        QVector<bool> ignoresWrites = QVector<bool>(DeviceRegister::Count, false);
         QHash<quint8, QByteArray> sensors; // selector -> bytes 3-6 of the reply
         quint8 legacyMajor = 0;
         quint8 legacyMinor = 0;
