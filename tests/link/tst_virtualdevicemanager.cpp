@@ -161,11 +161,17 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<int>("modelCode");
         QTest::addColumn<int>("deviceType");
-        QTest::newRow("2.4 dimmer") << Dongle24 << 1 << "2.4GHz T3 Lumbra2" << "06-5349-DE000000" << 0x06 << 3;
-        QTest::newRow("900 four") << Dongle900 << 2 << "900MHz T3 Lumbra4" << "05-5349-DE000011" << 0x05 << 4;
-        QTest::newRow("900 six") << Dongle900 << 3 << "900MHz T3 Lumbra6" << "1A-5349-DE000012" << 0x1A << 5;
-        QTest::newRow("Kova pixel") << DongleKova << 5 << "Kova T3 Pelora" << "13-5349-DE000023" << 0x13 << 12;
-        QTest::newRow("Kova io") << DongleKova << 8 << "Kova T3 Gatra" << "08-5349-DE000024" << 0x08 << 2;
+        QTest::addColumn<QByteArray>("serialBytes");   // of the enhanced information, in hex
+        QTest::newRow("2.4 dimmer") << Dongle24 << 1 << "2.4GHz T3 Lumbra2" << "06-5349-DE000000" << 0x06 << 3
+                                    << QByteArray("5349de000000");
+        QTest::newRow("900 four") << Dongle900 << 2 << "900MHz T3 Lumbra4" << "05-5349-DE000011" << 0x05 << 4
+                                  << QByteArray("5349de000011");
+        QTest::newRow("900 six") << Dongle900 << 3 << "900MHz T3 Lumbra6" << "1A-5349-DE000012" << 0x1A << 5
+                                 << QByteArray("5349de000012");
+        QTest::newRow("Kova pixel") << DongleKova << 5 << "Kova T3 Pelora" << "13-5349-DE000023" << 0x13 << 12
+                                    << QByteArray("5349de000023");
+        QTest::newRow("Kova io") << DongleKova << 8 << "Kova T3 Gatra" << "08-5349-DE000024" << 0x08 << 2
+                                 << QByteArray("5349de000024");
     }
     void devicesHaveTheirIdentity()
     {
@@ -175,6 +181,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(int, modelCode);
         QFETCH(int, deviceType);
+        QFETCH(QByteArray, serialBytes);
         VirtualDeviceManager manager;
         QVERIFY(manager.OpenVirtualDongle(dongle));
 
@@ -187,9 +194,7 @@ private slots:
         QVERIFY(manager.ReadEnhancedDeviceInfo(quint8(unit), info));
         QCOMPARE(info.firmwareVersion, QStringLiteral("4.131.simulated"));
         QCOMPARE(int(info.modelCode), modelCode);
-        QString digits = serial;
-        digits.remove(QLatin1Char('-'));
-        QCOMPARE(info.serialBytes, QByteArray::fromHex(digits.mid(2).toLatin1()));
+        QCOMPARE(info.serialBytes.toHex(), serialBytes);
         QCOMPARE(info.buildDate, QLocale::system().toString(QDate::currentDate(), QStringLiteral("yyyy-MMM-dd")));
 
         LegacyVersion version;
