@@ -5,7 +5,6 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "configfilefixture.h"
 #include "configmanager.h"
