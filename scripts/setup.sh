@@ -20,14 +20,18 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  # sudo drops DEBIAN_FRONTEND from the environment; env passes it through.
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
+# build_project [target ...]: builds the named targets, or everything.
 build_project() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$BUILD" --parallel "$(nproc)"
+  local targets=()
+  if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+  cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -15,7 +15,7 @@
 #include <QTextStream>
 
 #include "fonts.h"
-#include "ui_tarnwick.h"
+#include "tarnwickform.h"
 
 namespace {
 

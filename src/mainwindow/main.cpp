@@ -3,7 +3,7 @@
 
 #include "appdata.h"
 #include "fonts.h"
-#include "ui_tarnwick.h"
+#include "tarnwickform.h"
 
 int main(int argc, char *argv[])
 {

@@ -33,34 +33,3 @@ void ApplyApplicationIdentity()
 {
     AppData::SetApplicationIdentity();
 }
-
-namespace {
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-
-void CollectingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_messages.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
-} // namespace
-
-WarningGuard::WarningGuard()
-{
-    g_messages.clear();
-    m_previous = qInstallMessageHandler(CollectingHandler);
-    g_previous = m_previous;
-}
-
-WarningGuard::~WarningGuard()
-{
-    qInstallMessageHandler(m_previous);
-    g_previous = nullptr;
-}
-
-QStringList WarningGuard::Messages() const
-{
-    return g_messages;
-}

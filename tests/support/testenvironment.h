@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,20 +20,6 @@ private:
 // Sets the program's organisation and application names (as main() does).
 void ApplyApplicationIdentity();
 
-// Collects every Qt warning and critical message while it lives; widget tests
-// assert that nothing was collected (a style sheet that does not parse, a
-// missing image). Messages still reach the previous handler.
-class WarningGuard
-{
-public:
-    WarningGuard();
-    ~WarningGuard();
-    QStringList Messages() const;
-
-private:
-    QtMessageHandler m_previous;
-};
-
 #define BRENNICK_TEST_MAIN_IMPL(AppClass, TestClass)      \
     int main(int argc, char *argv[])                      \
     {                                                     \
@@ -46,5 +32,3 @@ private:
 
 // Test main for tests without widgets.
 #define BRENNICK_TEST_MAIN(TestClass) BRENNICK_TEST_MAIN_IMPL(QCoreApplication, TestClass)
-// Test main for widget tests (run offscreen).
-#define BRENNICK_GUI_TEST_MAIN(TestClass) BRENNICK_TEST_MAIN_IMPL(QApplication, TestClass)

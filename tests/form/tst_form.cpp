@@ -26,8 +26,8 @@
 
 #include "fonts.h"
 #include "formfixture.h"
-#include "testenvironment.h"
-#include "ui_tarnwick.h"
+#include "guitestmain.h"
+#include "tarnwickform.h"
 
 namespace {
 
@@ -521,7 +521,7 @@ void TestForm::deviceListEntriesExcludeEachOther()
 
 void TestForm::imagesNamedByTheFormLoad()
 {
-    const QString uiPath = QFINDTESTDATA("../../src/mainwindow/tarnwick.ui");
+    const QString uiPath = QFINDTESTDATA("../../src/form/tarnwick.ui");
     QFile file(uiPath);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(uiPath));
     const QString ui = QString::fromUtf8(file.readAll());

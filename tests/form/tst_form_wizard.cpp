@@ -3,8 +3,8 @@
 // initial states the wizard relies on and the texts it reads back.
 
 #include "formfixture.h"
-#include "testenvironment.h"
-#include "ui_tarnwick.h"
+#include "guitestmain.h"
+#include "tarnwickform.h"
 
 #include <QtTest>
 

@@ -17,8 +17,8 @@
 #include <QTabWidget>
 
 #include "formfixture.h"
-#include "testenvironment.h"
-#include "ui_tarnwick.h"
+#include "guitestmain.h"
+#include "tarnwickform.h"
 
 using Form = FormFixture<Ui_TarnwickClass>;
 

@@ -4,8 +4,8 @@
 // gauges), initial checked states, exclusive groups and read-back texts.
 
 #include "formfixture.h"
-#include "testenvironment.h"
-#include "ui_tarnwick.h"
+#include "guitestmain.h"
+#include "tarnwickform.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

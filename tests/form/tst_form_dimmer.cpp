@@ -15,8 +15,8 @@
 #include <QStackedWidget>
 
 #include "formfixture.h"
-#include "testenvironment.h"
-#include "ui_tarnwick.h"
+#include "guitestmain.h"
+#include "tarnwickform.h"
 
 namespace {
 
