@@ -27,6 +27,28 @@ constexpr quint8 TypeLumbra4 = 4;
 constexpr quint8 TypeLumbra6 = 5;
 constexpr quint8 TypePelora = 12;
 
+// Two System ID texts name the same network when they are one to four hex
+// digits of the same value: the dongle gets the padded "0999" while a device
+// on the public ID reports "999".
+bool SameSystemId(const QString &a, const QString &b)
+{
+    auto parse = [](const QString &text, uint &value) {
+        static const QString digits = QStringLiteral("0123456789ABCDEFabcdef");
+        if (text.isEmpty() || text.size() > 4)
+            return false;
+        for (const QChar c : text) {
+            if (!digits.contains(c))
+                return false;
+        }
+        bool ok = false;
+        value = text.toUInt(&ok, 16);
+        return ok;
+    };
+    uint first = 0;
+    uint second = 0;
+    return parse(a, first) && parse(b, second) && first == second;
+}
+
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray bytes;
@@ -159,11 +181,13 @@ bool VirtualDeviceManager::IsReachable(const VirtualDevice &device) const
 {
     if (device.IsSilenced())
         return false;
+    if (!SameSystemId(device.idText, dongleIdText))
+        return false;
     if (dongleName == Dongle24GHz)
-        return device.idText == dongleIdText;
+        return true;
     if (dongleName == Dongle900MHz)
-        return device.idText == dongleIdText && device.mask8Text == dongleMaskText;
-    return device.idText == dongleIdText && device.mask13Text == dongleMaskText;
+        return device.mask8Text == dongleMaskText;
+    return device.mask13Text == dongleMaskText;
 }
 
 bool VirtualDeviceManager::ReadOctet(quint8 unit, OctetValue &octet)

@@ -270,11 +270,16 @@ private slots:
         QTest::addColumn<bool>("answers");
         QTest::newRow("2.4 public, any mask") << Dongle24 << "999" << "whatever" << true;
         QTest::newRow("2.4 private") << Dongle24 << "2DE0" << "" << false;
-        QTest::newRow("2.4 padded public") << Dongle24 << "0999" << "" << false;
+        QTest::newRow("2.4 padded public") << Dongle24 << "0999" << "" << true;
+        QTest::newRow("2.4 no ID yet") << Dongle24 << "" << "" << false;
+        QTest::newRow("2.4 public with a blank") << Dongle24 << " 999" << "" << false;
+        QTest::newRow("2.4 five digits") << Dongle24 << "00999" << "" << false;
         QTest::newRow("900 public and mask") << Dongle900 << "999" << Mask900 << true;
         QTest::newRow("900 other mask") << Dongle900 << "999" << "FFFFFFFFFFFFFFFF" << false;
         QTest::newRow("900 13-octet mask") << Dongle900 << "999" << MaskKova << false;
         QTest::newRow("Kova public and mask") << DongleKova << "999" << MaskKova << true;
+        QTest::newRow("Kova padded public and mask") << DongleKova << "0999" << MaskKova << true;
+        QTest::newRow("900 padded public, other mask") << Dongle900 << "0999" << "FFFFFFFFFFFFFFFF" << false;
         QTest::newRow("Kova 8-octet mask") << DongleKova << "999" << "5555555555555555" << false;
         QTest::newRow("Kova private") << DongleKova << "2DE1" << MaskKova << false;
     }
@@ -304,6 +309,7 @@ private slots:
         QTest::newRow("ID0") << 0 << "2DE0";
         QTest::newRow("ID1") << 1 << "2DE1";
         QTest::newRow("ID2") << 2 << "2DE2";
+        QTest::newRow("ID0 in lower case") << 0 << "2de0";
     }
     void privateIdTakesEffectAtRestart()
     {
