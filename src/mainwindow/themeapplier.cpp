@@ -1,0 +1,152 @@
+#include "themeapplier.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include "stylebuilder.h"
+#include "tarnwickform.h"
+#include "themestylesheets.h"
+
+namespace {
+
+const char kResources[] = ":/Tarnwick/Resources/";
+
+} // namespace
+
+ThemeApplier::ThemeApplier(QMainWindow *window, Ui_TarnwickClass *ui, StyleBuilder *styles)
+    : m_window(window)
+    , m_ui(ui)
+    , m_styles(styles)
+{
+}
+
+void ThemeApplier::ApplyTheme()
+{
+    const bool night = m_styles->IsNight();
+    const struct
+    {
+        QPushButton *button;
+        const char *image;
+    } icons[] = {
+        {m_ui->virtualTxButton, "Fader.png"},
+        {m_ui->selectDongleIdButton, "Network.png"},
+        {m_ui->unitNumberRangeButton, "Range.png"},
+        {m_ui->restartDeviceButton, "Restart.png"},
+        {m_ui->repairIdButton, "Lock.png"},
+        {m_ui->copyToClipboardButton, "CopyCB.png"},
+        {m_ui->pasteFromClipboardButton, "PasteCB.png"},
+    };
+    for (const auto &icon : icons)
+        icon.button->setIcon(ThemedIcon(QLatin1String(kResources) + QLatin1String(icon.image), false));
+    m_ui->tweakLabel->setPixmap(ThemedPixmap(QLatin1String(kResources) + QLatin1String("TweakGrid.png"), false));
+    // The button shows the look it switches to, never inverted.
+    m_ui->themeButton->setIcon(QIcon(QLatin1String(kResources)
+                                     + QLatin1String(night ? "Daytime.png" : "Nighttime.png")));
+
+    ApplyThemeStyleSheets();
+    ApplyDevicePageButtonStyles();
+    SetHeadingStyle(m_hooks.selectedDeviceUnknown && m_hooks.selectedDeviceUnknown());
+    if (m_hooks.updateDeviceListHeader)
+        m_hooks.updateDeviceListHeader();
+    if (m_hooks.restyleDeviceListEntries)
+        m_hooks.restyleDeviceListEntries();
+    if (m_hooks.rebuildDeviceList)
+        m_hooks.rebuildDeviceList();
+    if (m_hooks.restyleVirtualTx)
+        m_hooks.restyleVirtualTx();
+}
+
+void ThemeApplier::ApplyThemeStyleSheets()
+{
+    const bool night = m_styles->IsNight();
+    for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(night)) {
+        if (QWidget *widget = Widget(entry.objectName))
+            widget->setStyleSheet(QString::fromUtf8(entry.styleSheet));
+    }
+    ApplyMainWindowStyleSheet();
+}
+
+void ThemeApplier::ApplyMainWindowStyleSheet()
+{
+    m_window->setStyleSheet(QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight())));
+}
+
+void ThemeApplier::ApplyDevicePageButtonStyles()
+{
+    if (!m_styles->HasAccentColour())
+        return;
+    const StyleBuilder &s = *m_styles;
+    AppendStyleSheet(m_ui->buttonBarWidget,
+                     QLatin1String("QWidget { ") + s.RgbaBackgroundStyle(QStringLiteral("8")) + QLatin1String("}"));
+
+    QString listRule = QStringLiteral("QPushButton:checked{border-style: solid;border-width: 1px;"
+                                      "border-color: rgba(255, 255, 255, 208);");
+    if (s.IsNight())
+        StyleBuilder::SwapThemeColours(listRule);
+    AppendStyleSheet(m_ui->deviceListWidget, listRule + s.RgbaBackgroundStyle(QStringLiteral("32"))
+                                                 + QLatin1String("font-weight:bold;text-align: left;}"));
+
+    const QString right = QStringLiteral("text-align: right;");
+    AppendStyleSheet(m_ui->commLayerSelectionWidget,
+                     s.GetCheckedButtonStyleSheet(QStringLiteral("26"), QStringLiteral("144"),
+                                                  QStringLiteral("12"), QStringLiteral("8px"), right));
+    AppendStyleSheet(m_ui->propSelectionButtonsWidget,
+                     s.GetCheckedButtonStyleSheet(QStringLiteral("22"), QStringLiteral("136"),
+                                                  QStringLiteral("10"), QStringLiteral("6px"), right));
+    const QString subDeviceRule = s.GetCheckedButtonStyleSheet(
+        QStringLiteral("26"), QStringLiteral("136"), QStringLiteral("12"), QStringLiteral("1px"), QString());
+    AppendStyleSheet(m_ui->tweakButtonsStackedWidget, subDeviceRule);
+    AppendStyleSheet(m_ui->servoButtonsWidget, subDeviceRule);
+    AppendStyleSheet(m_ui->tempUnitsWidget,
+                     s.GetCheckedButtonStyleSheet(QStringLiteral("29"), QStringLiteral("140"),
+                                                  QStringLiteral("8"), QStringLiteral("1px"), QString()));
+}
+
+void ThemeApplier::SetHeadingStyle(bool warning)
+{
+    m_ui->devSummaryLabel->setStyleSheet(m_styles->HeadingStyleSheet(warning));
+}
+
+void ThemeApplier::SetAccentColour(const QString &rgb)
+{
+    m_styles->SetAccentColour(rgb);
+    ApplyDevicePageButtonStyles();
+}
+
+QIcon ThemeApplier::ThemedIcon(const QString &resource, bool mirror) const
+{
+    if (m_styles->IsNight())
+        return QIcon(ThemedPixmap(resource, mirror));
+    return QIcon(resource);
+}
+
+QPixmap ThemeApplier::ThemedPixmap(const QString &resource, bool mirror) const
+{
+    if (!m_styles->IsNight())
+        return QPixmap(resource);
+    QImage image(resource);
+    if (mirror)
+        image = image.mirrored(false, true);
+    // Inverted without premultiplication, so translucent pixels keep their
+    // alpha and get the inverse of their own colour.
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    image.invertPixels(QImage::InvertRgb);
+    return QPixmap::fromImage(image);
+}
+
+QWidget *ThemeApplier::Widget(const char *objectName)
+{
+    if (m_widgets.isEmpty()) {
+        const QList<QWidget *> all = m_window->findChildren<QWidget *>();
+        for (QWidget *widget : all) {
+            if (!widget->objectName().isEmpty())
+                m_widgets.insert(widget->objectName(), widget);
+        }
+    }
+    return m_widgets.value(QLatin1String(objectName));
+}
+
+void ThemeApplier::AppendStyleSheet(QWidget *widget, const QString &rule)
+{
+    widget->setStyleSheet(widget->styleSheet() + rule);
+}
