@@ -8,7 +8,7 @@ BUILD="$ROOT/build"
 PACKAGES=(
   build-essential cmake
   qtbase5-dev libqt5serialport5-dev
-  fonts-liberation
+  fonts-liberation fonts-inconsolata
 )
 
 install_missing_packages() {

@@ -462,6 +462,25 @@ QImage MoonIcon()
     return image;
 }
 
+// Day theme: a sun with eight rays.
+QImage SunIcon()
+{
+    QImage image = Blank(25, 25);
+    QPainter p(&image);
+    Smooth(p);
+    const QPointF centre(12.5, 12.5);
+    p.setPen(Pen(QColor(226, 150, 20), 1.8));
+    for (int ray = 0; ray < 8; ++ray) {
+        const qreal a = qDegreesToRadians(ray * 45.0);
+        const QPointF dir(qCos(a), qSin(a));
+        p.drawLine(centre + dir * 8.0, centre + dir * 11.0);
+    }
+    p.setPen(Pen(kOutline, 1.2));
+    p.setBrush(QColor(246, 200, 52));
+    p.drawEllipse(centre, 5.5, 5.5);
+    return image;
+}
+
 // Missing device: a faint dashed outline of a device.
 QImage PhantomIcon()
 {
@@ -583,6 +602,7 @@ int main(int argc, char *argv[])
         {"Network.png", NetworkIcon},
         {"Range.png", RangeIcon},
         {"Nighttime.png", MoonIcon},
+        {"Daytime.png", SunIcon},
         {"Phantom12.png", PhantomIcon},
         {"Interloper12.png", InterloperIcon},
         {"Conflict12.png", ConflictIcon},

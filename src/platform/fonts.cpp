@@ -4,11 +4,22 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+namespace {
+
+void SubstituteWhereMissing(const QStringList &families, const QString &family,
+                            const QString &substitute)
+{
+    if (!families.contains(family, Qt::CaseInsensitive))
+        QFont::insertSubstitution(family, substitute);
+}
+
+} // namespace
+
 void RegisterFontSubstitutions()
 {
-    const QString arial = QStringLiteral("Arial");
-    if (!QFontDatabase().families().contains(arial, Qt::CaseInsensitive))
-        QFont::insertSubstitution(arial, QStringLiteral("Liberation Sans"));
+    const QStringList families = QFontDatabase().families();
+    SubstituteWhereMissing(families, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    SubstituteWhereMissing(families, QStringLiteral("Consolas"), QStringLiteral("Inconsolata"));
 }
 
 void ApplyDialogFont()

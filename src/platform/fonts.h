@@ -2,7 +2,10 @@
 
 // The form asks for "Arial". Where Arial is not installed, let it resolve to
 // the metric-compatible "Liberation Sans" so the fixed geometry lays out as
-// designed. Call once after the application object exists.
+// designed. The channel-mask texts ask for "Consolas", which is not free:
+// where it is missing it resolves to "Inconsolata", a free monospace face of
+// nearly the same advance (about 0.55 em). Call once after the application
+// object exists.
 void RegisterFontSubstitutions();
 
 // The form's pixel geometry was laid out for the Windows dialog font (8 pt),
