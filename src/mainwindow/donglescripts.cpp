@@ -3,6 +3,7 @@
 #include "communicationsmanager.h"
 #include "dongletype.h"
 #include "radiosettings.h"
+#include "selectableids.h"
 
 namespace {
 
@@ -108,17 +109,9 @@ QString DongleScripts::IdSuffixText(const QString &idText, const QStringList &pr
 {
     if (idText == QLatin1String("999"))
         return QStringLiteral("999 ") + arrow + QStringLiteral(" Public ID");
-    // Positions count the selectable IDs only, as the ID selector lists them.
-    int position = 0;
-    for (const QString &id : privateIds) {
-        if (id == QLatin1String("0000") || id == QLatin1String("FFFF"))
-            continue;
-        if (position > 2)
-            break;
-        if (id == idText)
-            return idText + QLatin1Char(' ') + arrow + QStringLiteral(" ID%1").arg(position);
-        ++position;
-    }
+    const int position = SelectableIdIndex(idText, privateIds);
+    if (position >= 0 && position <= 2)
+        return idText + QLatin1Char(' ') + arrow + QStringLiteral(" ID%1").arg(position);
     return QStringLiteral("ID ") + idText;
 }
 
