@@ -1,0 +1,70 @@
+#include "messageboxdialog.h"
+
+#include "progressdialog.h"
+#include "stylebuilder.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QIcon>
+
+MessageBoxDialog::MessageBoxDialog(QWidget *parent, const StyleBuilder &styles)
+    : QMessageBox(parent)
+    , m_styles(styles)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MessageBoxDialog"));
+    setWindowModality(Qt::ApplicationModal);
+    // Title only: no close, minimise or maximise button. After the modality,
+    // which QMessageBox sets by re-parenting with its default flags.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    resize(300, 150);
+    setWindowIcon(QIcon(QStringLiteral(":/Tarnwick/Resources/Brennick.ico")));
+    setWindowOpacity(0.975);
+
+    m_inhibitCheckBox = new QCheckBox(this);
+    m_inhibitCheckBox->setObjectName(QStringLiteral("inhibitCheckBox"));
+    m_inhibitCheckBox->setGeometry(12, 71, 121, 20);
+    m_inhibitCheckBox->hide();
+
+    RetranslateUi();
+}
+
+void MessageBoxDialog::SetMessage(const QString &text, int icon, int buttons, bool showInhibit)
+{
+    setIcon(static_cast<QMessageBox::Icon>(icon));
+    setWindowTitle(tr("Brennick"));
+    setText(text);
+    setStandardButtons(static_cast<QMessageBox::StandardButtons>(buttons));
+    m_inhibitCheckBox->setVisible(showInhibit);
+}
+
+void MessageBoxDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMessageBox::changeEvent(event);
+}
+
+void MessageBoxDialog::showEvent(QShowEvent *event)
+{
+    ApplyStyle();
+    QMessageBox::showEvent(event);
+}
+
+void MessageBoxDialog::RetranslateUi()
+{
+    setWindowTitle(tr("Brennick"));
+    m_inhibitCheckBox->setText(tr("Don't show again"));
+}
+
+void MessageBoxDialog::ApplyStyle()
+{
+    const int follow = StyleBuilder::FollowTheme;
+    // Black in the night rule becomes white in the rewrite.
+    QString content = QStringLiteral("QLabel {") + m_styles.GetFontStyleSheet(follow) + QStringLiteral("} ")
+                      + ProgressDialog::ProgressBarStyleSheet()
+                      + m_styles.GetPushButtonStyleSheet(false, QStringLiteral(" min-height: 23px; min-width: 70px; "),
+                                                         follow);
+    m_styles.ApplyThemeMode(content, follow);
+    setStyleSheet(m_styles.GetGradientStyleSheet(QStringLiteral("QDialog"), 238, 250, follow) + content);
+}

@@ -1,0 +1,18 @@
+#include "messageboxpresenter.h"
+
+#include "messageboxdialog.h"
+#include "modalblur.h"
+
+MessageBoxPresenter::MessageBoxPresenter(QWidget *parent, const StyleBuilder &styles, ModalBlur &blur)
+    : m_parent(parent)
+    , m_styles(styles)
+    , m_blur(blur)
+{
+}
+
+int MessageBoxPresenter::ShowMessageBox(const QString &text, int icon, int buttons)
+{
+    MessageBoxDialog box(m_parent, m_styles);
+    box.SetMessage(text, icon, buttons, false);
+    return m_blur.ExecModalBlurred(&box);
+}

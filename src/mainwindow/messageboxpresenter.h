@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class ModalBlur;
+class QWidget;
+class StyleBuilder;
+
+// The main window's entry point for every question, warning and error: a
+// MessageBoxDialog run modally over the blurred windows.
+class MessageBoxPresenter
+{
+public:
+    MessageBoxPresenter(QWidget *parent, const StyleBuilder &styles, ModalBlur &blur);
+
+    // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
+    // Returns the standard button pressed.
+    int ShowMessageBox(const QString &text, int icon, int buttons);
+
+private:
+    QWidget *m_parent;
+    const StyleBuilder &m_styles;
+    ModalBlur &m_blur;
+};

@@ -1,0 +1,194 @@
+// The system's message box: the answer of each button set, what it shows,
+// that it has no close button, its look in both themes, and that the
+// main window is blurred only while it is open.
+
+#include "guitestmain.h"
+#include "messageboxdialog.h"
+#include "messageboxpresenter.h"
+#include "modalblur.h"
+#include "modaldialoghelper.h"
+#include "stylebuilder.h"
+
+#include <QCheckBox>
+#include <QGraphicsBlurEffect>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void answerOfEachButtonSet_data();
+    void answerOfEachButtonSet();
+    void showsTextTitleAndNoCloseButton_data();
+    void showsTextTitleAndNoCloseButton();
+    void lookFollowsTheme_data();
+    void lookFollowsTheme();
+
+private:
+    bool m_night = false;
+    std::unique_ptr<WarningGuard> m_guard;
+    std::unique_ptr<StyleBuilder> m_styles;
+    std::unique_ptr<QWidget> m_mainWindow;
+    std::unique_ptr<ModalBlur> m_blur;
+    std::unique_ptr<MessageBoxPresenter> m_presenter;
+};
+
+void TestMessageBox::init()
+{
+    m_night = false;
+    m_guard = std::make_unique<WarningGuard>();
+    m_styles = std::make_unique<StyleBuilder>(&m_night);
+    m_mainWindow = std::make_unique<QWidget>();
+    m_mainWindow->resize(400, 300);
+    m_mainWindow->show();
+    m_blur = std::make_unique<ModalBlur>(m_mainWindow.get());
+    m_presenter = std::make_unique<MessageBoxPresenter>(m_mainWindow.get(), *m_styles, *m_blur);
+}
+
+void TestMessageBox::cleanup()
+{
+    m_presenter.reset();
+    m_blur.reset();
+    m_mainWindow.reset();
+    QCOMPARE(m_guard->Messages(), QStringList());
+    m_guard.reset();
+}
+
+void TestMessageBox::answerOfEachButtonSet_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("Ok") << 0x400 << "OK" << 0x400;
+    QTest::newRow("Yes/No, Yes") << 0x14000 << "Yes" << 0x4000;
+    QTest::newRow("Yes/No, No") << 0x14000 << "No" << 0x10000;
+    QTest::newRow("Ok/Cancel, Cancel") << 0x400400 << "Cancel" << 0x400000;
+    QTest::newRow("Yes/No/Cancel, Cancel") << 0x414000 << "Cancel" << 0x400000;
+    QTest::newRow("Retry/Cancel, Retry") << 0x480000 << "Retry" << 0x80000;
+}
+
+// The caller gets the standard-button value of the button pressed; the main
+// window is blurred only while the box is open.
+void TestMessageBox::answerOfEachButtonSet()
+{
+    QFETCH(int, buttons);
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+
+    bool blurredWhileOpen = false;
+    ModalDialogHelper helper;
+    helper.Expect("MessageBoxDialog", "Do you wish to continue?", [&](QWidget *box) {
+        blurredWhileOpen = qobject_cast<QGraphicsBlurEffect *>(m_mainWindow->graphicsEffect()) != nullptr;
+        QVERIFY(ModalDialogHelper::PressButton(box, press));
+    });
+
+    QCOMPARE(m_presenter->ShowMessageBox("Do you wish to continue?", 4, buttons), answer);
+    MODAL_DIALOGS_DONE(helper);
+    QVERIFY(blurredWhileOpen);
+    QCOMPARE(m_mainWindow->graphicsEffect(), nullptr);
+}
+
+void TestMessageBox::showsTextTitleAndNoCloseButton_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+
+    QTest::newRow("information") << "The dongle is ready." << 1;
+    QTest::newRow("warning") << "The device did not answer." << 2;
+    QTest::newRow("critical, two lines") << "Network configuration failed.\nPlease restart." << 3;
+    QTest::newRow("no icon") << "Done." << 0;
+}
+
+// The box ends only through its buttons: no close button in the title bar,
+// and the "Don't show again" box never appears.
+void TestMessageBox::showsTextTitleAndNoCloseButton()
+{
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+
+    bool checked = false;
+    ModalDialogHelper helper;
+    helper.Expect("MessageBoxDialog", text, [&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Brennick"));
+        QCOMPARE(box->text(), text);
+        QCOMPARE(int(box->icon()), icon);
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(box->isModal());
+        auto *inhibit = box->findChild<QCheckBox *>("inhibitCheckBox");
+        QVERIFY(inhibit);
+        QCOMPARE(inhibit->text(), QString("Don't show again"));
+        QVERIFY(!inhibit->isVisible());
+        checked = true;
+        QVERIFY(ModalDialogHelper::PressButton(box, "OK"));
+    });
+
+    m_presenter->ShowMessageBox(text, icon, 0x400);
+    MODAL_DIALOGS_DONE(helper);
+    QVERIFY(checked);
+}
+
+void TestMessageBox::lookFollowsTheme_data()
+{
+    QTest::addColumn<bool>("night");
+    QTest::addColumn<int>("leftGrey");
+    QTest::addColumn<int>("rightGrey");
+
+    QTest::newRow("day") << false << 238 << 250;
+    QTest::newRow("night") << true << 65 << 35;
+}
+
+// The background runs from left to right between two greys; by night the
+// text is white and the buttons are at least 70 x 23.
+void TestMessageBox::lookFollowsTheme()
+{
+    QFETCH(bool, night);
+    QFETCH(int, leftGrey);
+    QFETCH(int, rightGrey);
+
+    m_night = night;
+    MessageBoxDialog box(m_mainWindow.get(), *m_styles);
+    box.SetMessage("Do you wish to save your Show changes?", 4, 0x14000, false);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QImage image = box.grab().toImage();
+    const QColor left = image.pixelColor(1, 1);
+    const QColor right = image.pixelColor(image.width() - 2, 1);
+    QVERIFY2(qAbs(left.red() - leftGrey) <= 2, qPrintable(left.name()));
+    QVERIFY2(qAbs(right.red() - rightGrey) <= 2, qPrintable(right.name()));
+    QCOMPARE(left.red(), left.green());
+
+    QLabel *label = nullptr;
+    for (QLabel *candidate : box.findChildren<QLabel *>()) {
+        if (candidate->text() == box.text())
+            label = candidate;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(Qt::white), night);
+    if (night) {
+        for (QAbstractButton *button : box.buttons()) {
+            QVERIFY(button->width() >= 70);
+            QVERIFY(button->height() >= 23);
+        }
+    }
+    box.close();
+}
+
+BRENNICK_GUI_TEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
