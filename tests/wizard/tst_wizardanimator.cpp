@@ -55,6 +55,7 @@ private slots:
 
     void initRefusesWithoutStackOrCallback();
     void initOnEmptyStack();
+    void initAgainReplacesTheAnimations();
     void jumpToShowsThePageAtOnce();
     void slideMovesBothPages_data();
     void slideMovesBothPages();
@@ -127,6 +128,21 @@ void TestWizardAnimator::initOnEmptyStack()
     QCOMPARE(animator.PageCount(), 0);
     animator.JumpTo(0);
     QVERIFY(recorder.currentAtCall.isEmpty());
+}
+
+void TestWizardAnimator::initAgainReplacesTheAnimations()
+{
+    Slide(1, 0, false);
+    Group(m_stack.get())->setCurrentTime(Duration / 2);
+    const int objects = m_stack->findChildren<QObject *>().size();
+    QVERIFY(m_animator->Init(m_stack.get()));
+    QCOMPARE(m_stack->findChildren<QObject *>().size(), objects);
+    QCOMPARE(m_stack->findChildren<QParallelAnimationGroup *>().size(), 1);
+    m_animator->JumpTo(0);
+    Slide(2, 0, true);
+    Finish(m_stack.get());
+    QCOMPARE(m_recorder->currentAtCall, (QList<int>{0, 2}));
+    QCOMPARE(Page(2)->geometry(), QRect(0, 0, Width, Height));
 }
 
 void TestWizardAnimator::jumpToShowsThePageAtOnce()
