@@ -1,21 +1,30 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "appdata.h"
+#include "dpiawareness.h"
 #include "fonts.h"
-#include "tarnwickform.h"
+#include "singleinstancecheck.h"
+#include "singleinstanceguard.h"
+#include "tarnwick.h"
 
 int main(int argc, char *argv[])
 {
+    const QString dpiInfo = QStringLiteral("Windows, DPI ")
+                            + (IsProcessDpiAware() ? QStringLiteral("Aware") : QStringLiteral("Unaware"));
+
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     AppData::SetApplicationIdentity();
     RegisterFontSubstitutions();
     ApplyDialogFont();
 
-    QMainWindow window;
-    Ui_TarnwickClass ui;
-    ui.setupUi(&window);
+    SingleInstanceGuard guard;
+    if (!EnsureSingleInstance(guard)) {
+        QCoreApplication::exit(0);
+        return 0;
+    }
+
+    Tarnwick window(dpiInfo);
     window.show();
     return app.exec();
 }

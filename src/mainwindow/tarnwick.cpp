@@ -1,21 +1,385 @@
+// Construction and shutdown of the main window.
+
 #include "tarnwick.h"
+
+#include <QApplication>
+#include <QEasingCurve>
+#include <QFile>
+#include <QGraphicsOpacityEffect>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QSysInfo>
+#include <QTimer>
+
+#include "appdata.h"
+
+namespace {
+
+const QString Inf = QStringLiteral("Inf");
+const QString Err = QStringLiteral("Err");
+const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
+const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
+
+constexpr int HintDelayMs = 7500;
+constexpr int NetworkReadyDelayMs = 5700;
+
+// Copies a file out of the resource tree. The copy holds exactly the
+// source's bytes and is writable (QFile::copy would keep the resource's
+// read-only permissions). Failures are silent: the caller has nothing to
+// tell the user.
+void CopyResourceFile(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = in.readAll();
+    QFile out(destination);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(bytes);
+}
+
+QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int durationMs)
+{
+    auto *animation = new QPropertyAnimation(target, property);
+    animation->setDuration(durationMs);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    return animation;
+}
+
+} // namespace
+
+const QString Tarnwick::VersionText = QStringLiteral("[version 3.5.0]");
 
 Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     : QMainWindow(parent)
+    , styles(&configData.useNightTheme)
+    , themeApplier(this, &ui, &styles)
+    , progressDialog(this, styles)
     , commMgr(this)
     , privateIdManager(this)
+    , deviceButtonGroup(this)
+    , peloraPage(this, this)
+    , lumbraPage(this, this)
+    , gatraPage(this, this)
     , configManager(this)
+    , virtualTx(this, nullptr)
+    , channelsPulsator(this)
+    , idPulsator(this)
+    , modalBlur(this, this)
+    , messageBoxes(this, styles, modalBlur)
 {
-    Q_UNUSED(dpiInfo);
+    deviceButtonGroup.setExclusive(true);
+
     ui.setupUi(this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + VersionText);
+
+    // The settings' defaults are those of a new ConfigData.
+    LoadSettings();
+    SetChannelOrderToolTip();
+
+    // Device type table and device-list entries: built by the device-list work.
+
+    ApplyStartUpTheme();
+
+    // The form's embedded Consolas faces are not shipped (Consolas is not
+    // free); the platform's font substitution resolves "Consolas" instead.
+
+    commMgr.Log(Inf, VersionText + QStringLiteral(" - ") + dpiInfo);
+
+    const QString demoIdFile = AppData::LocalDataFolder() + DemoIdFileName;
+    if (!QFile::exists(demoIdFile))
+        CopyResourceFile(ResourceFolder + DemoIdFileName, demoIdFile);
+
+    ExtractHelpFiles();
+
+    SaveFullGeometry();
+    EnterStartUpLayout();
+    KeepMarkerTexts();
+
+    for (QWidget *area : {ui.currentDimA_Widget, ui.currentDimB_Widget, ui.currentDimC_Widget,
+                          ui.currentDimD_Widget, ui.currentDimE_Widget, ui.currentDimF_Widget}) {
+        area->setAttribute(Qt::WA_Hover);
+        area->installEventFilter(this);
+    }
+
+    // Model name list and model-code remap: built by the device-table work.
+
+    CreateSensorGauges();
+    CreateHelpHint();
+    HideFullLayoutWidgets();
+    CollectIndicators();
+    ConnectSignals();
+
+    ui.operationStackedWidget->setCurrentIndex(0);
+    ui.hintStackedWidget->setCurrentIndex(0);
+    ui.commonStackedWidget->setCurrentIndex(1);
+
+    SetUpPulsators();
+    CreateGrowthAnimation();
+
+    ui.mainStackedWidget->setCurrentIndex(0);
+    ui.demoLabel->hide();
+    ui.showIDsWidget->hide();
+
+    ascendingMark = ui.sortUnitButton->text();
+    descendingMark = ui.sortNameButton->text();
+    sortButtons = {{ui.sortUnitButton, QStringLiteral("Unit")},
+                   {ui.sortNameButton, QStringLiteral("Name")},
+                   {ui.sortStateButton, QStringLiteral("State")}};
+    sortColumn = -1;
+    ui.sortUnitButton->setChecked(true);
+    UpdateSortButtons(0);
+
+    ui.centralWidget->setAttribute(Qt::WA_NoSystemBackground);
+
+    CreateTimers();
 }
 
-Tarnwick::~Tarnwick() = default;
-
-void Tarnwick::Go()
+Tarnwick::~Tarnwick()
 {
+    DropDefaultDimmerPresets();
+    commMgr.Log(Inf, QStringLiteral("Shutdown ... writing config to file."));
+    configManager.SaveConfig(configData);
+    commMgr.Log(Inf, QStringLiteral("Shutdown ... closing serial port."));
+    commMgr.ClosePort();
+    commMgr.Log(Inf, QStringLiteral("Shutdown ... leaving destructor."));
 }
 
 void Tarnwick::OnShuttingDown()
 {
+    ui.radioImageLabel->hide();
+    if (pollTimer)
+        pollTimer->stop();
+    if (provisioningTimer)
+        provisioningTimer->stop();
+    commMgr.Log(Inf, QStringLiteral("Shutdown ... turning off radio."));
+
+    // The serial manager remembers the last port it opened, which after a
+    // port scan may be a module the user never chose: reset only a dongle
+    // that a setup script configured in this run, and test its port
+    // without opening it again.
+    if (dongleConfiguredThisRun && commMgr.IsPortReady(false))
+        ResetDongleDefaults();
+}
+
+void Tarnwick::StoreVirtualTxConfig(VirtualTxConfig config)
+{
+    configData.virtualTx = config;
+    configManager.SaveConfig(configData);
+}
+
+void Tarnwick::OnVirtualTxClicked()
+{
+    virtualTx.show();
+    virtualTx.activateWindow();
+}
+
+// ---------------------------------------------------------------- steps
+
+void Tarnwick::LoadSettings()
+{
+    configManager.LoadConfig(configData);
+    for (const QString &message : qAsConst(configManager.messages))
+        commMgr.Log(Err, QStringLiteral("Config Parsing: ") + message);
+}
+
+void Tarnwick::SetChannelOrderToolTip()
+{
+    ui.chanAssignDisplayWidget->setToolTip(configData.sortByAddresses
+                                               ? QStringLiteral("Click to display in fixed attribute order")
+                                               : QStringLiteral("Click to sort by ascending addresses"));
+}
+
+void Tarnwick::SaveFullGeometry()
+{
+    fullWindowSize = size();
+    fullMainStackPos = ui.mainStackedWidget->pos();
+    fullDeviceListSize = ui.deviceListWidget->size();
+    fullShowWidgetSize = ui.showWidget->size();
+    fullTitleBarSize = ui.titleBarLabel->size();
+    fullRadioInfoPos = ui.radioInfoWidget->pos();
+}
+
+// The small window of the start-up and wizard pages; the growth animation
+// brings the full layout back once the network is up.
+void Tarnwick::EnterStartUpLayout()
+{
+    ui.mainStackedWidget->move(6, 54);
+    ui.deviceListWidget->resize(ui.deviceListWidget->width(), 0);
+    ui.showWidget->resize(ui.showWidget->width(), 0);
+    ui.titleBarLabel->resize(350, ui.titleBarLabel->height());
+    ui.radioInfoWidget->move(347 - ui.radioInfoWidget->width(), ui.radioInfoWidget->y());
+    ui.helpHintWidget->resize(265, ui.helpHintWidget->height());
+    setFixedSize(350, 342);
+}
+
+void Tarnwick::KeepMarkerTexts()
+{
+    idMarkerText = ui.sysIdButton->text();
+    if (QSysInfo::productType() == QLatin1String("windows")
+        && QSysInfo::productVersion() == QLatin1String("10"))
+        idMarkerText = QString(QChar(0x2B0C));
+    joinMarkerText = ui.firmwareValue->text();
+}
+
+void Tarnwick::CreateSensorGauges()
+{
+    using Kind = SensorGauge::Kind;
+    gauges.push_back(std::make_unique<SensorGauge>(Kind::Voltage, ui.batteryWidget, ui.batteryProgressBar,
+                                                   ui.batteryMinLabel, ui.batteryMaxLabel,
+                                                   ui.batteryNowLabel, 0));
+    gauges.push_back(std::make_unique<SensorGauge>(Kind::Temperature, ui.tempWidget, ui.tempProgressBar,
+                                                   ui.tempMinLabel, ui.tempMaxLabel, ui.tempNowLabel, 1));
+    gauges.push_back(std::make_unique<SensorGauge>(Kind::Current, ui.currentTotalWidget,
+                                                   ui.currentTotalProgressBar, ui.currentTotalMinLabel,
+                                                   ui.currentTotalMaxLabel, ui.currentTotalNowLabel, 2));
+    const struct {
+        QWidget *area;
+        QProgressBar *bar;
+        QLabel *value;
+    } outputs[] = {
+        {ui.currentDimA_Widget, ui.currentDimA_ProgressBar, ui.currentDimA_NowLabel},
+        {ui.currentDimB_Widget, ui.currentDimB_ProgressBar, ui.currentDimB_NowLabel},
+        {ui.currentDimC_Widget, ui.currentDimC_ProgressBar, ui.currentDimC_NowLabel},
+        {ui.currentDimD_Widget, ui.currentDimD_ProgressBar, ui.currentDimD_NowLabel},
+        {ui.currentDimE_Widget, ui.currentDimE_ProgressBar, ui.currentDimE_NowLabel},
+        {ui.currentDimF_Widget, ui.currentDimF_ProgressBar, ui.currentDimF_NowLabel},
+    };
+    quint8 sensor = 3;
+    for (const auto &output : outputs)
+        gauges.push_back(std::make_unique<SensorGauge>(Kind::Current, output.area, output.bar, nullptr,
+                                                       nullptr, output.value, sensor++));
+}
+
+void Tarnwick::CreateHelpHint()
+{
+    hintEffect = new QGraphicsOpacityEffect(ui.helpHintWidget);
+    hintEffect->setOpacity(0.0);
+    ui.helpHintWidget->setGraphicsEffect(hintEffect);
+    hintAnimation = new QPropertyAnimation(hintEffect, "opacity", this);
+    hintAnimation->setObjectName(QStringLiteral("hintAnimation"));
+    connect(hintAnimation, &QPropertyAnimation::finished, this, &Tarnwick::OnHelpHintAnimFinished);
+
+    hintTimer = new QTimer(this);
+    hintTimer->setObjectName(QStringLiteral("hintTimer"));
+    connect(hintTimer, &QTimer::timeout, this, &Tarnwick::AnimateHelpHint);
+    hintTimer->start(HintDelayMs);
+}
+
+void Tarnwick::HideFullLayoutWidgets()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui.deviceRangeWidget),
+                            static_cast<QWidget *>(ui.devListScrollArea),
+                            static_cast<QWidget *>(ui.devDetectedTitleLabel), ui.sortButtonWidget,
+                            static_cast<QWidget *>(ui.showDetailsTitleLabel), ui.showButtonBarWidget,
+                            ui.showSummaryWidget, static_cast<QWidget *>(ui.radioImageLabel)})
+        widget->hide();
+}
+
+void Tarnwick::CollectIndicators()
+{
+    for (int i = 0; i <= 100; ++i) {
+        const QString name = QStringLiteral("progressBar%1").arg(i, 2, 10, QLatin1Char('0'));
+        channelBars.append(findChild<QProgressBar *>(name));
+    }
+    for (QLabel *label : {ui.showId1Label, ui.showId2Label, ui.showId3Label, ui.showId4Label,
+                          ui.showId5Label, ui.showId6Label}) {
+        label->clear();
+        showIdLabels.append({label, QString()});
+    }
+}
+
+void Tarnwick::ConnectSignals()
+{
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Tarnwick::OnShuttingDown);
+    connect(ui.virtualTxButton, &QPushButton::clicked, this, &Tarnwick::OnVirtualTxClicked);
+    connect(ui.themeButton, &QPushButton::clicked, this, &Tarnwick::OnThemeButtonClicked);
+    connect(ui.celsiusButton, &QPushButton::clicked, this, &Tarnwick::OnCelsiusClicked);
+    connect(ui.fahrenheitButton, &QPushButton::clicked, this, &Tarnwick::OnFahrenheitClicked);
+    connect(ui.saveShowButton, &QPushButton::clicked, this, &Tarnwick::OnSaveShowClicked);
+}
+
+void Tarnwick::SetUpPulsators()
+{
+    modalBlur.SetMainControls({ui.radioInfoWidget, ui.showWidget, ui.deviceListWidget,
+                               ui.deviceRangeWidget, ui.mainStackedWidget, ui.buttonBarWidget});
+    modalBlur.SetVirtualTx(&virtualTx, virtualTx.FaderBoardTab());
+
+    idPulsator.Setup(ui.devIdComboBox, 0.6f, 1500);
+    idPulsator.StopPulse();
+    modalBlur.AddPulsator(&idPulsator);
+}
+
+// Four steps in sequence: the widgets back in place, the window growing,
+// the device list and the show panel opening. The sequence is a child of
+// the window and owns its steps; each group owns its animations.
+void Tarnwick::CreateGrowthAnimation()
+{
+    mainStackPosAnim = NewGrowthStep(ui.mainStackedWidget, "pos", 750);
+    titleBarSizeAnim = NewGrowthStep(ui.titleBarLabel, "size", 750);
+    radioInfoPosAnim = NewGrowthStep(ui.radioInfoWidget, "pos", 750);
+    widgetsBackGroup = new QParallelAnimationGroup;
+    widgetsBackGroup->addAnimation(mainStackPosAnim);
+    widgetsBackGroup->addAnimation(titleBarSizeAnim);
+    widgetsBackGroup->addAnimation(radioInfoPosAnim);
+
+    windowPosAnim = NewGrowthStep(this, "pos", 1500);
+    windowSizeAnim = NewGrowthStep(this, "size", 1500);
+    windowGrowGroup = new QParallelAnimationGroup;
+    windowGrowGroup->addAnimation(windowPosAnim);
+    windowGrowGroup->addAnimation(windowSizeAnim);
+
+    deviceListSizeAnim = NewGrowthStep(ui.deviceListWidget, "size", 380);
+    showWidgetSizeAnim = NewGrowthStep(ui.showWidget, "size", 180);
+
+    growthAnimation = new QSequentialAnimationGroup(this);
+    growthAnimation->setObjectName(QStringLiteral("growthAnimation"));
+    growthAnimation->addAnimation(widgetsBackGroup);
+    growthAnimation->addAnimation(windowGrowGroup);
+    growthAnimation->addAnimation(deviceListSizeAnim);
+    growthAnimation->addAnimation(showWidgetSizeAnim);
+    connect(growthAnimation, &QSequentialAnimationGroup::finished, this, &Tarnwick::OnAnimFinished);
+}
+
+void Tarnwick::CreateTimers()
+{
+    // Neither runs before the dongle is configured; the polling and the
+    // provisioning connect their ticks.
+    pollTimer = new QTimer(this);
+    pollTimer->setObjectName(QStringLiteral("pollTimer"));
+    modalBlur.SetPollTimer(pollTimer);
+
+    provisioningTimer = new QTimer(this);
+    provisioningTimer->setObjectName(QStringLiteral("provisioningTimer"));
+
+    networkReadyTimer = new QTimer(this);
+    networkReadyTimer->setObjectName(QStringLiteral("networkReadyTimer"));
+    networkReadyTimer->setSingleShot(true);
+    networkReadyTimer->setInterval(NetworkReadyDelayMs);
+    connect(networkReadyTimer, &QTimer::timeout, this, &Tarnwick::NetworkReady);
+
+    themeToggleTimer = new QTimer(this);
+    themeToggleTimer->setObjectName(QStringLiteral("themeToggleTimer"));
+    themeToggleTimer->setSingleShot(true);
+    connect(themeToggleTimer, &QTimer::timeout, this, &Tarnwick::FinishThemeToggle);
+
+    // Go() runs once the event loop has shown the window.
+    goTimer = new QTimer(this);
+    goTimer->setObjectName(QStringLiteral("goTimer"));
+    goTimer->setSingleShot(true);
+    connect(goTimer, &QTimer::timeout, this, &Tarnwick::Go);
+    goTimer->start(1);
+}
+
+void Tarnwick::DropDefaultDimmerPresets()
+{
+    const auto prune = [](QVector<DimmerPreset> &presets, const QVector<quint16> &defaults) {
+        presets.erase(std::remove_if(presets.begin(), presets.end(),
+                                     [&](const DimmerPreset &preset) { return preset.faders == defaults; }),
+                      presets.end());
+    };
+    prune(configData.lumbra6Presets, configData.lumbra6DefaultFaders);
+    prune(configData.lumbra4Presets, configData.lumbra4DefaultFaders);
+    prune(configData.lumbra2Presets, configData.lumbra2DefaultFaders);
 }

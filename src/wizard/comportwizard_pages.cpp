@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 
+#include "channelselection.h"
 #include "communicationsmanager.h"
 #include "configdata.h"
 #include "dongletype.h"
@@ -290,5 +291,10 @@ void COMportWizard::OnSysIdButtonClicked()
 
 void COMportWizard::OnEditMaskButtonClicked()
 {
-    // The channel-mask editor joins here.
+    DongleRecord &record = CurrentRecord();
+    ChannelSelection editor(record.mask900Mhz, radio, &host);
+    if (host.ExecModalBlurred(&editor) != QDialog::Accepted)
+        return;
+    record.mask900Mhz = editor.GetMask();
+    ShowMask(record.mask900Mhz.ToString(false));
 }

@@ -140,6 +140,7 @@ void TestProgressDialog::onlyTheProgramClosesIt()
 
     m_dialog->SetMessage("Reconfiguring the dongle ...", QString());
     QVERIFY(ShowDialog());
+    QVERIFY(!(m_dialog->windowFlags() & Qt::WindowCloseButtonHint));
     QSignalSpy rejected(m_dialog.get(), &QDialog::rejected);
 
     if (action == "escape") {

@@ -73,6 +73,8 @@ private slots:
     void savedPortThatDoesNotOpen();
     void idFileOnTheIdPage_data();
     void idFileOnTheIdPage();
+    void editMask_data();
+    void editMask();
 
 private:
     void StartWizard(const QStringList &ids = QStringList());
@@ -521,6 +523,50 @@ void TestCOMportWizard::idFileOnTheIdPage()
     restarted.encoded = m_config->privateIds.encoded;
     QVERIFY(PrivateIdManager().DecodeIdFile(restarted));
     QCOMPARE(restarted.ids, storedIds);
+}
+
+void TestCOMportWizard::editMask_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("shownMask");   // ID mask shown after the editor closed
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ID1's mask taken") << true << 1 << "(default mask for ID1)";
+    QTest::newRow("editor cancelled") << false << 0 << "(default mask for ID0)";
+}
+
+void TestCOMportWizard::editMask()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, shownMask);
+    QFETCH(QString, caption);
+
+    StartWizard(DemoIds);
+    ChoosePort(1);   // DEMO 900MHz
+    ChooseId(QStringLiteral("2DE0"));
+    Next();
+    QCOMPARE(Page(), 4);
+    QVERIFY(ui().editMaskButton->isEnabled());
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect("FHSS Frequency Selection", QString(), [accept](QWidget *dialog) {
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("standardMaskComboBox"));
+        if (!accept || !combo) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    });
+    ui().editMaskButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(m_host->modalRuns, 1);
+
+    const ChannelMask expected = m_config->radio.types[6].idMasks[shownMask];
+    QCOMPARE(ui().maskLabel->text(), expected.ToString(false));
+    QCOMPARE(ui().defaultMaskLabel->text(), caption);
+    Next();
+    QCOMPARE(m_config->radio.records[6].mask900Mhz, expected);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestCOMportWizard)

@@ -1,0 +1,310 @@
+// The main window from construction to shutdown: the log lines of start-up
+// and shutdown, the defaults of a first start, what a seeded settings file
+// changes, the dongle records that the start-up continuation refuses, and the
+// dimmer presets that are not worth writing back.
+
+#include "appdata.h"
+#include "configmanager.h"
+#include "guitestmain.h"
+#include "logfile.h"
+#include "tarnwick.h"
+
+#include <QFile>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString DpiInfo = QStringLiteral("Windows, DPI Unaware");
+
+const QStringList ShutdownLines = {
+    QStringLiteral("[Inf] Shutdown ... turning off radio."),
+    QStringLiteral("[Inf] Shutdown ... writing config to file."),
+    QStringLiteral("[Inf] Shutdown ... closing serial port."),
+    QStringLiteral("[Inf] Shutdown ... leaving destructor."),
+};
+
+QString SettingsPath()
+{
+    return ConfigManager().ConfigFilePath();
+}
+
+void RemoveSettings()
+{
+    QFile::remove(SettingsPath());
+}
+
+void Seed(const ConfigData &config)
+{
+    QVERIFY(ConfigManager().SaveConfig(config));
+}
+
+// What the written settings file holds, loaded over a record whose fields
+// all differ from the defaults, so that a field the file lacks shows.
+ConfigData WrittenSettings()
+{
+    ConfigData written;
+    written.useNightTheme = false;
+    written.searchStart = 77;
+    written.searchEnd = 78;
+    written.virtualTx.PacketPeriodDMX = 1;
+    written.virtualTx.faders[5].ChannelDMX = 400;
+    written.virtualTx.Override1ChanDMX = 3;
+    ConfigManager().LoadConfig(written);
+    return written;
+}
+
+QString DemoIdFileText()
+{
+    QFile file(QStringLiteral(":/Tarnwick/Resources/Demo_2DE0.idq"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll());
+}
+
+// The window as main() builds it, with its start-up continuation held back
+// so that each test runs it (or not) itself.
+std::unique_ptr<Tarnwick> NewWindow()
+{
+    auto window = std::make_unique<Tarnwick>(DpiInfo);
+    window->findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
+    return window;
+}
+
+// Shuts the window down as the application does: aboutToQuit, then the
+// destructor.
+void ShutDown(std::unique_ptr<Tarnwick> &window)
+{
+    window->OnShuttingDown();
+    window.reset();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RemoveSettings();
+        QFile::remove(Logger::FilePath());
+        warnings = std::make_unique<WarningGuard>();
+    }
+
+    void cleanup()
+    {
+        const QStringList messages = warnings->Messages();
+        warnings.reset();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+
+    void startUpAndShutDownAreLoggedInOrder_data()
+    {
+        QTest::addColumn<bool>("seeded");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("no settings file") << false << QStringLiteral("[Err] Config Parsing: Could not open ");
+        QTest::newRow("seeded settings file") << true << QStringLiteral("[Inf] [version 3.5.0] - ");
+    }
+
+    void startUpAndShutDownAreLoggedInOrder()
+    {
+        QFETCH(bool, seeded);
+        QFETCH(QString, secondLine);
+        if (seeded)
+            Seed(ConfigData());
+
+        auto window = NewWindow();
+        window->Go();
+        QStringList lines = LogFile::Lines();
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.at(0), QStringLiteral("[Inf] -----   Brennick log   -----"));
+        QVERIFY2(lines.at(1).startsWith(secondLine), qPrintable(lines.at(1)));
+        QVERIFY(lines.contains(QStringLiteral("[Inf] [version 3.5.0] - Windows, DPI Unaware")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Brennick [version 3.5.0]"));
+
+        ShutDown(window);
+        lines = LogFile::Lines();
+        QVERIFY(lines.size() >= ShutdownLines.size());
+        QCOMPARE(lines.mid(lines.size() - ShutdownLines.size()), ShutdownLines);
+        QVERIFY(QFile::exists(SettingsPath()));
+    }
+
+    void firstStartTakesAndWritesTheDefaults()
+    {
+        auto window = NewWindow();
+        const ConfigData &config = window->Config();
+        QVERIFY(config.useNightTheme);
+        QCOMPARE(config.searchStart, 1u);
+        QCOMPARE(config.searchEnd, 10u);
+        QCOMPARE(config.virtualTx.PacketPeriodDMX, quint16(17039));
+        QCOMPARE(config.virtualTx.faders.size(), 24);
+        QCOMPARE(config.virtualTx.faders[23].ChannelDMX, quint16(24));
+        QCOMPARE(config.virtualTx.HighChanDMX, quint16(511));
+        QCOMPARE(config.virtualTx.Override1ChanDMX, quint16(512));
+        // The night look is on: the theme button offers the day.
+        QVERIFY(!window->styleSheet().isEmpty());
+
+        ShutDown(window);
+        const ConfigData written = WrittenSettings();
+        QVERIFY(written.useNightTheme);
+        QCOMPARE(written.searchStart, 1u);
+        QCOMPARE(written.searchEnd, 10u);
+        QCOMPARE(written.virtualTx.PacketPeriodDMX, quint16(17039));
+        QCOMPARE(written.virtualTx.faders[5].ChannelDMX, quint16(6));
+        QCOMPARE(written.virtualTx.Override1ChanDMX, quint16(512));
+    }
+
+    void seededSettingsReplaceTheDefaults()
+    {
+        ConfigData seed;
+        seed.useNightTheme = false;
+        seed.sortByAddresses = true;
+        seed.searchStart = 5;
+        seed.searchEnd = 40;
+        seed.virtualTx.faders[0].ChannelDMX = 100;
+        Seed(seed);
+
+        auto window = NewWindow();
+        const ConfigData &config = window->Config();
+        QVERIFY(!config.useNightTheme);
+        QCOMPARE(config.searchStart, 5u);
+        QCOMPARE(config.searchEnd, 40u);
+        QCOMPARE(config.virtualTx.faders[0].ChannelDMX, quint16(100));
+        QCOMPARE(window->Form().chanAssignDisplayWidget->toolTip(),
+                 QStringLiteral("Click to display in fixed attribute order"));
+        ShutDown(window);
+        QCOMPARE(WrittenSettings().searchEnd, 40u);
+    }
+
+    void goInvalidatesRecordsOfUnknownIds_data()
+    {
+        QTest::addColumn<bool>("idFileStored");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("validAfterGo");
+
+        QTest::newRow("public ID") << false << QStringLiteral("999") << true;
+        QTest::newRow("loaded private ID") << true << QStringLiteral("2DE1") << true;
+        QTest::newRow("private ID, no ID file") << false << QStringLiteral("2DE1") << false;
+        QTest::newRow("unknown ID") << true << QStringLiteral("1234") << false;
+    }
+
+    void goInvalidatesRecordsOfUnknownIds()
+    {
+        QFETCH(bool, idFileStored);
+        QFETCH(QString, id);
+        QFETCH(bool, validAfterGo);
+
+        ConfigData seed;
+        if (idFileStored) {
+            seed.privateIds.encoded = DemoIdFileText();
+            QVERIFY(!seed.privateIds.encoded.isEmpty());
+        }
+        DongleRecord &record = seed.radio.records[DongleDemo24];
+        record.valid = true;
+        record.id = id;
+        // A second record that every row keeps: the check is per record.
+        seed.radio.records[DongleUsb24].valid = true;
+        seed.radio.records[DongleUsb24].id = QStringLiteral("999");
+        Seed(seed);
+
+        auto window = NewWindow();
+        QVERIFY(window->Config().radio.records[DongleDemo24].valid);
+        window->Go();
+        QCOMPARE(window->Config().radio.records[DongleDemo24].valid, validAfterGo);
+        QVERIFY(window->Config().radio.records[DongleUsb24].valid);
+        if (idFileStored)
+            QCOMPARE(window->Config().privateIds.ids,
+                     QStringList({QStringLiteral("2DE0"), QStringLiteral("2DE1"), QStringLiteral("2DE2")}));
+        ShutDown(window);
+    }
+
+    void presetsLeftAtTheirDefaultsAreNotWritten()
+    {
+        ConfigData seed;
+        seed.lumbra2Presets = {{QStringLiteral("A2"), {6, 6}}, {QStringLiteral("B2"), {1, 6}}};
+        seed.lumbra4Presets = {{QStringLiteral("A4"), {6, 6, 6, 2}}, {QStringLiteral("B4"), {6, 6, 6, 6}}};
+        seed.lumbra6Presets = {{QStringLiteral("A6"), {6, 6, 6, 6, 6, 6}}};
+        Seed(seed);
+
+        auto window = NewWindow();
+        QCOMPARE(window->Config().lumbra2Presets.size(), 2);
+        ShutDown(window);
+
+        const ConfigData written = WrittenSettings();
+        QCOMPARE(written.lumbra2Presets.size(), 1);
+        QCOMPARE(written.lumbra2Presets[0].serialNumber, QStringLiteral("B2"));
+        QCOMPARE(written.lumbra4Presets.size(), 1);
+        QCOMPARE(written.lumbra4Presets[0].serialNumber, QStringLiteral("A4"));
+        QVERIFY(written.lumbra6Presets.isEmpty());
+    }
+
+    void demoIdFileIsCopiedOnceAndKept()
+    {
+        const QString copy = AppData::LocalDataFolder() + QStringLiteral("Demo_2DE0.idq");
+        QFile::remove(copy);
+        NewWindow().reset();
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()), DemoIdFileText());
+        file.close();
+
+        // A copy the user changed is left alone.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("changed");
+        file.close();
+        NewWindow().reset();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("changed"));
+    }
+
+    void startsInTheSmallLayoutWithTimersNamed()
+    {
+        auto window = NewWindow();
+        QCOMPARE(window->size(), QSize(350, 342));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 0);
+        QCOMPARE(window->Form().mainStackedWidget->pos(), QPoint(6, 54));
+        QCOMPARE(window->Form().deviceListWidget->height(), 0);
+        QCOMPARE(window->Form().commonStackedWidget->currentIndex(), 1);
+        QVERIFY(window->Form().devListScrollArea->isHidden());
+        QCOMPARE(window->IdMarkerText(), QString(QChar(0x2B05)));
+        QCOMPARE(window->JoinMarkerText(), QString(QChar(0x279C)));
+
+        auto *hint = window->findChild<QTimer *>(QStringLiteral("hintTimer"));
+        QVERIFY(hint && hint->isActive());
+        QCOMPARE(hint->interval(), 7500);
+        for (const char *name : {"pollTimer", "provisioningTimer", "networkReadyTimer"}) {
+            auto *timer = window->findChild<QTimer *>(QLatin1String(name));
+            QVERIFY2(timer && !timer->isActive(), name);
+        }
+        QCOMPARE(window->findChild<QTimer *>(QStringLiteral("networkReadyTimer"))->interval(), 5700);
+        auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+        QVERIFY(growth);
+        QCOMPARE(growth->totalDuration(), 750 + 1500 + 380 + 180);
+    }
+
+    void goSetsTheMaskFontsAndCelsius()
+    {
+        auto window = NewWindow();
+        // The unit buttons sit on the temperature gauge, which starts
+        // switched off.
+        window->OnFahrenheitClicked();
+        QCOMPARE(window->Form().tempMinLabel->text(), QStringLiteral("32"));
+        window->Go();
+        QVERIFY(window->Form().maskLabel->styleSheet().contains(QLatin1String("font-family:Consolas;font-size:14px")));
+        QVERIFY(window->Form().edit900MHzChannelsButton->styleSheet().contains(
+            QLatin1String("QPushButton {font-family:Consolas;font-size:14px;}")));
+        QVERIFY(window->Form().celsiusButton->isChecked());
+        QCOMPARE(window->Form().tempMinLabel->text(), QStringLiteral("0"));
+    }
+
+private:
+    std::unique_ptr<WarningGuard> warnings;
+};
+
+BRENNICK_GUI_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
