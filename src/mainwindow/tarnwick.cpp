@@ -22,7 +22,6 @@ const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
 const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
 
 constexpr int HintDelayMs = 7500;
-constexpr int NetworkReadyDelayMs = 5700;
 
 // Copies a file out of the resource tree. The copy holds exactly the
 // source's bytes and is writable (QFile::copy would keep the resource's
@@ -58,11 +57,13 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     , progressDialog(this, styles)
     , commMgr(this)
     , privateIdManager(this)
+    , dongleWizard(*this, &ui, &commMgr, this)
     , deviceButtonGroup(this)
     , peloraPage(this, this)
     , lumbraPage(this, this)
     , gatraPage(this, this)
     , configManager(this)
+    , dongleScripts(commMgr)
     , virtualTx(this, nullptr)
     , channelsPulsator(this)
     , idPulsator(this)
@@ -344,10 +345,10 @@ void Tarnwick::CreateGrowthAnimation()
 
 void Tarnwick::CreateTimers()
 {
-    // Neither runs before the dongle is configured; the polling and the
-    // provisioning connect their ticks.
+    // Neither runs before the dongle is configured.
     pollTimer = new QTimer(this);
     pollTimer->setObjectName(QStringLiteral("pollTimer"));
+    connect(pollTimer, &QTimer::timeout, this, &Tarnwick::OnAutoSendTimer);
     modalBlur.SetPollTimer(pollTimer);
 
     provisioningTimer = new QTimer(this);
@@ -356,8 +357,11 @@ void Tarnwick::CreateTimers()
     networkReadyTimer = new QTimer(this);
     networkReadyTimer->setObjectName(QStringLiteral("networkReadyTimer"));
     networkReadyTimer->setSingleShot(true);
-    networkReadyTimer->setInterval(NetworkReadyDelayMs);
+    networkReadyTimer->setInterval(DongleConfigurator::NetworkReadyDelayMs);
     connect(networkReadyTimer, &QTimer::timeout, this, &Tarnwick::NetworkReady);
+    dongleConfigurator = std::make_unique<DongleConfigurator>(*this, dongleScripts, configData.radio, this,
+                                                              ui.radioImageLabel, ui.mainStackedWidget,
+                                                              networkReadyTimer);
 
     themeToggleTimer = new QTimer(this);
     themeToggleTimer->setObjectName(QStringLiteral("themeToggleTimer"));

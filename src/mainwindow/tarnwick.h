@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "communicationsmanager.h"
+#include "comportwizard.h"
 #include "configdata.h"
 #include "configmanager.h"
 #include "devicepagehost.h"
+#include "dongleconfigurator.h"
+#include "donglescripts.h"
 #include "gatra.h"
 #include "imagepulsator.h"
 #include "lumbran.h"
@@ -31,6 +34,7 @@
 #include "themeapplier.h"
 #include "virtualtx.h"
 #include "virtualtxhost.h"
+#include "wizardhost.h"
 
 class QDialog;
 class QGraphicsBlurEffect;
@@ -51,8 +55,14 @@ class QTimer;
 // shutdown (tarnwick.cpp), the start-up continuation (tarnwick_go.cpp), the
 // window's event overrides (tarnwick_events.cpp), message box, progress box
 // and blur (tarnwick_dialogs.cpp), styles and themes (tarnwick_theme.cpp),
-// and the steps whose work is not built yet (tarnwick_placeholders.cpp).
-class Tarnwick : public QMainWindow, public VirtualTxHost, public DevicePageHost
+// the dongle hand-over and its scripts (tarnwick_dongle.cpp), the poll
+// timer and the window growth (tarnwick_polling.cpp), and the steps whose
+// work is not built yet (tarnwick_placeholders.cpp).
+class Tarnwick : public QMainWindow,
+                 public VirtualTxHost,
+                 public DevicePageHost,
+                 public WizardHost,
+                 public DongleConfiguratorHost
 {
     Q_OBJECT
 
@@ -72,21 +82,21 @@ public:
     // The arrow that marks System IDs in the ID selectors and captions, and
     // the arrow that joins the pieces of dimmer personality names; both taken
     // from the form at construction.
-    QString IdMarkerText() const { return idMarkerText; }
+    QString IdMarkerText() const override { return idMarkerText; }
     QString JoinMarkerText() const { return joinMarkerText; }
 
     // Message box, progress box and blur (tarnwick_dialogs.cpp).
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
     // Returns the standard button pressed.
-    int ShowMessageBox(const QString &text, int icon, int buttons);
-    int ExecModalBlurred(QDialog *dialog);
+    int ShowMessageBox(const QString &text, int icon, int buttons) override;
+    int ExecModalBlurred(QDialog *dialog) override;
     static QGraphicsBlurEffect *NewBlurEffect(QObject *parent);
     void BeginModalBlur(bool blur, bool disableMainControls) override;
     void EndModalBlur(bool blur, bool enableMainControls) override;
     ProgressDialog &Progress() { return progressDialog; }
 
     // Styles and themes (tarnwick_theme.cpp).
-    const StyleBuilder &Styles() const { return styles; }
+    const StyleBuilder &Styles() const override { return styles; }
     static void SwapThemeColours(QString &sheet);
     static void InvertRgbColours(QString &sheet);
     static void InvertRgbaColours(QString &sheet, bool invert);
@@ -97,6 +107,25 @@ public:
     QIcon ThemedIcon(const QString &resource, bool mirror) const override;
     QPixmap ThemedPixmap(const QString &resource, bool mirror) const override;
     void ApplyTheme();
+
+    // The dongle hand-over (tarnwick_dongle.cpp).
+    QWidget *DialogParent() override { return this; }
+    void ShowProgressMessage(const QString &text, const QString &systemId = QString()) override;
+    void CloseProgressMessage() override;
+    void SetAccentColour(const QString &rgbText) override;
+    QString IdSuffixText(const QString &idText, const QStringList &privateIds) const override;
+    QString RfChannelText(const QString &channel, const QString &suffix) const override;
+    void ApplyRadioSettings(bool provisionAfterSetup) override;
+    void StartIdlePolling(int intervalMs) override;
+    // The setup script (false) or the reconfigure script (true), behind the
+    // progress box; the fatal message when the dongle did not take it.
+    bool ConfigureDongle(bool reconfigure);
+    bool SendDongleSetupScript();
+    bool SendDongleReconfigureScript();
+    bool ResetDongleDefaults();
+    // True when the text is one of the loaded private System IDs.
+    bool IsInNetworkList(const QString &idText) const;
+    COMportWizard &DongleWizard() { return dongleWizard; }
 
     // Keeps the transmitter's settings and saves the settings file.
     void StoreVirtualTxConfig(VirtualTxConfig config) override;
@@ -118,9 +147,13 @@ public slots:
     void OnCelsiusClicked();
     void OnFahrenheitClicked();
 
-    // Steps that do nothing yet (tarnwick_placeholders.cpp).
+    // Polling (tarnwick_polling.cpp).
     void NetworkReady();
+    void OnAutoSendTimer();
     void OnAnimFinished();
+    void DetectDevicesAgain();
+
+    // Steps that do nothing yet (tarnwick_placeholders.cpp).
     void AnimateHelpHint();
     void OnHelpHintAnimFinished();
 
@@ -155,6 +188,16 @@ private:
     void SetMaskFonts();
     void SelectCelsius(bool celsius);
 
+    // Polling (tarnwick_polling.cpp).
+    void StartFirstSweep();
+    void EndFirstSweep();
+    void AnimateWindowGeometry();
+    void SaveSettings();
+
+    // Dongle (tarnwick_dongle.cpp).
+    void FillRadioControls();
+    void SetUpChannelsPulsator();
+
     // The selected device's detected device type; 0 while none is selected.
     int SelectedDeviceType() const;
     // The labels of the output terminals that belong to a current gauge.
@@ -167,7 +210,13 @@ private:
     void UpdateSortButtons(int column);
     void RedrawChannelMap();
     void RebuildDeviceList();
-    bool ResetDongleDefaults();
+    bool LoadRecentShow();
+    void ShowShowsUnavailable();
+    void OpenProvisioningPages();
+    bool IsListed(int unit) const;
+    bool OnListedUnitMissed(int unit);
+    bool PollSelectedDeviceGauges(int unit);
+    void RegisterDetectedDevice(int unit, bool present);
 
     // 1. The form. The style builders read the settings' night flag through
     // a pointer; the progress box takes them at construction.
@@ -183,7 +232,8 @@ private:
     QString joinMarkerText;
     // 6. The exclusive group of the 256 device-list buttons.
     QButtonGroup deviceButtonGroup;
-    // 7. wizard: wired in by the dongle-wizard work
+    // 7. The dongle wizard, which works on the form's set-up pages.
+    COMportWizard dongleWizard;
     // 8. The device pages.
     Pelora peloraPage;
     LumbraN lumbraPage;
@@ -192,6 +242,9 @@ private:
     ConfigData configData;
     // 12.
     ConfigManager configManager;
+    // The dongle's AT scripts and the wait around them.
+    DongleScripts dongleScripts;
+    std::unique_ptr<DongleConfigurator> dongleConfigurator;
     // 13. A separate top-level window.
     VirtualTx virtualTx;
     // 15. The full layout's geometry, for the growth animation.

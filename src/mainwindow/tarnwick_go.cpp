@@ -15,9 +15,9 @@ void Tarnwick::Go()
     SetMaskFonts();
     UpdateRangeLabels();
 
-    // wizard: wired in by the dongle-wizard work (started here with the
-    // settings record; it searches the ports and offers the saved dongle or
-    // the setup pages)
+    // Searches the ports and offers the saved dongle or the setup pages; the
+    // user's confirmation comes back through ApplyRadioSettings.
+    dongleWizard.Start(configData);
 
     peloraPage.Initialise();
     lumbraPage.Initialise();
@@ -30,15 +30,29 @@ void Tarnwick::Go()
 }
 
 // A saved dongle record may use only the public ID or one of the private IDs
-// of the stored ID file; any other record cannot be offered again.
+// of the stored ID file; any other record cannot be offered again. The
+// settings file can be edited by hand, so a record whose fields would make a
+// wrong AT command is refused too, and the user runs the wizard instead.
 void Tarnwick::InvalidateUnknownDongleRecords()
 {
     const QStringList &privateIds = configData.privateIds.ids;
-    for (DongleRecord &record : configData.radio.records) {
+    QVector<DongleRecord> &records = configData.radio.records;
+    for (int type = 0; type < records.size(); ++type) {
+        DongleRecord &record = records[type];
         if (!record.valid)
             continue;
-        if (record.id != QLatin1String("999") && !privateIds.contains(record.id))
+        if (record.id != QLatin1String("999") && !privateIds.contains(record.id)) {
             record.valid = false;
+            continue;
+        }
+        QString badField;
+        if (!DongleScripts::ValidateDongleRecord(type, record, &badField)) {
+            record.valid = false;
+            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Saved dongle record %1 has an invalid %2; "
+                                                              "it is not offered again")
+                                                   .arg(type)
+                                                   .arg(badField));
+        }
     }
 }
 

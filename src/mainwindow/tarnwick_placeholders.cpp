@@ -42,21 +42,51 @@ void Tarnwick::RedrawChannelMap()
 {
 }
 
-// dongle reset: wired in by the dongle-scripts work (runs the reset script
-// for the current dongle type; false when the dongle did not take it).
-bool Tarnwick::ResetDongleDefaults()
+// Shows: loads the recent show quietly; false when it did not load.
+bool Tarnwick::LoadRecentShow()
 {
     return false;
 }
 
-// Detection: the first sweep once the dongle is configured.
-void Tarnwick::NetworkReady()
+// Shows: a dongle type without a show radio type has no shows.
+void Tarnwick::ShowShowsUnavailable()
 {
+    ui.showButtonBarWidget->setEnabled(false);
 }
 
-// Detection: the full layout once the window has grown.
-void Tarnwick::OnAnimFinished()
+// Provisioning: the pages for new devices. Until they exist the network
+// goes straight on to the first sweep.
+void Tarnwick::OpenProvisioningPages()
 {
+    StartFirstSweep();
+}
+
+// Device list: whether the unit has a detected entry.
+bool Tarnwick::IsListed(int unit) const
+{
+    Q_UNUSED(unit);
+    return false;
+}
+
+// Device list: a listed unit missed its probe; true keeps the sweep on it.
+bool Tarnwick::OnListedUnitMissed(int unit)
+{
+    Q_UNUSED(unit);
+    return false;
+}
+
+// Device list: a device answered its probe (or went away).
+void Tarnwick::RegisterDetectedDevice(int unit, bool present)
+{
+    Q_UNUSED(unit);
+    Q_UNUSED(present);
+}
+
+// Sensor gauges: polls the selected device's gauges; true when it ran.
+bool Tarnwick::PollSelectedDeviceGauges(int unit)
+{
+    Q_UNUSED(unit);
+    return false;
 }
 
 // Help: the help pages copied out of the resources.

@@ -3,6 +3,7 @@
 // 13-octet mask (26 digits) and an 8-octet mask (16 digits) fit the labels
 // and the button that show them.
 
+#include "fakeportenumerator.h"
 #include "fonts.h"
 #include "guitestmain.h"
 #include "tarnwick.h"
@@ -24,6 +25,7 @@ private slots:
         ApplyDialogFont();
         window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
         window->findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
+        window->Comms().SetPortEnumerator(&noPorts);
         window->Go();
     }
 
@@ -70,6 +72,7 @@ private slots:
     }
 
 private:
+    FakePortEnumerator noPorts;
     std::unique_ptr<Tarnwick> window;
 };
 

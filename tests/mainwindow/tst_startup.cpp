@@ -5,6 +5,7 @@
 
 #include "appdata.h"
 #include "configmanager.h"
+#include "fakeportenumerator.h"
 #include "guitestmain.h"
 #include "logfile.h"
 #include "tarnwick.h"
@@ -64,12 +65,16 @@ QString DemoIdFileText()
     return QString::fromLatin1(file.readAll());
 }
 
+// No serial ports: the wizard that Go() starts offers the DEMO dongles.
+const FakePortEnumerator NoPorts;
+
 // The window as main() builds it, with its start-up continuation held back
 // so that each test runs it (or not) itself.
 std::unique_ptr<Tarnwick> NewWindow()
 {
     auto window = std::make_unique<Tarnwick>(DpiInfo);
     window->findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
+    window->Comms().SetPortEnumerator(&NoPorts);
     return window;
 }
 

@@ -1,0 +1,326 @@
+// The main window from the dongle wizard to a running network: the DEMO
+// dongles and a simulated hardware dongle chosen in the wizard, the saved
+// dongle taken with "Use Saved Configuration", saved records that must not
+// be offered, the idle polling and NetworkReady, the first sweep, the window
+// growing to its full layout, and the dongle reset at shutdown.
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QGraphicsEffect>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "configmanager.h"
+#include "dongletype.h"
+#include "fakeportenumerator.h"
+#include "guitestmain.h"
+#include "logfile.h"
+#include "modaldialoghelper.h"
+#include "simulateddongle.h"
+#include "tarnwick.h"
+
+namespace {
+
+const QString Established =
+    QStringLiteral("Establishing wireless connections ...\nPlease wait, this may take a few seconds.");
+
+QTimer *Timer(Tarnwick &window, const char *name)
+{
+    return window.findChild<QTimer *>(QLatin1String(name));
+}
+
+QString ProgressText(Tarnwick &window)
+{
+    return window.Progress().findChild<QLabel *>(QStringLiteral("messageText"))->text();
+}
+
+DongleRecord ValidRecord(int type)
+{
+    const RadioSettings defaults;
+    DongleRecord record;
+    record.valid = true;
+    record.id = QStringLiteral("999");
+    record.powerLevel = QStringLiteral("0");
+    record.startChannel24GHz = QStringLiteral("AutoChan");
+    record.mask900Mhz = defaults.types[type].publicMask;
+    return record;
+}
+
+} // namespace
+
+class TestDongleFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void demoDongleThroughTheWizardToPolling_data();
+    void demoDongleThroughTheWizardToPolling();
+    void savedDemoDongle();
+    void savedRecordsThatWouldMakeWrongCommands_data();
+    void savedRecordsThatWouldMakeWrongCommands();
+    void hardwareDongleIsResetOnlyWhenConfigured_data();
+    void hardwareDongleIsResetOnlyWhenConfigured();
+
+private:
+    void NewWindow();
+    void Next() { window->Form().wizardNextButton->click(); }
+    // From the instructions page through the port list to the hand-over.
+    void WalkWizard(int portRow);
+    int Page() const { return window->Form().SetupWizard->currentIndex(); }
+
+    std::unique_ptr<WarningGuard> warnings;
+    FakePortEnumerator ports;
+    std::unique_ptr<Tarnwick> window;
+};
+
+void TestDongleFlow::init()
+{
+    QFile::remove(ConfigManager().ConfigFilePath());
+    ports.Clear();
+    warnings = std::make_unique<WarningGuard>();
+}
+
+void TestDongleFlow::cleanup()
+{
+    window.reset();
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestDongleFlow::NewWindow()
+{
+    window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    Timer(*window, "goTimer")->stop();
+    window->Comms().SetPortEnumerator(&ports);
+    window->show();
+}
+
+void TestDongleFlow::WalkWizard(int portRow)
+{
+    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 2);
+    QCOMPARE(Page(), 0);
+    Next();
+    QCOMPARE(Page(), 1);
+    window->Form().portListView->setCurrentIndex(window->Form().portListView->model()->index(portRow, 0));
+    Next();
+    QCOMPARE(Page(), 3);   // an identified dongle skips the connection page
+    Next();
+    QCOMPARE(Page(), 4);
+    Next();
+}
+
+void TestDongleFlow::demoDongleThroughTheWizardToPolling_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rfPage");
+    QTest::newRow("DEMO 2.4GHz") << 0 << int(DongleDemo24) << 0;
+    QTest::newRow("DEMO 900MHz") << 1 << int(DongleDemo900) << 1;
+    QTest::newRow("DEMO Kova") << 2 << int(DongleDemoKova) << 1;
+}
+
+void TestDongleFlow::demoDongleThroughTheWizardToPolling()
+{
+    QFETCH(int, row);
+    QFETCH(int, type);
+    QFETCH(int, rfPage);
+
+    NewWindow();
+    const QSize small = window->size();
+    window->Go();
+    WalkWizard(row);
+
+    // Configured: the wait stays up while idle frames go out.
+    const Ui_TarnwickClass &ui = window->Form();
+    QVERIFY(window->Progress().isVisible());
+    QCOMPARE(ProgressText(*window), Established);
+    QVERIFY(window->graphicsEffect());
+    QVERIFY(QApplication::overrideCursor());
+    QTimer *poll = Timer(*window, "pollTimer");
+    QVERIFY(poll->isActive());
+    QCOMPARE(poll->interval(), 955);
+    QVERIFY(Timer(*window, "networkReadyTimer")->isActive());
+    QVERIFY(ui.demoLabel->isVisible());
+    QVERIFY(ui.radioImageLabel->isVisible());
+    QCOMPARE(ui.rfStackedWidget->currentIndex(), rfPage);
+    QVERIFY(ui.rfTxPowerComboBox->count() > 0);
+    window->OnAutoSendTimer();   // an idle frame
+
+    // The network is ready: the settings are saved and the sweep runs.
+    window->NetworkReady();
+    ConfigData saved;
+    QVERIFY(ConfigManager().LoadConfig(saved));
+    QCOMPARE(saved.radio.currentDongleType, type);
+    QVERIFY(saved.radio.records[type].valid);
+    QCOMPARE(ProgressText(*window), QStringLiteral("Detecting devices ..."));
+    QCOMPARE(poll->interval(), 25);
+
+    // Range 1-10: ten ticks, then the window grows.
+    int ticks = 0;
+    while (poll->isActive() && ticks < 20) {
+        window->OnAutoSendTimer();
+        ++ticks;
+    }
+    QCOMPARE(ticks, 10);
+    QCOMPARE(window->Progress().findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
+    QVERIFY(!window->Progress().isVisible());
+    QVERIFY(!window->graphicsEffect());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 3);
+
+    auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+    QCOMPARE(growth->state(), QAbstractAnimation::Running);
+    growth->setCurrentTime(growth->totalDuration());
+    QCOMPARE(growth->state(), QAbstractAnimation::Stopped);
+    QVERIFY(window->width() > small.width() && window->height() > small.height());
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 4);
+    QVERIFY(ui.devListScrollArea->isVisible());
+    QVERIFY(ui.deviceRangeWidget->isVisible());
+    QVERIFY(poll->isActive());
+    QCOMPARE(poll->interval(), 245);
+    window->OnAutoSendTimer();   // continuous polling goes on
+
+    window->OnShuttingDown();
+}
+
+void TestDongleFlow::savedDemoDongle()
+{
+    ConfigData seed;
+    seed.radio.currentDongleType = DongleDemo900;
+    seed.radio.records[DongleDemo900] = ValidRecord(DongleDemo900);
+    QVERIFY(ConfigManager().SaveConfig(seed));
+
+    NewWindow();
+    window->Go();
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
+    QCOMPARE(ui.preConfigComLabel->text(), QStringLiteral("-- DEMO --"));
+    ui.useDongleButton->click();
+
+    QCOMPARE(ProgressText(*window), Established);
+    QVERIFY(Timer(*window, "pollTimer")->isActive());
+    QVERIFY(Timer(*window, "networkReadyTimer")->isActive());
+    QCOMPARE(ui.rfStackedWidget->currentIndex(), 1);
+    // The 8-octet mask type has no second mask bar.
+    QVERIFY(ui.kova900MHzBarWidget->isHidden());
+
+    window->NetworkReady();
+    QCOMPARE(ProgressText(*window), QStringLiteral("Detecting devices ..."));
+    window->OnShuttingDown();
+}
+
+void TestDongleFlow::savedRecordsThatWouldMakeWrongCommands_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("power index past the texts") << int(DongleDemo900) << "PowerLevel" << "9";
+    QTest::newRow("negative power index") << int(DongleDemo24) << "PowerLevel" << "-1";
+    QTest::newRow("channel 11") << int(DongleDemo24) << "StartChannel24GHz" << "11";
+    QTest::newRow("command in the channel") << int(DongleDemo24) << "StartChannel24GHz" << "15\rATWR";
+    QTest::newRow("13-octet mask on an 8-octet type") << int(DongleDemo900) << "Mask900Mhz" << "";
+}
+
+void TestDongleFlow::savedRecordsThatWouldMakeWrongCommands()
+{
+    QFETCH(int, type);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    ConfigData seed;
+    seed.radio.currentDongleType = type;
+    DongleRecord record = ValidRecord(type);
+    if (field == QLatin1String("PowerLevel"))
+        record.powerLevel = value;
+    else if (field == QLatin1String("StartChannel24GHz"))
+        record.startChannel24GHz = value;
+    else
+        record.mask900Mhz = RadioSettings().types[DongleDemoKova].publicMask;
+    seed.radio.records[type] = record;
+    QVERIFY(ConfigManager().SaveConfig(seed));
+
+    NewWindow();
+    window->Go();
+    QVERIFY(!window->Config().radio.records[type].valid);
+    QVERIFY(LogFile::Lines().contains(
+        QStringLiteral("[Wrn] Saved dongle record %1 has an invalid %2; it is not offered again").arg(type).arg(field)));
+    // Nothing to offer: the wizard runs.
+    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 2);
+    QCOMPARE(Page(), 0);
+}
+
+void TestDongleFlow::hardwareDongleIsResetOnlyWhenConfigured_data()
+{
+    QTest::addColumn<QString>("quitAt");
+    QTest::addColumn<QStringList>("sentAtQuit");
+
+    QTest::newRow("port list, no dongle chosen") << "ports" << QStringList();
+    QTest::newRow("setup refused, fatal message") << "refused" << QStringList();
+    QTest::newRow("network up") << "configured"
+                                << QStringList{"+++", "ATRE", "ATBD 7", "ATID 0", "ATPL 0", "ATWR", "ATFR"};
+}
+
+void TestDongleFlow::hardwareDongleIsResetOnlyWhenConfigured()
+{
+    QFETCH(QString, quitAt);
+    QFETCH(QStringList, sentAtQuit);
+
+    SimulatedDongle dongle;
+    dongle.SetIdentification("C0000");   // a 900 MHz dongle-mode device
+    ports.AddDongle(dongle);
+    NewWindow();
+    window->Go();
+    const Ui_TarnwickClass &ui = window->Form();
+
+    if (quitAt == QLatin1String("ports")) {
+        Next();
+        QCOMPARE(Page(), 1);
+    } else {
+        ModalDialogHelper dialogs;
+        dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        if (quitAt == QLatin1String("refused")) {
+            // Identified, then the module stops answering "+++".
+            dialogs.Expect(QStringLiteral("Brennick"),
+                           QStringLiteral("A fatal error occurred during dongle configuration.\nPlease check that "
+                                          "the device is in dongle mode and restart Brennick."),
+                           QStringLiteral("OK"));
+            Next();
+            dongle.SetAnswersAtMode(false);
+            window->Form().portListView->setCurrentIndex(ui.portListView->model()->index(0, 0));
+            Next();
+            Next();
+            Next();
+            MODAL_DIALOGS_DONE(dialogs);
+            QCOMPARE(ui.mainStackedWidget->currentIndex(), 3);
+            QVERIFY(!window->Progress().isVisible());
+            QVERIFY(!window->graphicsEffect());
+            QVERIFY(!Timer(*window, "pollTimer")->isActive());
+            dongle.SetAnswersAtMode(true);
+        } else {
+            WalkWizard(0);
+            MODAL_DIALOGS_DONE(dialogs);
+            QCOMPARE(ProgressText(*window), Established);
+            QVERIFY(dongle.AtCommands().contains(QStringLiteral("ATNI Velkra_900_QT")));
+            window->NetworkReady();
+        }
+    }
+
+    dongle.ClearTraffic();
+    window->OnShuttingDown();
+    QCOMPARE(dongle.AtCommands(), sentAtQuit);
+}
+
+BRENNICK_GUI_TEST_MAIN(TestDongleFlow)
+#include "tst_dongleflow.moc"
