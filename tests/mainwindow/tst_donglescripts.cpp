@@ -257,7 +257,9 @@ private slots:
         row("setup XB3, channel 23", "AT!C", "AT!C");
         row("setup XB3, channel 23", "ATC8 3", "ATC8 3");
         row("setup XB3, channel 23", "ATFR", "ATFR");
+        row("setup stick, automatic channel", "ATA2 6", "ATA2 6");
         row("setup 900", "ATPL 3", "ATPL 3");
+        row("setup 900", "ATID 12AD", "ATID 12AD");
         row("setup 900", "ATHP 0005", "ATHP 0005");
         row("setup 900", "ATCM " + Mask900, "ATCM " + Mask900);
         row("setup Kova, encryption off", "ATID 2DE1", "ATID 2DE1");
@@ -265,6 +267,10 @@ private slots:
         row("setup Kova, encryption off", "ATEE 0", "ATEE 0");
         row("reconfigure stick, channel 12", "ATID 2DE0", "ATID 2DE0");
         row("reconfigure stick, channel 12", "ATCH C", "ATCH C");
+        row("reconfigure XB3, automatic channel", "ATA1 0", "ATA1 0");
+        row("reconfigure 900", "ATHP 0007", "ATHP 0007");
+        row("reconfigure 900", "ATID 2DEF", "ATID 2DEF");
+        row("setup Kova, encryption on", "ATEE 1", "ATEE 1");
         row("reconfigure Kova", "ATCM " + MaskKovaId1, "ATCM " + MaskKovaId1);
         row("reconfigure Kova", "ATKY " + KeyKovaId1, "ATKY");
         row("reconfigure Kova", "ATWR", "ATWR");

@@ -193,6 +193,9 @@ void TestCOMportWizard::walkToHandOver_data()
     QTest::newRow("DEMO Kova, third ID, AES off, provisioning asked")
         << "DEMO 2" << "" << DemoIds << "2DE2" << 0 << 2 << 0 << true
         << 7 << "900MHz Kova" << "AutoChan" << 2 << "(default mask for ID2)" << false << true << IdCaption("2DE2", 2) << "";
+    QTest::newRow("DEMO 900MHz, fourth of four private IDs takes ID2's mask")
+        << "DEMO 1" << "" << QStringList{"0000", "12A0", "12A1", "12A2", "12A3", "FFFF"} << "12A3" << 0 << 0 << -1
+        << false << 6 << "900MHz" << "AutoChan" << 2 << "(default mask for ID2)" << false << false << "ID 12A3" << "";
     QTest::newRow("DEMO 900MHz, public ID keeps the public mask")
         << "DEMO 1" << "" << DemoIds << "999" << 0 << 0 << -1 << false
         << 6 << "900MHz" << "AutoChan" << PublicMask << "(default mask for Public ID)" << false << false << PublicCaption << "";
