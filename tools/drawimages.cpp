@@ -24,6 +24,7 @@ const QColor kBlue(38, 112, 196);
 const QColor kGreen(46, 164, 70);
 const QColor kRed(214, 52, 40);
 const QColor kAmber(236, 164, 24);
+const QColor kPurple(176, 60, 204);
 const QColor kPaper(250, 250, 246);
 
 QImage Blank(int width, int height)
@@ -88,7 +89,8 @@ QImage WindowIcon()
     return image;
 }
 
-QImage RadioDongle()
+// The dongle with its status light in the colour of its radio family.
+QImage RadioDongle(const QColor &centre, const QColor &light, const QColor &core)
 {
     QImage image = Blank(84, 42);
     QPainter p(&image);
@@ -110,15 +112,15 @@ QImage RadioDongle()
     // Antenna on the right.
     p.setPen(Pen(QColor(210, 214, 220), 3));
     p.drawLine(QPointF(68, 21), QPointF(80, 21));
-    // Red status light with a glow.
+    // Status light with a glow.
     QRadialGradient glow(QPointF(56, 21), 8);
-    glow.setColorAt(0, QColor(255, 90, 70));
-    glow.setColorAt(0.5, QColor(kRed.red(), kRed.green(), kRed.blue(), 200));
-    glow.setColorAt(1, QColor(kRed.red(), kRed.green(), kRed.blue(), 0));
+    glow.setColorAt(0, centre);
+    glow.setColorAt(0.5, QColor(light.red(), light.green(), light.blue(), 200));
+    glow.setColorAt(1, QColor(light.red(), light.green(), light.blue(), 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(QPointF(56, 21), 8, 8);
-    p.setBrush(QColor(255, 200, 190));
+    p.setBrush(core);
     p.drawEllipse(QPointF(56, 21), 1.6, 1.6);
     return image;
 }
@@ -481,12 +483,16 @@ QImage SunIcon()
     return image;
 }
 
+// The status icons are drawn on a 12 x 11 grid; scale 2 gives the 24 x 22
+// icons of the device list rows.
+
 // Missing device: a faint dashed outline of a device.
-QImage PhantomIcon()
+QImage PhantomIcon(int scale)
 {
-    QImage image = Blank(12, 11);
+    QImage image = Blank(12 * scale, 11 * scale);
     QPainter p(&image);
     Smooth(p);
+    p.scale(scale, scale);
     QPen pen(kSlate, 1.2, Qt::DashLine);
     p.setPen(pen);
     p.setBrush(QColor(150, 156, 164, 70));
@@ -495,11 +501,12 @@ QImage PhantomIcon()
 }
 
 // Unexpected device: an amber plus in a disc.
-QImage InterloperIcon()
+QImage InterloperIcon(int scale)
 {
-    QImage image = Blank(12, 11);
+    QImage image = Blank(12 * scale, 11 * scale);
     QPainter p(&image);
     Smooth(p);
+    p.scale(scale, scale);
     p.setPen(Pen(kOutline, 0.8));
     p.setBrush(kAmber);
     p.drawEllipse(QPointF(6, 5.5), 5, 5);
@@ -510,11 +517,12 @@ QImage InterloperIcon()
 }
 
 // Conflicting data: a red warning triangle.
-QImage ConflictIcon()
+QImage ConflictIcon(int scale)
 {
-    QImage image = Blank(12, 11);
+    QImage image = Blank(12 * scale, 11 * scale);
     QPainter p(&image);
     Smooth(p);
+    p.scale(scale, scale);
     p.setPen(Pen(kOutline, 0.8));
     p.setBrush(kRed);
     p.drawPolygon(QPolygonF({QPointF(6, 0.8), QPointF(11.3, 10.2), QPointF(0.7, 10.2)}));
@@ -586,7 +594,9 @@ int main(int argc, char *argv[])
     };
     QList<Entry> entries = {
         {"Brennick.ico", WindowIcon},
-        {"RadioRed.png", RadioDongle},
+        {"RadioRed.png", [] { return RadioDongle(QColor(255, 90, 70), kRed, QColor(255, 200, 190)); }},
+        {"RadioPurple.png", [] { return RadioDongle(QColor(236, 110, 255), kPurple, QColor(246, 206, 255)); }},
+        {"RadioBlue.png", [] { return RadioDongle(QColor(90, 170, 255), kBlue, QColor(200, 226, 255)); }},
         {"Sparkle.png", Sparkle},
         {"TweakGrid.png", TweakGrid},
         {"TweakBlank.png", TweakBlank},
@@ -603,9 +613,12 @@ int main(int argc, char *argv[])
         {"Range.png", RangeIcon},
         {"Nighttime.png", MoonIcon},
         {"Daytime.png", SunIcon},
-        {"Phantom12.png", PhantomIcon},
-        {"Interloper12.png", InterloperIcon},
-        {"Conflict12.png", ConflictIcon},
+        {"Phantom12.png", [] { return PhantomIcon(1); }},
+        {"Interloper12.png", [] { return InterloperIcon(1); }},
+        {"Conflict12.png", [] { return ConflictIcon(1); }},
+        {"Phantom.png", [] { return PhantomIcon(2); }},
+        {"Interloper.png", [] { return InterloperIcon(2); }},
+        {"Conflict.png", [] { return ConflictIcon(2); }},
         {"Okay.png", OkayIcon},
         {"LeftArrow.png", LeftArrowIcon},
     };

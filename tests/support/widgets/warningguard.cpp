@@ -6,9 +6,12 @@ QtMessageHandler g_previous = nullptr;
 
 void CollectingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The offscreen platform plugin says this whenever a dialog sizes itself;
-    // it is about the test platform, not about the program.
-    const bool platformNote = message == QLatin1String("This plugin does not support propagateSizeHints()");
+    // The offscreen platform plugin says these whenever a dialog sizes itself
+    // or a popup menu opens; they are about the test platform, not about the
+    // program.
+    const bool platformNote = message == QLatin1String("This plugin does not support propagateSizeHints()")
+                              || message == QLatin1String("This plugin does not support raise()")
+                              || message == QLatin1String("This plugin does not support grabbing the keyboard");
     if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !platformNote)
         g_messages.append(message);
     if (g_previous)
