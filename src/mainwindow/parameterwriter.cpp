@@ -1,0 +1,301 @@
+#include "parameterwriter.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <utility>
+
+#include "communicationsmanager.h"
+#include "deviceregisters.h"
+#include "parameterwriterhost.h"
+
+namespace {
+constexpr int ReadAttempts = 5;
+constexpr int FirstNoDelayMajor = 4;
+
+// Starts a paused timer again; one whose interval was 0 stays stopped. The
+// pointer is guarded because the host may delete its timer while the link
+// processes events.
+void Resume(const QPointer<QTimer> &timer, int interval)
+{
+    if (timer && interval != 0)
+        timer->start(interval);
+}
+} // namespace
+
+const QString ParameterWriter::WriteErrorText = QStringLiteral("An error occurred while writing data to this device.");
+
+ParameterWriter::ParameterWriter(ParameterWriterHost &host, CommunicationsManager &comm, QObject *parent)
+    : QObject(parent)
+    , host(host)
+    , comm(comm)
+{
+}
+
+bool ParameterWriter::TakeActiveTimer(ActiveTimerRef *out)
+{
+    ActiveTimerRef taken;
+    for (QTimer *timer : {host.PollTimer(), host.ProvisioningTimer()}) {
+        if (timer && timer->isActive()) {
+            taken.timer = timer;
+            taken.interval = timer->interval();
+            timer->stop();
+            break;
+        }
+    }
+    if (out)
+        *out = taken;
+    return taken.timer != nullptr;
+}
+
+bool ParameterWriter::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive)
+{
+    PendingWrite write;
+    write.unit = unit;
+    write.address = octet.address;
+    write.data = QByteArray(1, static_cast<char>(octet.value));
+    write.readbackUnit = readbackUnit;
+    write.interactive = interactive;
+    return Write(write);
+}
+
+bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive)
+{
+    PendingWrite write;
+    write.unit = unit;
+    write.address = address;
+    write.data = data;
+    write.readbackUnit = unit;
+    write.interactive = interactive;
+    return Write(write);
+}
+
+bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool interactive)
+{
+    QByteArray data;
+    data.append(static_cast<char>(value & 0xFF));
+    data.append(static_cast<char>(value >> 8));
+    return WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), data, address, interactive);
+}
+
+bool ParameterWriter::Write(const PendingWrite &write)
+{
+    if (write.unit == 0 && !host.UnitZeroSelected())
+        return RefuseUnitZero(write.unit, write.address, write.interactive);
+    if (writing) {
+        Enqueue(write);
+        return true;
+    }
+
+    if (write.interactive)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    ActiveTimerRef active;
+    TakeActiveTimer(&active);
+    const QPointer<QTimer> timer = active.timer;
+
+    writing = true;
+    const bool ok = Send(write);
+    const QVector<PendingWrite> failed = SendQueued();
+    writing = false;
+
+    Resume(timer, active.interval);
+    if (write.interactive) {
+        QApplication::restoreOverrideCursor();
+        if (!ok)
+            ShowWriteError();
+    }
+    // Boxes run their own event loop, so new writes may start from here on;
+    // take the count first.
+    const int refused = std::exchange(refusedWhileWriting, 0);
+    for (const PendingWrite &entry : failed) {
+        emit QueuedWriteFailed(entry.unit, entry.address, entry.data.size());
+        if (entry.interactive)
+            ShowWriteError();
+    }
+    for (int i = 0; i < refused; ++i)
+        ShowWriteError();
+    return ok;
+}
+
+bool ParameterWriter::RefuseUnitZero(quint8 unit, quint8 address, bool interactive)
+{
+    comm.Log(QStringLiteral("Wrn"), QStringLiteral("Write to unit %1 at address %2 refused: the device without a unit "
+                                                   "number is not the selected one")
+                                        .arg(unit)
+                                        .arg(address));
+    if (interactive) {
+        // No modal box inside a write's wait: it follows that write.
+        if (writing)
+            ++refusedWhileWriting;
+        else
+            ShowWriteError();
+    }
+    return false;
+}
+
+void ParameterWriter::Enqueue(const PendingWrite &write)
+{
+    if (write.data.isEmpty())
+        return;
+    for (PendingWrite &entry : queue) {
+        if (entry.unit == write.unit && entry.address == write.address && entry.data.size() == write.data.size()) {
+            entry.data = write.data;
+            entry.readbackUnit = write.readbackUnit;
+            // A superseded interactive caller still hears when its register
+            // ends up unwritten.
+            entry.interactive = entry.interactive || write.interactive;
+            return;
+        }
+    }
+    queue.append(write);
+}
+
+QVector<ParameterWriter::PendingWrite> ParameterWriter::SendQueued()
+{
+    QVector<PendingWrite> failed;
+    // Requests made while these are sent join the queue and go out too.
+    while (!queue.isEmpty()) {
+        const PendingWrite next = queue.takeFirst();
+        if (next.interactive)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = Send(next);
+        if (next.interactive)
+            QApplication::restoreOverrideCursor();
+        if (!ok) {
+            comm.Log(QStringLiteral("Wrn"), QStringLiteral("Queued write to unit %1 at address %2 (%3 bytes) failed")
+                                                .arg(next.unit)
+                                                .arg(next.address)
+                                                .arg(next.data.size()));
+            failed.append(next);
+        }
+    }
+    return failed;
+}
+
+bool ParameterWriter::Send(const PendingWrite &write)
+{
+    if (write.data.size() == 1) {
+        OctetValue octet;
+        octet.address = write.address;
+        octet.value = static_cast<quint8>(write.data.at(0));
+        return SendOctet(write.unit, octet, write.readbackUnit);
+    }
+    return SendBlock(write.unit, write.data, write.address);
+}
+
+bool ParameterWriter::SendOctet(quint8 unit, const OctetValue &octet, quint8 readbackUnit)
+{
+    return comm.WriteOctet(unit, NoDelay(), octet, readbackUnit);
+}
+
+bool ParameterWriter::SendBlock(quint8 unit, const QByteArray &data, quint8 address)
+{
+    bool ok = true;
+    // A failed pair does not stop the rest.
+    for (int i = 0; i + 1 < data.size(); i += 2) {
+        DataBlock pair;
+        pair.baseAddress = static_cast<quint8>(address + i);
+        pair.data = data.mid(i, 2);
+        ok = comm.WriteDataBlock(unit, NoDelay(), pair) && ok;
+    }
+    if (data.size() % 2 != 0) {
+        OctetValue last;
+        last.address = static_cast<quint8>(address + data.size() - 1);
+        last.value = static_cast<quint8>(data.back());
+        ok = SendOctet(unit, last, unit) && ok;
+    }
+    return ok;
+}
+
+bool ParameterWriter::NoDelay() const
+{
+    // The selected device decides, whichever unit is written.
+    return host.SelectedFirmwareMajor() >= FirstNoDelayMajor;
+}
+
+void ParameterWriter::ShowWriteError()
+{
+    host.ShowMessageBox(WriteErrorText, QMessageBox::Critical, QMessageBox::Ok);
+}
+
+bool ParameterWriter::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)
+{
+    if (!bytes || size < 1)
+        return false;
+    DataBlock block;
+    block.baseAddress = address;
+    block.data = QByteArray(size, '\0');
+    // Paused like a write, so no tick slips its requests in between.
+    ActiveTimerRef active;
+    TakeActiveTimer(&active);
+    const QPointer<QTimer> timer = active.timer;
+    const bool ok = comm.ReadDataBlock(unit, block, true);
+    Resume(timer, active.interval);
+    if (ok)
+        *bytes = block.data;
+    return ok;
+}
+
+int ParameterWriter::SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox)
+{
+    if (!slider || !spinBox)
+        return 0;
+    if (toSpinBox) {
+        const int previous = spinBox->value();
+        spinBox->setValue(slider->value());
+        return previous;
+    }
+    const int previous = slider->value();
+    slider->setValue(spinBox->value());
+    return previous;
+}
+
+bool ParameterWriter::ReadParamIntoSpinBox(SpinBoxParam *p)
+{
+    if (!p || !p->spinBox)
+        return false;
+    OctetValue octet;
+    octet.address = p->address;
+    if (!comm.ReadOctet(static_cast<quint8>(host.SelectedUnit()), octet, ReadAttempts))
+        return false;
+    p->value = octet.value;
+    p->spinBox->setValue(octet.value);
+    if (p->slider)
+        p->slider->setValue(p->spinBox->value());
+    return true;
+}
+
+bool ParameterWriter::GetWordFromReply(const QByteArray &bytes, unsigned index, quint16 *out)
+{
+    // size - 2 cannot wrap once size >= 2, and index + 1 is never formed
+    // before the bound holds.
+    const unsigned size = static_cast<unsigned>(bytes.size());
+    if (!out || size < 2 || index > size - 2)
+        return false;
+    const int at = static_cast<int>(index);
+    *out = static_cast<quint16>(quint8(bytes.at(at)) + 256u * quint8(bytes.at(at + 1)));
+    return true;
+}
+
+bool ParameterWriter::ReadDeviceRegisterBlock(quint8 unit, DataBlock *name, OctetValue *type)
+{
+    if (!name || !type)
+        return false;
+    name->baseAddress = DeviceRegister::DeviceName;
+    name->data = QByteArray(DeviceRegister::TextLength, '\0');
+    type->address = DeviceRegister::DeviceType;
+    if (!comm.ReadDataBlock(unit, *name, true))
+        return false;
+    return comm.ReadOctet(unit, *type, ReadAttempts);
+}
+
+QString ParameterWriter::FormatHex(bool hex, quint8 value)
+{
+    if (hex)
+        return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    return QString::number(value);
+}

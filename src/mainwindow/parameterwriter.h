@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include "activetimerref.h"
+#include "datablock.h"
+#include "octetvalue.h"
+#include "spinboxparam.h"
+
+class CommunicationsManager;
+class ParameterWriterHost;
+class QAbstractSlider;
+class QSpinBox;
+
+// The writers every device setting goes through, and the small register
+// reads the pages share.
+//
+// A write pauses the host's active timer (poll, else provisioning) so that
+// its ticks cannot put their own requests between the write and its
+// read-back, and starts it again afterwards with its old interval unless
+// that was 0. Interactive writes show the wait cursor around the exchange
+// and, when they fail, one error box after it; quiet writes show neither.
+//
+// Writes never nest. The link processes events while it waits for a reply,
+// so a slider moved during a write asks for another write from inside the
+// first. Such a request is queued instead and its caller gets true at once,
+// meaning "queued", not "written". The queue keeps one entry per (unit,
+// first register, size), holding the latest value asked for, in the order the
+// entries were first asked for; it is sent right after the write in flight,
+// while the timer is still paused. A queued write that fails is logged, emits
+// QueuedWriteFailed (so its page can read the register again) and, when any
+// of its requests was interactive, shows the error box once.
+//
+// A write to unit 0 is refused (false, a "Wrn" log line, the error box when
+// interactive) unless the host has the unit-0 entry selected.
+class ParameterWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString WriteErrorText;
+
+    // Nothing is owned; both must outlive the writer.
+    ParameterWriter(ParameterWriterHost &host, CommunicationsManager &comm, QObject *parent = nullptr);
+
+    // Stops the running poll timer, else the running provisioning timer, and
+    // tells which it was and its interval; {null, 0} and false when neither
+    // ran.
+    bool TakeActiveTimer(ActiveTimerRef *out);
+
+    // Writes the octet and verifies it by reading it back from readbackUnit
+    // (the new number when register 0x27 renumbers the unit).
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive);
+    // Writes consecutive registers from `address` (wrapping at 0xFF) in
+    // verified pairs, an odd last octet on its own. True only when every piece
+    // was verified; a failed piece does not stop the rest, so after a failure
+    // the device may hold a mix (see ReadBackBlock).
+    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive);
+    // A 16-bit register pair of the selected unit, low byte first. The third
+    // argument is not used.
+    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive);
+
+    // Reads `size` registers from `address`, e.g. to show what a device holds
+    // after a failed block write. On failure `bytes` is left alone.
+    bool ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes);
+
+    // Copies the slider's value into the spin box (toSpinBox) or the other
+    // way and returns the receiving control's previous value.
+    static int SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox);
+    // Reads the record's register from the selected unit into the record, the
+    // spin box and then the slider (the spin box's range clamps both).
+    // Nothing changes on failure.
+    bool ReadParamIntoSpinBox(SpinBoxParam *p);
+    // bytes[index] + 256 * bytes[index + 1]; false and `out` untouched when
+    // the pair does not lie inside the bytes.
+    static bool GetWordFromReply(const QByteArray &bytes, unsigned index, quint16 *out);
+    // A unit's 20-byte name from 0x40 and, only when that was read, its
+    // product type from 0x2B. The result of the last read made.
+    bool ReadDeviceRegisterBlock(quint8 unit, DataBlock *name, OctetValue *type);
+    // Two uppercase hex digits, or the decimal text.
+    static QString FormatHex(bool hex, quint8 value);
+
+    bool IsWriting() const { return writing; }
+    int QueuedWrites() const { return queue.size(); }
+
+signals:
+    // A queued write was sent and failed; its caller had been told true.
+    void QueuedWriteFailed(quint8 unit, quint8 address, int size);
+
+private:
+    struct PendingWrite
+    {
+        quint8 unit = 0;
+        quint8 address = 0;
+        QByteArray data;          // one octet or a block
+        quint8 readbackUnit = 0;  // octets only
+        bool interactive = false;
+    };
+
+    // The write itself, outside the pause and the cursor: one octet with its
+    // read-back unit, or pairs and an odd last octet.
+    bool Send(const PendingWrite &write);
+    // The public writers' common path.
+    bool Write(const PendingWrite &write);
+    bool RefuseUnitZero(quint8 unit, quint8 address, bool interactive);
+    void Enqueue(const PendingWrite &write);
+    // Sends the queue until it stays empty; returns the failed entries.
+    QVector<PendingWrite> SendQueued();
+    bool SendOctet(quint8 unit, const OctetValue &octet, quint8 readbackUnit);
+    bool SendBlock(quint8 unit, const QByteArray &data, quint8 address);
+    bool NoDelay() const;
+    void ShowWriteError();
+
+    ParameterWriterHost &host;
+    CommunicationsManager &comm;
+    bool writing = false;
+    QVector<PendingWrite> queue;
+    int refusedWhileWriting = 0; // interactive refusals whose box waits for the write
+};

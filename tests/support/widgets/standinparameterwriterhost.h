@@ -1,0 +1,48 @@
+#pragma once
+
+// A stand-in for the main window behind the parameter writers. Message boxes
+// are recorded, not shown, together with what the user would see when each
+// one comes up (the cursor, the poll timer).
+//
+// Header only: the main window's headers are on the include path of the
+// main-window tests, not of the widget rig library.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QVector>
+
+#include "parameterwriterhost.h"
+
+class StandInParameterWriterHost : public ParameterWriterHost
+{
+public:
+    struct Message
+    {
+        QString text;
+        int icon = 0;
+        int buttons = 0;
+        bool waitCursorShown = false;
+        bool pollTimerActive = false;
+    };
+
+    QTimer *PollTimer() const override { return pollTimer; }
+    QTimer *ProvisioningTimer() const override { return provisioningTimer; }
+    int SelectedUnit() const override { return selectedUnit; }
+    int SelectedFirmwareMajor() const override { return firmwareMajor; }
+    bool UnitZeroSelected() const override { return unitZeroSelected; }
+
+    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    {
+        messages.append({text, icon, buttons, QApplication::overrideCursor() != nullptr,
+                         pollTimer && pollTimer->isActive()});
+        return QMessageBox::Ok;
+    }
+
+    QTimer *pollTimer = nullptr;
+    QTimer *provisioningTimer = nullptr;
+    int selectedUnit = 0;
+    int firmwareMajor = 4;
+    bool unitZeroSelected = false;
+    QVector<Message> messages;
+};
