@@ -57,12 +57,13 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     , progressDialog(this, styles)
     , commMgr(this)
     , privateIdManager(this)
-    , dongleWizard(*this, &ui, &commMgr, this)
     , deviceButtonGroup(this)
+    , dongleWizard(*this, &ui, &commMgr, this)
     , peloraPage(this, this)
     , lumbraPage(this, this)
     , gatraPage(this, this)
     , configManager(this)
+    , paramWriter(*this, commMgr)
     , dongleScripts(commMgr)
     , virtualTx(this, nullptr)
     , channelsPulsator(this)
@@ -79,7 +80,7 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     LoadSettings();
     SetChannelOrderToolTip();
 
-    // Device type table and device-list entries: built by the device-list work.
+    CreateDeviceEntries();
 
     ApplyStartUpTheme();
 
@@ -128,6 +129,8 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     sortButtons = {{ui.sortUnitButton, QStringLiteral("Unit")},
                    {ui.sortNameButton, QStringLiteral("Name")},
                    {ui.sortStateButton, QStringLiteral("State")}};
+    for (const auto &sortButton : qAsConst(sortButtons))
+        sortButton.first->setText(sortButton.second);
     sortColumn = -1;
     ui.sortUnitButton->setChecked(true);
     UpdateSortButtons(0);
@@ -299,6 +302,10 @@ void Tarnwick::ConnectSignals()
     connect(ui.celsiusButton, &QPushButton::clicked, this, &Tarnwick::OnCelsiusClicked);
     connect(ui.fahrenheitButton, &QPushButton::clicked, this, &Tarnwick::OnFahrenheitClicked);
     connect(ui.saveShowButton, &QPushButton::clicked, this, &Tarnwick::OnSaveShowClicked);
+    connect(ui.sortUnitButton, &QPushButton::clicked, this, &Tarnwick::OnSortUnitClicked);
+    connect(ui.sortNameButton, &QPushButton::clicked, this, &Tarnwick::OnSortNameClicked);
+    connect(ui.sortStateButton, &QPushButton::clicked, this, &Tarnwick::OnSortStateClicked);
+    connect(ui.unitNumberRangeButton, &QPushButton::clicked, this, &Tarnwick::OnDevDetectRangeButtonClicked);
 }
 
 void Tarnwick::SetUpPulsators()

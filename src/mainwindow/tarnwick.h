@@ -17,7 +17,12 @@
 #include "comportwizard.h"
 #include "configdata.h"
 #include "configmanager.h"
+#include "devicedisplayinfo.h"
+#include "devicelisthost.h"
+#include "devicename.h"
 #include "devicepagehost.h"
+#include "devicestatecounts.h"
+#include "devicetypetable.h"
 #include "dongleconfigurator.h"
 #include "donglescripts.h"
 #include "gatra.h"
@@ -25,10 +30,13 @@
 #include "lumbran.h"
 #include "messageboxpresenter.h"
 #include "modalblur.h"
+#include "parameterwriter.h"
+#include "parameterwriterhost.h"
 #include "pelora.h"
 #include "privateidmanager.h"
 #include "progressdialog.h"
 #include "sensorgauge.h"
+#include "showinfo.h"
 #include "stylebuilder.h"
 #include "tarnwickform.h"
 #include "themeapplier.h"
@@ -62,7 +70,9 @@ class Tarnwick : public QMainWindow,
                  public VirtualTxHost,
                  public DevicePageHost,
                  public WizardHost,
-                 public DongleConfiguratorHost
+                 public DongleConfiguratorHost,
+                 public DeviceListHost,
+                 public ParameterWriterHost
 {
     Q_OBJECT
 
@@ -90,6 +100,23 @@ public:
     // Returns the standard button pressed.
     int ShowMessageBox(const QString &text, int icon, int buttons) override;
     int ExecModalBlurred(QDialog *dialog) override;
+
+    // Parameter writers and register reads (tarnwick_params.cpp).
+    bool TakeActiveTimer(ActiveTimerRef *out);
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive);
+    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive);
+    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive);
+    bool ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes);
+    static int SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox);
+    bool ReadParamIntoSpinBox(SpinBoxParam *p);
+    static bool GetWordFromReply(const QByteArray &bytes, unsigned index, quint16 *out);
+    bool ReadDeviceRegisterBlock(quint8 unit, DataBlock *name, OctetValue *type);
+    static QString FormatHex(bool hex, quint8 value);
+    void OnReadError();
+    QTimer *PollTimer() const override { return pollTimer; }
+    QTimer *ProvisioningTimer() const override { return provisioningTimer; }
+    int SelectedFirmwareMajor() const override { return selectedFirmwareMajor; }
+    bool UnitZeroSelected() const override;
     static QGraphicsBlurEffect *NewBlurEffect(QObject *parent);
     void BeginModalBlur(bool blur, bool disableMainControls) override;
     void EndModalBlur(bool blur, bool enableMainControls) override;
@@ -127,6 +154,29 @@ public:
     bool IsInNetworkList(const QString &idText) const;
     COMportWizard &DongleWizard() { return dongleWizard; }
 
+    // The device list (tarnwick_devicelist.cpp).
+    static constexpr int DeviceCount = 256;
+    bool IsShowMode() const override;
+    bool IsNightTheme() const override;
+    void ApplyNightRewrite(QString &sheet) const override;
+    QButtonGroup &DeviceButtonGroup() override;
+    void OnShowEntryEdited() override;
+    QString DeviceTypeName(int productType) const;
+    const DeviceDisplayInfo &DeviceEntry(int unit) const { return deviceEntries[unit]; }
+    int SelectedUnit() const override { return selectedUnit; }
+    // The unit the next poll tick probes.
+    int ScanUnit() const { return scanUnit; }
+    void RegisterDetectedDevice(int unit, bool present);
+    void ClearDeviceEntry();
+    void ClearDeviceList();
+    void RebuildDeviceList(bool suppressUnitZero = false);
+    void LayoutDeviceEntries(std::vector<int> units, int firstRow);
+    void CountDeviceStates(const DeviceDisplayInfo &entry, DeviceStateCounts &counts) const;
+    void UpdateDeviceListHeader(const QStringList &systemIds, const QString &showName);
+    void UpdateSortButtons(int column);
+    // Widens the detection range to a unit found outside it, and says so.
+    void WidenDetectionRange(quint8 unit);
+
     // Keeps the transmitter's settings and saves the settings file.
     void StoreVirtualTxConfig(VirtualTxConfig config) override;
 
@@ -146,6 +196,15 @@ public slots:
     void FinishThemeToggle();
     void OnCelsiusClicked();
     void OnFahrenheitClicked();
+    void OnSortUnitClicked();
+    void OnSortNameClicked();
+    void OnSortStateClicked();
+    void OnDevDetectRangeButtonClicked();
+
+    // Device selection (tarnwick_placeholders.cpp until it is built).
+    void OnDeviceSelected();
+    void OnUnassignedDeviceToggled(bool checked);
+    void OnNoDevicesToggled(bool checked);
 
     // Polling (tarnwick_polling.cpp).
     void NetworkReady();
@@ -189,10 +248,12 @@ private:
     void SelectCelsius(bool celsius);
 
     // Polling (tarnwick_polling.cpp).
+    void PollTick();
     void StartFirstSweep();
     void EndFirstSweep();
     void AnimateWindowGeometry();
     void SaveSettings();
+    void SweepRange(int &lo, int &hi) const;
 
     // Dongle (tarnwick_dongle.cpp).
     void FillRadioControls();
@@ -207,16 +268,26 @@ private:
     void ResetShow();
     void UpdateRangeLabels();
     void ExtractHelpFiles();
-    void UpdateSortButtons(int column);
     void RedrawChannelMap();
-    void RebuildDeviceList();
     bool LoadRecentShow();
     void ShowShowsUnavailable();
     void OpenProvisioningPages();
-    bool IsListed(int unit) const;
-    bool OnListedUnitMissed(int unit);
     bool PollSelectedDeviceGauges(int unit);
-    void RegisterDetectedDevice(int unit, bool present);
+    QString ShowSummaryText(const DeviceStateCounts &counts) const;
+    // The System ID labels of the show header.
+    bool ShowIdLabel(int k);
+    bool StyleShowIdLabel(int index);
+    QString ExpectedDevicesTooltip(const QString &systemId) const;
+
+    // Device list (tarnwick_devicelist.cpp).
+    void CreateDeviceEntries();
+    void UncheckDeviceButton(QAbstractButton *button);
+    bool IsListed(int unit) const;
+    // A listed unit missed its probe: true keeps the sweep on it for one
+    // more try, false when the device has now been dropped.
+    bool OnListedUnitMissed(int unit);
+    // The selected device left the list: back to the empty device pane.
+    void DropSelectedDevice();
 
     // 1. The form. The style builders read the settings' night flag through
     // a pointer; the progress box takes them at construction.
@@ -242,11 +313,14 @@ private:
     ConfigData configData;
     // 12.
     ConfigManager configManager;
+    ParameterWriter paramWriter;
     // The dongle's AT scripts and the wait around them.
     DongleScripts dongleScripts;
     std::unique_ptr<DongleConfigurator> dongleConfigurator;
     // 13. A separate top-level window.
     VirtualTx virtualTx;
+    // 14. One entry per unit number; entry 0 holds devices without one.
+    DeviceDisplayInfo deviceEntries[DeviceCount];
     // 15. The full layout's geometry, for the growth animation.
     QSize fullWindowSize;
     QPoint fullMainStackPos;
@@ -273,10 +347,14 @@ private:
     bool hintShown = false;
     // 18-20.
     bool sweepActive = false;
+    bool pollTickRunning = false;
     int scanUnit = 0;
     bool listHasDevices = false;
     bool provisionAfterSetup = false;
     int selectedUnit = 0;
+    // Firmware major version of the selected device; 4 and up take writes
+    // without send delays.
+    int selectedFirmwareMajor = 0;
     // Set once a setup script has configured the dongle in this run; only
     // such a dongle is reset at shutdown.
     bool dongleConfiguredThisRun = false;
@@ -288,6 +366,11 @@ private:
     QList<QPair<QLabel *, QString>> showIdLabels;
     // 25.
     int currentSubShow = -1;
+    // The show in use; the entries' show identities are the working copy
+    // of its sub-show for the current System ID.
+    ShowInfo currentShow;
+    QStringList headerSystemIds;
+    QString headerShowName;
     // 26. The window-growth sequence; the sequence is a child of the window
     // and owns its groups, which own their animations.
     QPropertyAnimation *titleBarSizeAnim = nullptr;

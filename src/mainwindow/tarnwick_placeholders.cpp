@@ -4,32 +4,38 @@
 
 #include "tarnwick.h"
 
-// Device list: the selected entry's detected type.
-int Tarnwick::SelectedDeviceType() const
-{
-    return 0;
-}
 
-// Device list: rebuilt in the sort order.
-void Tarnwick::RebuildDeviceList()
+// Device selection: reads and shows the clicked device.
+void Tarnwick::OnDeviceSelected()
 {
 }
 
-// Device list: the sort buttons' marks and the list order.
-void Tarnwick::UpdateSortButtons(int column)
+// Device selection: the entry of devices without a unit number.
+void Tarnwick::OnUnassignedDeviceToggled(bool checked)
 {
-    Q_UNUSED(column);
+    Q_UNUSED(checked);
 }
 
-// Shows: a new, empty, unsaved show.
-void Tarnwick::ResetShow()
+// Device selection: the "no devices" entry.
+void Tarnwick::OnNoDevicesToggled(bool checked)
+{
+    Q_UNUSED(checked);
+}
+
+// Shows: the tooltip text that sums up a sub-show.
+QString Tarnwick::ShowSummaryText(const DeviceStateCounts &counts) const
+{
+    Q_UNUSED(counts);
+    return QString();
+}
+
+
+// Detection range: the range dialog.
+void Tarnwick::OnDevDetectRangeButtonClicked()
 {
 }
 
-// Shows: the detection range's labels.
-void Tarnwick::UpdateRangeLabels()
-{
-}
+
 
 // Shows: saves the current show; the bool contract stands already.
 bool Tarnwick::OnSaveShowClicked()
@@ -48,11 +54,6 @@ bool Tarnwick::LoadRecentShow()
     return false;
 }
 
-// Shows: a dongle type without a show radio type has no shows.
-void Tarnwick::ShowShowsUnavailable()
-{
-    ui.showButtonBarWidget->setEnabled(false);
-}
 
 // Provisioning: the pages for new devices. Until they exist the network
 // goes straight on to the first sweep.
@@ -61,26 +62,6 @@ void Tarnwick::OpenProvisioningPages()
     StartFirstSweep();
 }
 
-// Device list: whether the unit has a detected entry.
-bool Tarnwick::IsListed(int unit) const
-{
-    Q_UNUSED(unit);
-    return false;
-}
-
-// Device list: a listed unit missed its probe; true keeps the sweep on it.
-bool Tarnwick::OnListedUnitMissed(int unit)
-{
-    Q_UNUSED(unit);
-    return false;
-}
-
-// Device list: a device answered its probe (or went away).
-void Tarnwick::RegisterDetectedDevice(int unit, bool present)
-{
-    Q_UNUSED(unit);
-    Q_UNUSED(present);
-}
 
 // Sensor gauges: polls the selected device's gauges; true when it ran.
 bool Tarnwick::PollSelectedDeviceGauges(int unit)

@@ -28,6 +28,15 @@ constexpr int NoSizeLimit = 16777215;
 
 } // namespace
 
+// The range the sweep runs over. The store corrects the saved range, but a
+// start of 0 would never end the first sweep and an end past 255 would run
+// off the list, so the sweep keeps to 1 <= lo <= hi <= 255 itself.
+void Tarnwick::SweepRange(int &lo, int &hi) const
+{
+    lo = int(qBound<quint32>(1, configData.searchStart, 255));
+    hi = int(qBound<quint32>(quint32(lo), configData.searchEnd, 255));
+}
+
 void Tarnwick::SaveSettings()
 {
     configManager.SaveConfig(configData);
@@ -50,21 +59,31 @@ void Tarnwick::StartFirstSweep()
     // The progress box is still up from the dongle configuration; with the
     // System ID it also warns about other transmitters on that ID.
     ShowProgressMessage(QStringLiteral("Detecting devices ..."), configData.radio.PaddedIdText());
-    scanUnit = int(configData.searchStart);
+    int hi = 0;
+    SweepRange(scanUnit, hi);
     sweepActive = true;
     pollTimer->start(FirstSweepIntervalMs);
 }
 
 void Tarnwick::OnAutoSendTimer()
 {
-    // A frame is being written: leave the link alone until the next tick.
+    // A frame is being written, or this tick's own probe is still waiting
+    // for its reply (the wait processes events, so the timer can fire
+    // inside it): leave the link alone until the next tick. A nested tick
+    // would probe the same unit again and count one silence twice.
     QMutex &mutex = commMgr.Serial().Mutex();
-    if (!mutex.tryLock(0)) {
+    if (pollTickRunning || !mutex.tryLock(0)) {
         commMgr.Log(QStringLiteral("Inf"), QStringLiteral("Poll skipped ... CommMgr busy."));
         return;
     }
     mutex.unlock();
+    pollTickRunning = true;
+    PollTick();
+    pollTickRunning = false;
+}
 
+void Tarnwick::PollTick()
+{
     if (!sweepActive) {
         commMgr.SendIdlePacket();
         return;
@@ -87,8 +106,9 @@ void Tarnwick::OnAutoSendTimer()
         return;   // probed once more on the next tick
     }
 
-    const int lo = int(configData.searchStart);
-    const int hi = int(configData.searchEnd);
+    int lo = 0;
+    int hi = 0;
+    SweepRange(lo, hi);
     scanUnit = unit == 0 ? lo : unit + 1;
     const int percent = qMax(0, scanUnit - lo) * 100 / (hi - lo + 1);
 
@@ -142,7 +162,10 @@ void Tarnwick::AnimateWindowGeometry()
 void Tarnwick::OnAnimFinished()
 {
     setFixedSize(fullWindowSize);
-    scanUnit = listHasDevices ? int(configData.searchStart) : 0;
+    int lo = 0;
+    int hi = 0;
+    SweepRange(lo, hi);
+    scanUnit = listHasDevices ? lo : 0;
     pollTimer->start(PollIntervalMs);
     ui.mainStackedWidget->setCurrentIndex(FullLayoutPage);
     for (QWidget *widget : {static_cast<QWidget *>(ui.showDetailsTitleLabel), ui.showButtonBarWidget,

@@ -77,11 +77,17 @@ void Tarnwick::SetUpThemeApplier()
         // only if it was running: a poll stopped after a failed
         // reconfiguration stays stopped.
         const bool polling = pollTimer && pollTimer->isActive();
+        const int interval = polling ? pollTimer->interval() : 0;
         if (pollTimer)
             pollTimer->stop();
         RebuildDeviceList();
         if (polling)
-            pollTimer->start(PollIntervalMs);
+            pollTimer->start(interval);
+    };
+    hooks.updateDeviceListHeader = [this] { UpdateDeviceListHeader(headerSystemIds, headerShowName); };
+    hooks.restyleDeviceListEntries = [this] {
+        for (int unit = 1; unit < DeviceCount; ++unit)
+            deviceEntries[unit].ApplyThemeStyle();
     };
     hooks.restyleVirtualTx = [this] {
         if (virtualTx.isVisible())

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QSet>
 
 #include "stylebuilder.h"
 #include "tarnwickform.h"
@@ -58,7 +59,22 @@ void ThemeApplier::ApplyTheme()
 
 void ThemeApplier::ApplyThemeStyleSheets()
 {
+    if (!m_formSheetsTaken) {
+        QSet<QString> dayNames;
+        for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(false))
+            dayNames.insert(QLatin1String(entry.objectName));
+        for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(true)) {
+            const QString name = QLatin1String(entry.objectName);
+            if (QWidget *widget = Widget(entry.objectName); widget && !dayNames.contains(name))
+                m_formSheets.insert(name, widget->styleSheet());
+        }
+        m_formSheetsTaken = true;
+    }
     const bool night = m_styles->IsNight();
+    if (!night) {
+        for (auto it = m_formSheets.cbegin(); it != m_formSheets.cend(); ++it)
+            Widget(it.key().toLatin1().constData())->setStyleSheet(it.value());
+    }
     for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(night)) {
         if (QWidget *widget = Widget(entry.objectName))
             widget->setStyleSheet(QString::fromUtf8(entry.styleSheet));

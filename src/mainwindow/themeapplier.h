@@ -61,4 +61,8 @@ private:
     StyleBuilder *m_styles;
     Hooks m_hooks;
     QHash<QString, QWidget *> m_widgets;
+    // The form's own sheets of the widgets that only the night set styles,
+    // taken before the first switch: the day look puts them back.
+    QHash<QString, QString> m_formSheets;
+    bool m_formSheetsTaken = false;
 };

@@ -10,6 +10,7 @@
 #include "logfile.h"
 #include "tarnwick.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
@@ -305,6 +306,38 @@ private slots:
             QLatin1String("QPushButton {font-family:Consolas;font-size:14px;}")));
         QVERIFY(window->Form().celsiusButton->isChecked());
         QCOMPARE(window->Form().tempMinLabel->text(), QStringLiteral("0"));
+    }
+
+    // The switch pauses the poll while the list is rebuilt; a poll that had
+    // been stopped (after a failed reconfiguration) must stay stopped.
+    void themeSwitchKeepsThePollAsItWas_data()
+    {
+        QTest::addColumn<int>("interval");   // 0: not running
+        QTest::newRow("polling") << 245;
+        QTest::newRow("idle frames") << 955;
+        QTest::newRow("stopped") << 0;
+    }
+
+    void themeSwitchKeepsThePollAsItWas()
+    {
+        QFETCH(int, interval);
+        auto window = NewWindow();
+        auto *poll = window->findChild<QTimer *>(QStringLiteral("pollTimer"));
+        if (interval > 0)
+            poll->start(interval);
+        const bool night = window->Config().useNightTheme;
+
+        window->OnThemeButtonClicked();
+        QVERIFY(window->Progress().isVisible());
+        window->FinishThemeToggle();
+        QCOMPARE(window->Config().useNightTheme, !night);
+        QVERIFY(!window->Progress().isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(poll->isActive(), interval > 0);
+        if (interval > 0)
+            QCOMPARE(poll->interval(), interval);
+        poll->stop();
+        ShutDown(window);
     }
 
 private:

@@ -263,20 +263,19 @@ void TestTheme::toggleTwiceGivesEverySheetBack_data()
 {
     QTest::addColumn<bool>("startNight");
     QTest::addColumn<QString>("accent");
-    QTest::addColumn<QStringList>("kept");   // widgets whose sheet stays from the other theme
 
-    const QStringList nightOnly{"deviceDetailsWidget", "dongleManualChanWidget", "provisionOverrideCheckBox"};
-    QTest::newRow("day, no accent") << false << "" << nightOnly;
-    QTest::newRow("night, no accent") << true << "" << QStringList();
-    QTest::newRow("day, accent") << false << kAccent << nightOnly;
-    QTest::newRow("night, accent") << true << kAccent << QStringList();
+    // The widgets that only the night set styles get the form's own sheets
+    // back in the day look, so that nothing stays in night colours.
+    QTest::newRow("day, no accent") << false << "";
+    QTest::newRow("night, no accent") << true << "";
+    QTest::newRow("day, accent") << false << kAccent;
+    QTest::newRow("night, accent") << true << kAccent;
 }
 
 void TestTheme::toggleTwiceGivesEverySheetBack()
 {
     QFETCH(bool, startNight);
     QFETCH(QString, accent);
-    QFETCH(QStringList, kept);
 
     ThemedForm themed(startNight);
     themed.applier.SetAccentColour(accent);
@@ -290,7 +289,7 @@ void TestTheme::toggleTwiceGivesEverySheetBack()
     QVERIFY(Differences(first, other).size() > 80);
 
     themed.Toggle();
-    QCOMPARE(Differences(themed.Snapshot(), first), kept);
+    QCOMPARE(Differences(themed.Snapshot(), first), QStringList());
 }
 
 void TestTheme::noWarningInEitherTheme()

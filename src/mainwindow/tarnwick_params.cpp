@@ -1,0 +1,78 @@
+// The parameter writers and register reads that the main window's controls
+// and the device pages share, and the end of a failed read of the selected
+// device.
+
+#include "tarnwick.h"
+
+#include <QMessageBox>
+
+bool Tarnwick::TakeActiveTimer(ActiveTimerRef *out)
+{
+    return paramWriter.TakeActiveTimer(out);
+}
+
+bool Tarnwick::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive)
+{
+    return paramWriter.WriteParamByte(unit, octet, readbackUnit, interactive);
+}
+
+bool Tarnwick::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive)
+{
+    return paramWriter.WriteParamBlock(unit, data, address, interactive);
+}
+
+bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive)
+{
+    return paramWriter.WriteParamWord(address, value, ignored, interactive);
+}
+
+bool Tarnwick::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)
+{
+    return paramWriter.ReadBackBlock(unit, address, size, bytes);
+}
+
+int Tarnwick::SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox)
+{
+    return ParameterWriter::SwapSliderAndSpinBox(toSpinBox, slider, spinBox);
+}
+
+bool Tarnwick::ReadParamIntoSpinBox(SpinBoxParam *p)
+{
+    return paramWriter.ReadParamIntoSpinBox(p);
+}
+
+bool Tarnwick::GetWordFromReply(const QByteArray &bytes, unsigned index, quint16 *out)
+{
+    return ParameterWriter::GetWordFromReply(bytes, index, out);
+}
+
+bool Tarnwick::ReadDeviceRegisterBlock(quint8 unit, DataBlock *name, OctetValue *type)
+{
+    return paramWriter.ReadDeviceRegisterBlock(unit, name, type);
+}
+
+QString Tarnwick::FormatHex(bool hex, quint8 value)
+{
+    return ParameterWriter::FormatHex(hex, value);
+}
+
+bool Tarnwick::UnitZeroSelected() const
+{
+    const DeviceDisplayInfo &unitZero = deviceEntries[0];
+    return selectedUnit == 0 && unitZero.inUse && unitZero.button && unitZero.button->isChecked();
+}
+
+void Tarnwick::OnReadError()
+{
+    DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
+    const QString text = entry.button->text();
+    const QString name = text.isEmpty() ? QStringLiteral("this device") : QLatin1Char('\'') + text + QLatin1Char('\'');
+    ShowMessageBox(QStringLiteral("A communication error occurred while\nreading data from %1.\n\n"
+                                  "Reselect the device to try again.")
+                       .arg(name),
+                   QMessageBox::Critical, QMessageBox::Ok);
+    UncheckDeviceButton(entry.button);
+    const bool wasUnitZero = selectedUnit == 0;
+    selectedUnit = 0;
+    RebuildDeviceList(wasUnitZero);
+}
