@@ -3,6 +3,8 @@
 #include "tarnwick.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QEasingCurve>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -70,6 +72,7 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     , idPulsator(this)
     , modalBlur(this, this)
     , messageBoxes(this, styles, modalBlur)
+    , commonSettings(ui, *this, this)
 {
     deviceButtonGroup.setExclusive(true);
 
@@ -302,6 +305,10 @@ void Tarnwick::ConnectSignals()
     connect(ui.celsiusButton, &QPushButton::clicked, this, &Tarnwick::OnCelsiusClicked);
     connect(ui.fahrenheitButton, &QPushButton::clicked, this, &Tarnwick::OnFahrenheitClicked);
     connect(ui.saveShowButton, &QPushButton::clicked, this, &Tarnwick::OnSaveShowClicked);
+    commonSettings.Connect();
+    connect(ui.devNameLineEdit, &QLineEdit::editingFinished, this, &Tarnwick::OnDoneEditingDeviceName);
+    connect(ui.unitNumberComboBox, QOverload<int>::of(&QComboBox::activated), this, &Tarnwick::OnUnitNumAssigned);
+    connect(ui.rfTxPowerComboBox, QOverload<int>::of(&QComboBox::activated), this, &Tarnwick::OnRfTxPowerAssigned);
     connect(ui.sortUnitButton, &QPushButton::clicked, this, &Tarnwick::OnSortUnitClicked);
     connect(ui.sortNameButton, &QPushButton::clicked, this, &Tarnwick::OnSortNameClicked);
     connect(ui.sortStateButton, &QPushButton::clicked, this, &Tarnwick::OnSortStateClicked);

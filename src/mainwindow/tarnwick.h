@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "commondevicesettings.h"
+#include "commonsettingshost.h"
 #include "communicationsmanager.h"
 #include "comportwizard.h"
 #include "configdata.h"
@@ -37,6 +39,9 @@
 #include "progressdialog.h"
 #include "sensorgauge.h"
 #include "showinfo.h"
+#include "systemidvalue.h"
+#include "legacyversion.h"
+#include "deviceinforeply.h"
 #include "stylebuilder.h"
 #include "tarnwickform.h"
 #include "themeapplier.h"
@@ -72,7 +77,8 @@ class Tarnwick : public QMainWindow,
                  public WizardHost,
                  public DongleConfiguratorHost,
                  public DeviceListHost,
-                 public ParameterWriterHost
+                 public ParameterWriterHost,
+                 public CommonSettingsHost
 {
     Q_OBJECT
 
@@ -86,7 +92,7 @@ public:
     ~Tarnwick() override;
 
     const ConfigData &Config() const { return configData; }
-    CommunicationsManager &Comms() { return commMgr; }
+    CommunicationsManager &Comms() override { return commMgr; }
     Ui_TarnwickClass &Form() override { return ui; }
 
     // The arrow that marks System IDs in the ID selectors and captions, and
@@ -102,10 +108,10 @@ public:
     int ExecModalBlurred(QDialog *dialog) override;
 
     // Parameter writers and register reads (tarnwick_params.cpp).
-    bool TakeActiveTimer(ActiveTimerRef *out);
-    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive);
-    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive);
-    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive);
+    bool TakeActiveTimer(ActiveTimerRef *out) override;
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) override;
+    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive) override;
+    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive) override;
     bool ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes);
     static int SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox);
     bool ReadParamIntoSpinBox(SpinBoxParam *p);
@@ -117,6 +123,11 @@ public:
     QTimer *ProvisioningTimer() const override { return provisioningTimer; }
     int SelectedFirmwareMajor() const override { return selectedFirmwareMajor; }
     bool UnitZeroSelected() const override;
+    int SelectedFirmwareMinor() const override { return selectedVersion.minor; }
+    int SelectedIdIndex() const override { return selectedIdIndex; }
+    const RadioSettings &RadioConfig() const override { return configData.radio; }
+    WizardHost &MaskEditorHost() override { return *this; }
+    ImagePulsator *ChannelsPulsator() override { return &channelsPulsator; }
     static QGraphicsBlurEffect *NewBlurEffect(QObject *parent);
     void BeginModalBlur(bool blur, bool disableMainControls) override;
     void EndModalBlur(bool blur, bool enableMainControls) override;
@@ -134,6 +145,13 @@ public:
     QIcon ThemedIcon(const QString &resource, bool mirror) const override;
     QPixmap ThemedPixmap(const QString &resource, bool mirror) const override;
     void ApplyTheme();
+
+    // Text helpers of the selected device (tarnwick_selection.cpp).
+    static bool ContainsUnprintable(const QString &text);
+    static SystemIdValue FormatHexId(quint16 value);
+    // The 20 name bytes as written to a device: UTF-8 cut before a character
+    // that would not fit whole, zero-padded; `name` becomes their text.
+    static QByteArray DeviceNameBytes(QString &name);
 
     // The dongle hand-over (tarnwick_dongle.cpp).
     QWidget *DialogParent() override { return this; }
@@ -168,6 +186,8 @@ public:
     int ScanUnit() const { return scanUnit; }
     void RegisterDetectedDevice(int unit, bool present);
     void ClearDeviceEntry();
+    // Forgets the selection and reads the device whose entry is checked.
+    void ResetSelectedDevice();
     void ClearDeviceList();
     void RebuildDeviceList(bool suppressUnitZero = false);
     void LayoutDeviceEntries(std::vector<int> units, int firstRow);
@@ -201,10 +221,14 @@ public slots:
     void OnSortStateClicked();
     void OnDevDetectRangeButtonClicked();
 
-    // Device selection (tarnwick_placeholders.cpp until it is built).
+    // The selected device (tarnwick_selection.cpp).
     void OnDeviceSelected();
-    void OnUnassignedDeviceToggled(bool checked);
-    void OnNoDevicesToggled(bool checked);
+    void OnUnassignedDeviceToggled(bool on);
+    void OnNoDevicesToggled(bool on);
+    void OnDoneEditingDeviceName();
+    void OnDeviceNameEdited();
+    void OnUnitNumAssigned(int index);
+    void OnRfTxPowerAssigned(int index);
 
     // Polling (tarnwick_polling.cpp).
     void NetworkReady();
@@ -246,6 +270,22 @@ private:
     void InvalidateUnknownDongleRecords();
     void SetMaskFonts();
     void SelectCelsius(bool celsius);
+
+    // The selected device (tarnwick_selection.cpp).
+    void ShowSelectedDevice();
+    bool ReadDeviceInfo();
+    bool CheckFirmwareGeneration();
+    void FillUnitNumberCombo();
+    void UpdatePrivateIdToolTip();
+    bool WriteDeviceName(quint8 unit, QString &name);
+    void StoreDeviceName(const QString &name);
+    bool ApplyUnitNumberChange(int newUnit);
+    bool SelectionStillValid();
+    bool ReadCommonRfRegisters();
+    bool ReadCommonDmxRegisters();
+    bool SetUpGaugesForSelectedDevice();
+    bool ShowDevicePage();
+    void OfferShowUpdateForUnitChange(int oldUnit, int newUnit);
 
     // Polling (tarnwick_polling.cpp).
     void PollTick();
@@ -335,6 +375,8 @@ private:
     ImagePulsator idPulsator;
     ModalBlur modalBlur;
     MessageBoxPresenter messageBoxes;
+    // The DMX and radio settings that every device model shares.
+    CommonDeviceSettings commonSettings;
     // 17. Children of the window.
     QTimer *hintTimer = nullptr;
     QTimer *pollTimer = nullptr;
@@ -355,6 +397,18 @@ private:
     // Firmware major version of the selected device; 4 and up take writes
     // without send delays.
     int selectedFirmwareMajor = 0;
+    // What the selected device said of itself when it was read; the unit it
+    // was read from, which every write meant for it must still match.
+    int selectionUnit = 0;
+    LegacyVersion selectedVersion;
+    DeviceInfoReply selectedInfo;
+    QString selectedSerial;
+    SystemIdValue selectedIds[4];   // ID0-ID2 and the public ID
+    int selectedIdIndex = 3;
+    int selectedTxPower = -1;
+    // Serials whose out-of-date warning was shown in this run.
+    QStringList warnedSerials;
+    bool newerFirmwareNoticeShown = false;
     // Set once a setup script has configured the dongle in this run; only
     // such a dongle is reset at shutdown.
     bool dongleConfiguredThisRun = false;

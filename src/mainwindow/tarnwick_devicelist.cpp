@@ -180,6 +180,12 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
     if (wasEnabled)
         ui.deviceListWidget->setEnabled(false);
 
+    // The selected device has left the list: nothing may be written to the
+    // unit it had, so the empty device pane comes back. This comes first, so
+    // that checking the unit-0 row below never reads a vanished device.
+    if (!deviceEntries[selectedUnit].inUse)
+        DropSelectedDevice();
+
     DeviceDisplayInfo &unitZero = deviceEntries[0];
     UncheckDeviceButton(unitZero.button);
     unitZero.container->hide();
@@ -199,13 +205,18 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
             CountDeviceStates(entry, counts);
             if (entry.show.productType != 0)
                 ++inShow;
+            const bool inShow = entry.show.productType != 0;
             if (entry.inUse) {
                 ++detected;
             } else {
-                UncheckDeviceButton(entry.button);
-                entry.container->hide();
+                if (entry.button->isChecked())
+                    UncheckDeviceButton(entry.button);
+                // Rows the layout shows again are left up: hiding and showing
+                // every expected row made each rebuild of a large show slow.
+                if (!inShow)
+                    entry.container->hide();
             }
-            if (entry.show.productType != 0 || entry.inUse)
+            if (inShow || entry.inUse)
                 listed.push_back(unit);
         }
         if (currentSubShow >= 0 && currentSubShow < showIdLabels.size())
@@ -246,7 +257,8 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
             if (entry.inUse) {
                 listed.push_back(unit);
             } else {
-                UncheckDeviceButton(entry.button);
+                if (entry.button->isChecked())
+                    UncheckDeviceButton(entry.button);
                 entry.container->hide();
             }
         }
@@ -265,10 +277,6 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
         listHasDevices = !listed.empty();
     }
 
-    // The selected device has left the list: nothing may be written to the
-    // unit it had, so the empty device pane comes back.
-    if (selectedUnit != 0 && !deviceEntries[selectedUnit].inUse)
-        DropSelectedDevice();
     if (rows > 0 && selectedUnit == 0 && !(showMode && unitZero.inUse)) {
         ui.operationStackedWidget->setCurrentIndex(0);
         ui.hintStackedWidget->setCurrentIndex(2);
@@ -373,10 +381,18 @@ void Tarnwick::UpdateDeviceListHeader(const QStringList &systemIds, const QStrin
 
 void Tarnwick::DropSelectedDevice()
 {
+    const bool hadDevice = selectedUnit != 0;
     selectedUnit = 0;
     ui.commonVelkra_Button->setChecked(true);
     ui.commonStackedWidget->setCurrentIndex(1);
-    ui.operationStackedWidget->setCurrentIndex(0);
+    if (hadDevice)
+        ui.operationStackedWidget->setCurrentIndex(0);
+}
+
+void Tarnwick::ResetSelectedDevice()
+{
+    selectedUnit = 0;
+    OnDeviceSelected();
 }
 
 void Tarnwick::UpdateRangeLabels()

@@ -5,21 +5,18 @@
 #include "tarnwick.h"
 
 
-// Device selection: reads and shows the clicked device.
-void Tarnwick::OnDeviceSelected()
+// Device pages: the page of the selected device's family, read from the
+// device; false when the read failed.
+bool Tarnwick::ShowDevicePage()
 {
+    return true;
 }
 
-// Device selection: the entry of devices without a unit number.
-void Tarnwick::OnUnassignedDeviceToggled(bool checked)
+// Shows: the offer to move the show entry along with a unit-number change.
+void Tarnwick::OfferShowUpdateForUnitChange(int oldUnit, int newUnit)
 {
-    Q_UNUSED(checked);
-}
-
-// Device selection: the "no devices" entry.
-void Tarnwick::OnNoDevicesToggled(bool checked)
-{
-    Q_UNUSED(checked);
+    Q_UNUSED(oldUnit);
+    Q_UNUSED(newUnit);
 }
 
 // Shows: the tooltip text that sums up a sub-show.
@@ -82,4 +79,11 @@ void Tarnwick::AnimateHelpHint()
 
 void Tarnwick::OnHelpHintAnimFinished()
 {
+}
+
+
+// Sensor gauges: set up for the selected device and read once.
+bool Tarnwick::SetUpGaugesForSelectedDevice()
+{
+    return true;
 }

@@ -71,8 +71,10 @@ void Tarnwick::OnAutoSendTimer()
     // for its reply (the wait processes events, so the timer can fire
     // inside it): leave the link alone until the next tick. A nested tick
     // would probe the same unit again and count one silence twice.
+    if (pollTickRunning)
+        return;
     QMutex &mutex = commMgr.Serial().Mutex();
-    if (pollTickRunning || !mutex.tryLock(0)) {
+    if (!mutex.tryLock(0)) {
         commMgr.Log(QStringLiteral("Inf"), QStringLiteral("Poll skipped ... CommMgr busy."));
         return;
     }
@@ -101,6 +103,8 @@ void Tarnwick::PollTick()
     }
 
     if (answered) {
+        // An answer ends a run of misses: the next silence is a first one.
+        deviceEntries[unit].missLogged = false;
         RegisterDetectedDevice(reportedUnit, true);
     } else if (IsListed(unit) && OnListedUnitMissed(unit)) {
         return;   // probed once more on the next tick

@@ -23,18 +23,14 @@
 #include "logfile.h"
 #include "modaldialoghelper.h"
 #include "simulateddongle.h"
+#include "runningnetwork.h"
 #include "tarnwick.h"
 
 namespace {
 
-QTimer *Timer(Tarnwick &window, const char *name)
-{
-    return window.findChild<QTimer *>(QLatin1String(name));
-}
-
 QByteArray NameBytes(const QByteArray &name)
 {
-    return name.leftJustified(20, '\0', true);
+    return RunningNetwork::NameBytes(name);
 }
 
 } // namespace
@@ -69,20 +65,19 @@ private:
     QStringList ListedRows() const;
 
     std::unique_ptr<WarningGuard> warnings;
-    FakePortEnumerator ports;
-    std::unique_ptr<Tarnwick> window;
+    RunningNetwork network;
+    Tarnwick *window = nullptr;
 };
 
 void TestDetection::init()
 {
-    QFile::remove(ConfigManager().ConfigFilePath());
-    ports.Clear();
     warnings = std::make_unique<WarningGuard>();
 }
 
 void TestDetection::cleanup()
 {
-    window.reset();
+    network.window.reset();
+    window = nullptr;
     const QStringList messages = warnings->Messages();
     warnings.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -90,40 +85,9 @@ void TestDetection::cleanup()
 
 void TestDetection::BringNetworkUp(SimulatedDongle *dongle)
 {
-    const int type = dongle ? DongleDevice900 : DongleDemo900;
-    ConfigData seed;
-    seed.radio.currentDongleType = type;
-    DongleRecord &record = seed.radio.records[type];
-    record.valid = true;
-    record.id = QStringLiteral("999");
-    record.powerLevel = QStringLiteral("0");
-    record.startChannel24GHz = QStringLiteral("AutoChan");
-    record.mask900Mhz = seed.radio.types[type].publicMask;
-    QVERIFY(ConfigManager().SaveConfig(seed));
-    if (dongle) {
-        dongle->SetIdentification("C0000");
-        ports.AddDongle(*dongle);
-    }
-
-    window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
-    Timer(*window, "goTimer")->stop();
-    window->Comms().SetPortEnumerator(&ports);
-    window->show();
-    window->Go();
-    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 1);
-    window->Form().useDongleButton->click();
-    QVERIFY(Timer(*window, "networkReadyTimer")->isActive());
-    Timer(*window, "networkReadyTimer")->stop();
-    window->NetworkReady();
-
-    QTimer *poll = Timer(*window, "pollTimer");
-    for (int tick = 0; tick < 20 && poll->interval() == 25 && poll->isActive(); ++tick)
-        window->OnAutoSendTimer();
-    auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
-    QCOMPARE(growth->state(), QAbstractAnimation::Running);
-    growth->setCurrentTime(growth->totalDuration());
-    QCOMPARE(poll->interval(), 245);
-    QVERIFY(poll->isActive());
+    network.Start(dongle);
+    QVERIFY(network.up);
+    window = network.window.get();
 }
 
 void TestDetection::PollUntil(int unit, int maxTicks)
@@ -137,16 +101,9 @@ void TestDetection::PollUntil(int unit, int maxTicks)
     QFAIL("the sweep did not reach the unit");
 }
 
-// "<unit> <button text>" of the visible rows, top to bottom.
 QStringList TestDetection::ListedRows() const
 {
-    QMap<int, QString> rows;
-    for (int unit = 0; unit < Tarnwick::DeviceCount; ++unit) {
-        const DeviceDisplayInfo &entry = window->DeviceEntry(unit);
-        if (entry.container->isVisibleTo(window.get()))
-            rows.insert(entry.container->y(), QStringLiteral("%1 %2").arg(unit).arg(entry.button->text()));
-    }
-    return rows.values();
+    return network.ListedRows();
 }
 
 void TestDetection::demoSweepListsTheFiveDevices()
@@ -357,7 +314,7 @@ void TestDetection::failedWriteShowsOneBoxAndPollingGoesOn()
                    QStringLiteral("OK"));
     QVERIFY(!window->WriteParamByte(2, OctetValue{0x60, 7}, 2, true));
     MODAL_DIALOGS_DONE(dialogs);
-    QTimer *poll = Timer(*window, "pollTimer");
+    QTimer *poll = network.Timer("pollTimer");
     QVERIFY(poll->isActive());
     QCOMPARE(poll->interval(), 245);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "activetimerref.h"
+#include "octetvalue.h"
+
+class CommunicationsManager;
+class ImagePulsator;
+class QDialog;
+class RadioSettings;
+class WizardHost;
+
+// What the common device settings need of the main window. The writer
+// signatures are the main window's own, so its members implement them as
+// they stand.
+class CommonSettingsHost
+{
+public:
+    virtual ~CommonSettingsHost() = default;
+
+    // The parameter writers.
+    virtual bool TakeActiveTimer(ActiveTimerRef *out) = 0;
+    virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
+    virtual bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive) = 0;
+    virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive) = 0;
+    // The radio link: register reads, the timeout write and log lines.
+    virtual CommunicationsManager &Comms() = 0;
+
+    // The selected device: unit number (0 for the device without one), its
+    // firmware version, and which System ID it uses (0-2 private, 3 public).
+    virtual int SelectedUnit() const = 0;
+    virtual int SelectedFirmwareMajor() const = 0;
+    virtual int SelectedFirmwareMinor() const = 0;
+    virtual int SelectedIdIndex() const = 0;
+
+    // The current dongle type and each type's record (its channel mask).
+    virtual const RadioSettings &RadioConfig() const = 0;
+
+    // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
+    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    // Runs the dialog modally over the blurred window; its result.
+    virtual int ExecModalBlurred(QDialog *dialog) = 0;
+    // The host the channel-mask editor is built with (parent, styles, icons).
+    virtual WizardHost &MaskEditorHost() = 0;
+    // The pulsator of edit900MHzChannelsButton; one that was never set up
+    // (a 2.4 GHz dongle) ignores start and stop.
+    virtual ImagePulsator *ChannelsPulsator() = 0;
+};

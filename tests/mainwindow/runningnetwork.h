@@ -1,0 +1,88 @@
+#pragma once
+
+// The main window with its network up, for the tests that start where a
+// user would after the wizard: a saved 900 MHz dongle (DEMO, or a simulated
+// dongle on a pseudo-terminal) taken with "Use Saved Configuration", the
+// first sweep run over 1-10 and the window grown to its full layout.
+// Header only: the main-window tests include it; it needs QtTest.
+
+#include <QAbstractAnimation>
+#include <QMap>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "configmanager.h"
+#include "dongletype.h"
+#include "fakeportenumerator.h"
+#include "simulateddongle.h"
+#include "tarnwick.h"
+
+class RunningNetwork
+{
+public:
+    // Fails the calling test (QVERIFY) when the network does not come up;
+    // check window afterwards.
+    void Start(SimulatedDongle *dongle)
+    {
+        QFile::remove(ConfigManager().ConfigFilePath());
+        const int type = dongle ? DongleDevice900 : DongleDemo900;
+        ConfigData seed;
+        seed.radio.currentDongleType = type;
+        DongleRecord &record = seed.radio.records[type];
+        record.valid = true;
+        record.id = QStringLiteral("999");
+        record.powerLevel = QStringLiteral("0");
+        record.startChannel24GHz = QStringLiteral("AutoChan");
+        record.mask900Mhz = seed.radio.types[type].publicMask;
+        if (!ConfigManager().SaveConfig(seed))
+            return;
+        ports.Clear();
+        if (dongle) {
+            dongle->SetIdentification("C0000");
+            ports.AddDongle(*dongle);
+        }
+
+        window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+        Timer("goTimer")->stop();
+        window->Comms().SetPortEnumerator(&ports);
+        window->show();
+        window->Go();
+        if (window->Form().mainStackedWidget->currentIndex() != 1)
+            return;
+        window->Form().useDongleButton->click();
+        Timer("networkReadyTimer")->stop();
+        window->NetworkReady();
+
+        QTimer *poll = Timer("pollTimer");
+        for (int tick = 0; tick < 20 && poll->interval() == 25 && poll->isActive(); ++tick)
+            window->OnAutoSendTimer();
+        auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+        if (growth->state() != QAbstractAnimation::Running)
+            return;
+        growth->setCurrentTime(growth->totalDuration());
+        up = poll->isActive() && poll->interval() == 245;
+    }
+
+    QTimer *Timer(const char *name) const { return window->findChild<QTimer *>(QLatin1String(name)); }
+
+    // "<unit> <button text>" of the visible rows, top to bottom.
+    QStringList ListedRows() const
+    {
+        QMap<int, QString> rows;
+        for (int unit = 0; unit < Tarnwick::DeviceCount; ++unit) {
+            const DeviceDisplayInfo &entry = window->DeviceEntry(unit);
+            if (entry.container->isVisibleTo(window.get()))
+                rows.insert(entry.container->y(), QStringLiteral("%1 %2").arg(unit).arg(entry.button->text()));
+        }
+        return rows.values();
+    }
+
+    // Twenty name bytes as a device stores them.
+    static QByteArray NameBytes(const QByteArray &name) { return name.leftJustified(20, '\0', true); }
+
+    FakePortEnumerator ports;
+    std::unique_ptr<Tarnwick> window;
+    bool up = false;
+};

@@ -1,0 +1,291 @@
+// Selecting a device in the list of a running network: what the pane shows
+// of it (firmware and its warnings, model, serial), its name as written to
+// the device, a unit-number change whose read-back is lost, the transmit
+// power index, and that reading a device never writes to it.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "deviceregisters.h"
+#include "guitestmain.h"
+#include "logfile.h"
+#include "modaldialoghelper.h"
+#include "runningnetwork.h"
+
+namespace {
+
+constexpr quint8 Unit = 4;
+
+// The write frames the dongle saw: octet access with the write flag.
+int WriteFrames(const SimulatedDongle &dongle)
+{
+    int writes = 0;
+    for (const auto &frame : dongle.Frames(0x5D)) {
+        if (frame.bytes.size() >= 6 && quint8(frame.bytes.at(5)) == 1)
+            ++writes;
+    }
+    return writes;
+}
+
+} // namespace
+
+class TestSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { warnings = std::make_unique<WarningGuard>(); }
+    void cleanup();
+
+    void demoSixChannelDimmer();
+    void demoNameSurvivesARestart();
+    void firmwareGenerations_data();
+    void firmwareGenerations();
+    void readingWritesNothing_data();
+    void readingWritesNothing();
+    void nameBytes_data();
+    void nameBytes();
+    void unitChangeWhoseReadBackIsLost();
+    void powerIndexTheComboDoesNotHold();
+
+private:
+    void StartWith(SimulatedDongle *dongle);
+    void Select(int unit) { network.window->DeviceEntry(unit).button->click(); }
+    Ui_TarnwickClass &ui() { return network.window->Form(); }
+
+    std::unique_ptr<WarningGuard> warnings;
+    RunningNetwork network;
+};
+
+void TestSelection::cleanup()
+{
+    network.window.reset();
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestSelection::StartWith(SimulatedDongle *dongle)
+{
+    network.Start(dongle);
+    QVERIFY(network.up);
+}
+
+void TestSelection::demoSixChannelDimmer()
+{
+    StartWith(nullptr);
+    ModalDialogHelper noBoxes;
+    Select(3);
+    MODAL_DIALOGS_DONE(noBoxes);
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+    QCOMPARE(ui().devSummaryLabel->text(), QStringLiteral("Lumbra6"));
+    QCOMPARE(ui().seriesLabel->text(), QStringLiteral("[Tovrin 3 SX]"));
+    QVERIFY(ui().firmwareValue->styleSheet().isEmpty());
+    QVERIFY(QRegularExpression(QStringLiteral("^1a-[0-9a-f]{4}-[0-9a-f]{8}$"))
+                .match(ui().serialNumValue->text())
+                .hasMatch());
+    QCOMPARE(ui().devNameLineEdit->text(), QStringLiteral("900MHz T3 Lumbra6"));
+    // DEMO dongles have no broadcast "ALL" entry.
+    QCOMPARE(ui().unitNumberComboBox->findText(QStringLiteral("ALL")), -1);
+    QCOMPARE(ui().unitNumberComboBox->currentText(), QStringLiteral("3"));
+    QVERIFY(ui().sensorWidget->isVisibleTo(network.window.get()));
+    QCOMPARE(network.window->SelectedUnit(), 3);
+    QVERIFY(network.Timer("pollTimer")->isActive());
+    network.window->OnShuttingDown();
+}
+
+void TestSelection::demoNameSurvivesARestart()
+{
+    StartWith(nullptr);
+    Select(2);
+    ui().devNameLineEdit->setText(QStringLiteral("Front wash"));
+    emit ui().devNameLineEdit->editingFinished();
+    QCOMPARE(network.window->DeviceEntry(2).detected.name, QStringLiteral("Front wash"));
+    QCOMPARE(network.window->DeviceEntry(2).button->text(), QStringLiteral("Front wash"));
+    network.window->OnShuttingDown();
+    network.window.reset();
+
+    StartWith(nullptr);
+    QVERIFY(network.ListedRows().contains(QStringLiteral("2 Front wash")));
+    network.window->OnShuttingDown();
+}
+
+void TestSelection::firmwareGenerations_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<bool>("outOfDate");
+    QTest::addColumn<QString>("firstBox");   // shown on the first selection only
+
+    QTest::newRow("3.9") << 3 << 9 << "3.009" << "[Tovrin 2]" << true << "This Tovrin 2 device is at least 10 years old.";
+    QTest::newRow("4.99") << 4 << 99 << "4.099" << "[Tovrin 3]" << true
+                          << "The firmware running on this device is no longer current.";
+    QTest::newRow("4.100") << 4 << 100 << "4.100" << "[Tovrin 3 SX]" << false << "";
+    QTest::newRow("4.132") << 4 << 132 << "1.2.3.4   [2024-Jan-01]" << "" << false
+                           << "This device is running firmware that may have features that are unknown";
+    QTest::newRow("5.0") << 5 << 0 << "5.000" << "" << false
+                         << "This device is running firmware that may have features that are unknown";
+}
+
+void TestSelection::firmwareGenerations()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QString, firmware);
+    QFETCH(QString, series);
+    QFETCH(bool, outOfDate);
+    QFETCH(QString, firstBox);
+
+    SimulatedDongle dongle;
+    dongle.AddDevice(Unit);
+    dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
+    dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
+    dongle.SetLegacyVersion(Unit, quint8(major), quint8(minor));
+    SimulatedDongle::EnhancedInfo info;
+    info.version = {{1, 2, 3, 4}};
+    info.modelCode = 5;
+    dongle.SetEnhancedInfo(Unit, info);
+    StartWith(&dongle);
+
+    for (int selection = 0; selection < 2; ++selection) {
+        ModalDialogHelper dialogs;
+        if (selection == 0 && !firstBox.isEmpty())
+            dialogs.Expect(QStringLiteral("Brennick"), firstBox, QStringLiteral("OK"));
+        Select(Unit);
+        MODAL_DIALOGS_DONE(dialogs);
+        QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+        QCOMPARE(ui().firmwareValue->text(), firmware);
+        QCOMPARE(ui().seriesLabel->text(), series);
+        QCOMPARE(ui().firmwareValue->styleSheet(), outOfDate ? QStringLiteral("QLabel{color: red;}") : QString());
+        QCOMPARE(ui().firmwareValue->toolTip(),
+                 outOfDate ? QStringLiteral("Firmware version is out of date") : QString());
+        // Major 3 has no common registers to offer.
+        QCOMPARE(ui().commonDMXWidget->isEnabled(), major >= 4);
+    }
+    network.window->OnShuttingDown();
+}
+
+void TestSelection::readingWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("writes");   // frames with the write flag
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("named") << QByteArray("Stage left") << 0 << "Stage left";
+    QTest::newRow("empty name stays empty") << QByteArray() << 0 << "";
+    // Bytes that are no name at all take the type's name: all 20 octets.
+    QTest::newRow("blank device") << QByteArray(20, '\xFF') << 20 << "Lumbra4";
+}
+
+void TestSelection::readingWritesNothing()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, writes);
+    QFETCH(QString, shown);
+
+    SimulatedDongle dongle;
+    dongle.AddDevice(Unit);
+    dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
+    dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes(name));
+    dongle.SetLegacyVersion(Unit, 4, 100);
+    StartWith(&dongle);
+    dongle.ClearTraffic();
+    Select(Unit);
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+    QCOMPARE(WriteFrames(dongle), writes);
+    QCOMPARE(ui().devNameLineEdit->text(), shown);
+    if (writes > 0)
+        QCOMPARE(dongle.Registers(Unit).mid(DeviceRegister::DeviceName, 20), RunningNetwork::NameBytes("Lumbra4"));
+    network.window->OnShuttingDown();
+}
+
+void TestSelection::nameBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");   // before the zero padding
+    QTest::addColumn<QString>("kept");
+
+    const QString a19(19, QLatin1Char('a'));
+    const QString a18(18, QLatin1Char('a'));
+    const QString a17(17, QLatin1Char('a'));
+    QTest::newRow("three bytes") << "abc" << QByteArray("abc") << "abc";
+    QTest::newRow("21 ASCII") << QString(21, QLatin1Char('x')) << QByteArray(20, 'x') << QString(20, QLatin1Char('x'));
+    QTest::newRow("two-byte at the boundary") << a19 + QString::fromUtf8("\xC3\xA9")
+                                              << a19.toUtf8() << a19;
+    QTest::newRow("three-byte at the boundary") << a18 + QString::fromUtf8("\xE2\x82\xAC") << a18.toUtf8() << a18;
+    QTest::newRow("four-byte at the boundary") << a17 + QString::fromUtf8("\xF0\x9F\x92\xA1") << a17.toUtf8() << a17;
+    QTest::newRow("four-byte that fits") << QString(16, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x92\xA1")
+                                         << (QString(16, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x92\xA1")).toUtf8()
+                                         << QString(16, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x92\xA1");
+    QTest::newRow("Polish letters") << QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA") << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA")
+                                    << QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA");
+    QTest::newRow("empty") << QString() << QByteArray() << QString();
+}
+
+void TestSelection::nameBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kept);
+
+    QString written = name;
+    QCOMPARE(Tarnwick::DeviceNameBytes(written), bytes.leftJustified(20, '\0'));
+    QCOMPARE(written, kept);
+}
+
+void TestSelection::unitChangeWhoseReadBackIsLost()
+{
+    SimulatedDongle dongle;
+    dongle.AddDevice(Unit);
+    dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
+    dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
+    dongle.SetLegacyVersion(Unit, 4, 100);
+    StartWith(&dongle);
+    Select(Unit);
+
+    // The device takes 12, but every read-back from 12 is lost.
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 12, SimulatedDongle::Fault::Silence, 0, -1);
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The Unit Number change could not be confirmed."),
+                   QStringLiteral("OK"));
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The device detection range has been increased"),
+                   QStringLiteral("OK"));
+    const int index = ui().unitNumberComboBox->findText(QStringLiteral("12"));
+    ui().unitNumberComboBox->setCurrentIndex(index);
+    emit ui().unitNumberComboBox->activated(index);
+    MODAL_DIALOGS_DONE(dialogs);
+    QVERIFY(dongle.HasDevice(12));
+    QCOMPARE(network.window->Config().searchEnd, 12u);
+    QCOMPARE(network.window->ScanUnit(), 12);
+    QVERIFY(!network.window->DeviceEntry(Unit).inUse);
+    network.window->OnShuttingDown();
+}
+
+void TestSelection::powerIndexTheComboDoesNotHold()
+{
+    SimulatedDongle dongle;
+    dongle.AddDevice(Unit);
+    dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
+    dongle.SetRegister(Unit, DeviceRegister::TxPower, 77);
+    dongle.SetLegacyVersion(Unit, 4, 100);
+    StartWith(&dongle);
+    Select(Unit);
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+    QCOMPARE(ui().rfTxPowerComboBox->currentIndex(), -1);
+    QVERIFY(!LogFile::Lines().filter(QStringLiteral("transmit power index 77")).isEmpty());
+
+    // Choosing a power then writes it, and it is read back.
+    emit ui().rfTxPowerComboBox->activated(1);
+    QCOMPARE(dongle.Register(Unit, DeviceRegister::TxPower), quint8(1));
+    network.window->OnShuttingDown();
+}
+
+BRENNICK_GUI_TEST_MAIN(TestSelection)
+#include "tst_selection.moc"
