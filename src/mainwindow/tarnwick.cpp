@@ -232,31 +232,7 @@ void Tarnwick::KeepMarkerTexts()
 
 void Tarnwick::CreateSensorGauges()
 {
-    using Kind = SensorGauge::Kind;
-    gauges.push_back(std::make_unique<SensorGauge>(Kind::Voltage, ui.batteryWidget, ui.batteryProgressBar,
-                                                   ui.batteryMinLabel, ui.batteryMaxLabel,
-                                                   ui.batteryNowLabel, 0));
-    gauges.push_back(std::make_unique<SensorGauge>(Kind::Temperature, ui.tempWidget, ui.tempProgressBar,
-                                                   ui.tempMinLabel, ui.tempMaxLabel, ui.tempNowLabel, 1));
-    gauges.push_back(std::make_unique<SensorGauge>(Kind::Current, ui.currentTotalWidget,
-                                                   ui.currentTotalProgressBar, ui.currentTotalMinLabel,
-                                                   ui.currentTotalMaxLabel, ui.currentTotalNowLabel, 2));
-    const struct {
-        QWidget *area;
-        QProgressBar *bar;
-        QLabel *value;
-    } outputs[] = {
-        {ui.currentDimA_Widget, ui.currentDimA_ProgressBar, ui.currentDimA_NowLabel},
-        {ui.currentDimB_Widget, ui.currentDimB_ProgressBar, ui.currentDimB_NowLabel},
-        {ui.currentDimC_Widget, ui.currentDimC_ProgressBar, ui.currentDimC_NowLabel},
-        {ui.currentDimD_Widget, ui.currentDimD_ProgressBar, ui.currentDimD_NowLabel},
-        {ui.currentDimE_Widget, ui.currentDimE_ProgressBar, ui.currentDimE_NowLabel},
-        {ui.currentDimF_Widget, ui.currentDimF_ProgressBar, ui.currentDimF_NowLabel},
-    };
-    quint8 sensor = 3;
-    for (const auto &output : outputs)
-        gauges.push_back(std::make_unique<SensorGauge>(Kind::Current, output.area, output.bar, nullptr,
-                                                       nullptr, output.value, sensor++));
+    gaugeSet = std::make_unique<SensorGaugeSet>(*this, ui);
 }
 
 void Tarnwick::CreateHelpHint()

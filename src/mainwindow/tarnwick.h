@@ -37,7 +37,8 @@
 #include "pelora.h"
 #include "privateidmanager.h"
 #include "progressdialog.h"
-#include "sensorgauge.h"
+#include "sensorgaugehost.h"
+#include "sensorgaugeset.h"
 #include "showinfo.h"
 #include "systemidvalue.h"
 #include "legacyversion.h"
@@ -78,7 +79,8 @@ class Tarnwick : public QMainWindow,
                  public DongleConfiguratorHost,
                  public DeviceListHost,
                  public ParameterWriterHost,
-                 public CommonSettingsHost
+                 public CommonSettingsHost,
+                 public SensorGaugeHost
 {
     Q_OBJECT
 
@@ -124,6 +126,7 @@ public:
     int SelectedFirmwareMajor() const override { return selectedFirmwareMajor; }
     bool UnitZeroSelected() const override;
     int SelectedFirmwareMinor() const override { return selectedVersion.minor; }
+    int SelectedFirmwareLevel() const override { return selectedVersion.level; }
     int SelectedIdIndex() const override { return selectedIdIndex; }
     const RadioSettings &RadioConfig() const override { return configData.radio; }
     WizardHost &MaskEditorHost() override { return *this; }
@@ -283,7 +286,6 @@ private:
     bool SelectionStillValid();
     bool ReadCommonRfRegisters();
     bool ReadCommonDmxRegisters();
-    bool SetUpGaugesForSelectedDevice();
     bool ShowDevicePage();
     void OfferShowUpdateForUnitChange(int oldUnit, int newUnit);
 
@@ -312,7 +314,6 @@ private:
     bool LoadRecentShow();
     void ShowShowsUnavailable();
     void OpenProvisioningPages();
-    bool PollSelectedDeviceGauges(int unit);
     QString ShowSummaryText(const DeviceStateCounts &counts) const;
     // The System ID labels of the show header.
     bool ShowIdLabel(int k);
@@ -413,7 +414,7 @@ private:
     // such a dongle is reset at shutdown.
     bool dongleConfiguredThisRun = false;
     // 22. Voltage, temperature, total current, outputs A-F.
-    std::vector<std::unique_ptr<SensorGauge>> gauges;
+    std::unique_ptr<SensorGaugeSet> gaugeSet;
     // 23. progressBar00 ... progressBar100.
     QList<QProgressBar *> channelBars;
     // 24. showId1Label ... showId6Label with their System IDs.

@@ -72,13 +72,8 @@ void Tarnwick::mousePressEvent(QMouseEvent *event)
         return;
 
     const QPoint inSensors = ui.sensorWidget->mapFrom(this, event->pos());
-    for (const auto &gauge : gauges) {
-        QWidget *area = gauge->Container();
-        if (area->geometry().contains(inSensors)) {
-            gauge->SetSensorEnabled(!area->isEnabled());
-            return;
-        }
-    }
+    if (gaugeSet->ToggleGaugeAt(inSensors))
+        return;
 
     if (!IsDimmerType(SelectedDeviceType()))
         return;

@@ -66,10 +66,7 @@ void Tarnwick::SetMaskFonts()
 
 void Tarnwick::SelectCelsius(bool celsius)
 {
-    SensorGauge &temperature = *gauges.at(1);
-    temperature.SetCelsius(celsius);
-    temperature.UpdateMinMaxLabels();
-    temperature.UpdateNowLabel();
+    gaugeSet->SelectCelsius(celsius);
 }
 
 void Tarnwick::OnCelsiusClicked()

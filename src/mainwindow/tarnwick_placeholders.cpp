@@ -60,12 +60,6 @@ void Tarnwick::OpenProvisioningPages()
 }
 
 
-// Sensor gauges: polls the selected device's gauges; true when it ran.
-bool Tarnwick::PollSelectedDeviceGauges(int unit)
-{
-    Q_UNUSED(unit);
-    return false;
-}
 
 // Help: the help pages copied out of the resources.
 void Tarnwick::ExtractHelpFiles()
@@ -82,8 +76,3 @@ void Tarnwick::OnHelpHintAnimFinished()
 }
 
 
-// Sensor gauges: set up for the selected device and read once.
-bool Tarnwick::SetUpGaugesForSelectedDevice()
-{
-    return true;
-}

@@ -94,7 +94,10 @@ void Tarnwick::PollTick()
     const int unit = scanUnit;
     bool answered = false;
     int reportedUnit = unit;
-    if (PollSelectedDeviceGauges(unit) && unit == selectedUnit) {
+    // One gauge of the selected device is read on every tick; when the
+    // selected device is the one due, that read is its probe.
+    const bool gaugePolled = gaugeSet->PollSelectedDeviceGauge();
+    if (gaugePolled && unit == selectedUnit) {
         answered = true;
     } else {
         OctetValue octet{DeviceRegister::UnitNumber, 0};

@@ -143,8 +143,7 @@ bool Tarnwick::ReadDeviceInfo()
         }
         selectedSerial = serial.toLower();
         ui.serialNumValue->setText(selectedSerial);
-        ui.sensorWidget->show();
-        if (!SetUpGaugesForSelectedDevice())
+        if (!gaugeSet->SetUpForSelectedDevice(selectedInfo.modelCode))
             return false;
     } else {
         ui.firmwareValue->setText(QStringLiteral("%1.%2").arg(selectedVersion.major).arg(selectedVersion.minor, 3, 10,
@@ -156,7 +155,7 @@ bool Tarnwick::ReadDeviceInfo()
         const QString text = QString::fromLatin1(serial.data.left(end < 0 ? SerialSize : end));
         selectedSerial = ContainsUnprintable(text) ? QStringLiteral("S/N unassigned") : text;
         ui.serialNumValue->setText(selectedSerial);
-        ui.sensorWidget->hide();
+        gaugeSet->SetUpForSelectedDevice(0);   // no sensors: hidden, never polled
     }
 
     if (!CheckFirmwareGeneration())

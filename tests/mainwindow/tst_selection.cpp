@@ -94,6 +94,8 @@ void TestSelection::demoSixChannelDimmer()
     QCOMPARE(ui().unitNumberComboBox->findText(QStringLiteral("ALL")), -1);
     QCOMPARE(ui().unitNumberComboBox->currentText(), QStringLiteral("3"));
     QVERIFY(ui().sensorWidget->isVisibleTo(network.window.get()));
+    QCOMPARE(ui().currentDimA_Label->text(), QStringLiteral("DimABC"));
+    QCOMPARE(ui().currentDimB_Label->text(), QStringLiteral("DimDEF"));
     QCOMPARE(network.window->SelectedUnit(), 3);
     QVERIFY(network.Timer("pollTimer")->isActive());
     network.window->OnShuttingDown();
