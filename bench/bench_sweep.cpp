@@ -26,6 +26,7 @@
 #include "configmanager.h"
 #include "dongletype.h"
 #include "fakeportenumerator.h"
+#include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
 #include "testenvironment.h"
@@ -57,54 +58,14 @@ QAbstractAnimation *Growth(Tarnwick &window)
     return window.findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
 }
 
-// A fresh settings file with the saved dongle (DEMO 900 MHz, or the simulated
-// 900 MHz dongle) and the detection range, a window that takes the dongle
-// with "Use Saved Configuration", up to the point where the network is
-// ready. NetworkReady() is left to the caller. Null on failure.
-std::unique_ptr<Tarnwick> OpenNetwork(SimulatedDongle *dongle, FakePortEnumerator &ports, QTextStream &out)
+// The saved dongle taken with "Use Saved Configuration", up to the point
+// where the network is ready; NetworkReady() is left to the caller.
+bool OpenNetwork(RunningNetwork &network, SimulatedDongle *dongle, QTextStream &out)
 {
-    QFile::remove(ConfigManager().ConfigFilePath());
-    const int type = dongle ? DongleDevice900 : DongleDemo900;
-    ConfigData seed;
-    seed.searchStart = RangeLow;
-    seed.searchEnd = RangeHigh;
-    seed.radio.currentDongleType = type;
-    DongleRecord &record = seed.radio.records[type];
-    record.valid = true;
-    record.id = QStringLiteral("999");
-    record.powerLevel = QStringLiteral("0");
-    record.startChannel24GHz = QStringLiteral("AutoChan");
-    record.mask900Mhz = seed.radio.types[type].publicMask;
-    if (!ConfigManager().SaveConfig(seed)) {
-        out << "cannot write the settings file\n";
-        return nullptr;
-    }
-    if (dongle) {
-        dongle->SetIdentification("C0000");
-        ports.AddDongle(*dongle);
-    }
-
-    auto window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
-    Timer(*window, "goTimer")->stop();
-    window->Comms().SetPortEnumerator(&ports);
-    window->show();
-    window->Go();
-    if (window->Form().mainStackedWidget->currentIndex() != 1) {
-        out << "the saved dongle was not offered\n";
-        return nullptr;
-    }
-    window->Form().useDongleButton->click();
-    QTimer *ready = Timer(*window, "networkReadyTimer");
-    if (!ready->isActive()) {
-        out << "the network did not start forming\n";
-        return nullptr;
-    }
-    ready->stop();
-    if (window->Config().searchStart != RangeLow || window->Config().searchEnd != RangeHigh) {
-        out << "the detection range was not taken from the settings\n";
-        return nullptr;
-    }
-    return window;
+    if (network.Open(dongle, RangeHigh))
+        return true;
+    out << "the network did not start forming over the range " << RangeLow << "-" << RangeHigh << "\n";
+    return false;
 }
 
 // Figure 1: NetworkReady(), then the event loop until the sweep hands over
@@ -217,10 +178,10 @@ int main(int argc, char *argv[])
     std::vector<Figure> figures;
     double rebuildMs = -1.0;
     {
-        FakePortEnumerator ports;
-        std::unique_ptr<Tarnwick> window = OpenNetwork(nullptr, ports, out);
-        if (!window)
+        RunningNetwork network;
+        if (!OpenNetwork(network, nullptr, out))
             return 1;
+        Tarnwick *window = network.window.get();
         figures.push_back({QStringLiteral("DEMO first sweep 1-255, real timer"), RealTimerSweepMs(*window),
                            Units * SweepTickMs, 1.05});
         if (figures.back().measuredMs >= 0)
@@ -229,10 +190,10 @@ int main(int argc, char *argv[])
     }
     {
         SimulatedDongle dongle;   // no devices: every probe goes unanswered
-        FakePortEnumerator ports;
-        std::unique_ptr<Tarnwick> window = OpenNetwork(&dongle, ports, out);
-        if (!window)
+        RunningNetwork network;
+        if (!OpenNetwork(network, &dongle, out))
             return 1;
+        Tarnwick *window = network.window.get();
         figures.push_back({QStringLiteral("silent sweep 1-255, simulated dongle"), DirectTickSweepMs(*window),
                            Units * SilentProbeMs, 1.2});
         window->OnShuttingDown();

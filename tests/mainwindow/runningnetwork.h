@@ -4,12 +4,12 @@
 // user would after the wizard: a saved 900 MHz dongle (DEMO, or a simulated
 // dongle on a pseudo-terminal) taken with "Use Saved Configuration", the
 // first sweep run over 1-10 and the window grown to its full layout.
-// Header only: the main-window tests include it; it needs QtTest.
+// Header only: the main-window tests and bench_sweep include it.
 
 #include <QAbstractAnimation>
+#include <QFile>
 #include <QMap>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 
@@ -22,13 +22,16 @@
 class RunningNetwork
 {
 public:
-    // Fails the calling test (QVERIFY) when the network does not come up;
-    // check window afterwards.
-    void Start(SimulatedDongle *dongle)
+    // A window that took the saved dongle with "Use Saved Configuration",
+    // stopped where the network is about to be ready (NetworkReady() not
+    // called yet). False when it did not get there.
+    bool Open(SimulatedDongle *dongle, quint32 searchEnd = 10)
     {
         QFile::remove(ConfigManager().ConfigFilePath());
         const int type = dongle ? DongleDevice900 : DongleDemo900;
         ConfigData seed;
+        seed.searchStart = 1;
+        seed.searchEnd = searchEnd;
         seed.radio.currentDongleType = type;
         DongleRecord &record = seed.radio.records[type];
         record.valid = true;
@@ -37,7 +40,7 @@ public:
         record.startChannel24GHz = QStringLiteral("AutoChan");
         record.mask900Mhz = seed.radio.types[type].publicMask;
         if (!ConfigManager().SaveConfig(seed))
-            return;
+            return false;
         ports.Clear();
         if (dongle) {
             dongle->SetIdentification("C0000");
@@ -50,11 +53,22 @@ public:
         window->show();
         window->Go();
         if (window->Form().mainStackedWidget->currentIndex() != 1)
-            return;
+            return false;
         window->Form().useDongleButton->click();
-        Timer("networkReadyTimer")->stop();
-        window->NetworkReady();
+        QTimer *ready = Timer("networkReadyTimer");
+        if (!ready->isActive())
+            return false;
+        ready->stop();
+        return window->Config().searchEnd == searchEnd;
+    }
 
+    // The network up, the first sweep run by direct ticks and the window
+    // grown to its full layout; `up` tells whether it got there.
+    void Start(SimulatedDongle *dongle)
+    {
+        if (!Open(dongle))
+            return;
+        window->NetworkReady();
         QTimer *poll = Timer("pollTimer");
         for (int tick = 0; tick < 20 && poll->interval() == 25 && poll->isActive(); ++tick)
             window->OnAutoSendTimer();
