@@ -72,6 +72,10 @@ SystemIdValue Tarnwick::FormatHexId(quint16 value)
 
 void Tarnwick::OnDeviceSelected()
 {
+    // The unit-0 row reads its device from its toggle; a click on it would
+    // read the same device a second time.
+    if (sender() && sender() == deviceEntries[0].button)
+        return;
     ui.deviceListWidget->setEnabled(false);
     for (int unit = 1; unit < DeviceCount; ++unit) {
         if (deviceEntries[unit].button->isChecked()) {
@@ -151,9 +155,10 @@ bool Tarnwick::ReadDeviceInfo()
         DataBlock serial{SerialRegister, QByteArray(SerialSize, '\0')};
         if (!commMgr.ReadDataBlock(unit, serial, true))
             return false;
-        const int end = serial.data.indexOf('\0');
-        const QString text = QString::fromLatin1(serial.data.left(end < 0 ? SerialSize : end));
-        selectedSerial = ContainsUnprintable(text) ? QStringLiteral("S/N unassigned") : text;
+        // Read as names are: an erased area (0xFF bytes) is no serial number.
+        bool usable = false;
+        const QString text = DeviceName::Decode(serial.data, &usable);
+        selectedSerial = usable && !ContainsUnprintable(text) ? text : QStringLiteral("S/N unassigned");
         ui.serialNumValue->setText(selectedSerial);
         gaugeSet->SetUpForSelectedDevice(0);   // no sensors: hidden, never polled
     }
@@ -192,8 +197,10 @@ bool Tarnwick::ReadDeviceInfo()
         const QString dongleId = configData.radio.records.value(configData.radio.currentDongleType).id;
         selectedIdIndex = 3;
         for (int i = 0; i < 3; ++i) {
-            if (selectedIds[i].text == dongleId)
+            if (selectedIds[i].text == dongleId) {
                 selectedIdIndex = i;
+                break;
+            }
         }
     }
     {
@@ -325,8 +332,11 @@ void Tarnwick::OnDoneEditingDeviceName()
 
 void Tarnwick::OnDeviceNameEdited()
 {
-    if (!SelectionStillValid())
+    if (!SelectionStillValid()) {
+        const QSignalBlocker blocker(ui.devNameLineEdit);
+        ui.devNameLineEdit->setText(deviceEntries[selectedUnit].detected.name);
         return;
+    }
     QString name = ui.devNameLineEdit->text();
     if (WriteDeviceName(quint8(selectedUnit), name))
         StoreDeviceName(name);
@@ -379,10 +389,10 @@ void Tarnwick::OnUnitNumAssigned(int index)
         return;
     const QString text = ui.unitNumberComboBox->itemText(index);
     const int newUnit = text == QLatin1String("ALL") ? 0 : text.toInt();
-    if (newUnit == selectedUnit || !SelectionStillValid())
+    if (newUnit == selectedUnit)
         return;
     ui.operationStackedWidget->setEnabled(false);
-    if (ApplyUnitNumberChange(newUnit)) {
+    if (SelectionStillValid() && ApplyUnitNumberChange(newUnit)) {
         pollTimer->stop();
         if (newUnit != 0) {
             WidenDetectionRange(quint8(newUnit));
@@ -406,8 +416,16 @@ bool Tarnwick::ApplyUnitNumberChange(int newUnit)
     // The read-back from the new number may be lost while the device did
     // take it. If the old number is silent now, the device has moved:
     // follow it rather than lose it from the list.
-    OctetValue probe{DeviceRegister::UnitNumber, 0};
-    const bool moved = written || (newUnit != 0 && !commMgr.ReadOctet(oldUnit, probe, ReadAttempts));
+    bool moved = written;
+    if (!written && newUnit != 0) {
+        // The poll stays out of the probe, as it does of every write.
+        ActiveTimerRef paused;
+        TakeActiveTimer(&paused);
+        OctetValue probe{DeviceRegister::UnitNumber, 0};
+        moved = !commMgr.ReadOctet(oldUnit, probe, ReadAttempts);
+        if (paused.timer && paused.interval > 0)
+            paused.timer->start(paused.interval);
+    }
     QApplication::restoreOverrideCursor();
     if (!moved) {
         ShowMessageBox(ParameterWriter::WriteErrorText, QMessageBox::Critical, QMessageBox::Ok);
@@ -430,9 +448,9 @@ bool Tarnwick::ApplyUnitNumberChange(int newUnit)
 
 void Tarnwick::OnRfTxPowerAssigned(int index)
 {
-    if (index == selectedTxPower || index < 0 || !SelectionStillValid())
+    if (index == selectedTxPower || index < 0)
         return;
-    if (WriteParamByte(quint8(selectedUnit), OctetValue{DeviceRegister::TxPower, quint8(index)},
+    if (SelectionStillValid() && WriteParamByte(quint8(selectedUnit), OctetValue{DeviceRegister::TxPower, quint8(index)},
                        quint8(selectedUnit), true)) {
         selectedTxPower = index;
         return;
@@ -459,7 +477,11 @@ void Tarnwick::OnUnassignedDeviceToggled(bool on)
                                                         : entry.detected.name);
     entry.button->setToolTip(typeName);
     selectedUnit = 0;
+    ActiveTimerRef paused;
+    TakeActiveTimer(&paused);
     ShowSelectedDevice();
+    if (paused.timer && paused.interval > 0)
+        paused.timer->start(paused.interval);
     ui.broadcastLabel->setText(QStringLiteral("Warning:  This device has not yet been assigned a Unit Number.\n"
                                               "Configuration messages will be broadcast to ALL devices powered up on "
                                               "System ID %1.")
