@@ -1,7 +1,7 @@
 #include "virtualdevicemanager.h"
 
 #include <QDate>
-#include <QDateTime>
+#include <QRandomGenerator>
 #include <QLocale>
 
 #include "appdata.h"
@@ -236,12 +236,15 @@ bool VirtualDeviceManager::ReadDeviceSensor(quint8 unit, quint8 parameter, Senso
     SimulatedSensor &sensor = device->sensors[index];
     reading.sensor = static_cast<quint8>(index);
     reading.flags = sensor.flags;
-    const int r = static_cast<int>(QDateTime::currentMSecsSinceEpoch() % 10);
+    // Read at a fixed poll period, the clock's last digit repeats a pattern
+    // and walked the value off without end; a random step inside the
+    // sensor's own range keeps it plausible.
+    const int r = QRandomGenerator::global()->bounded(10);
     switch (parameter & 0xF0) {
     case 0x00:
-        if (r < 4 && sensor.current != 0)
+        if (r < 4 && sensor.current > sensor.lower)
             --sensor.current;
-        if (r > 6 && sensor.current != 65535)
+        if (r > 6 && sensor.current < sensor.upper)
             ++sensor.current;
         reading.value = sensor.current;
         break;

@@ -492,6 +492,18 @@ private slots:
         QCOMPARE(int(reading.value), 77);
     }
 
+    // Polled for a long time, a value stays inside its sensor's range.
+    void randomWalkStaysInItsRange()
+    {
+        VirtualDeviceManager manager;
+        QVERIFY(manager.OpenVirtualDongle(Dongle24));
+        for (int i = 0; i < 2000; ++i) {
+            SensorReading reading;
+            QVERIFY(manager.ReadDeviceSensor(1, 0x00, reading));
+            QVERIFY2(reading.value >= 40 && reading.value <= 350, qPrintable(QString::number(reading.value)));
+        }
+    }
+
     void randomWalkStaysNearItsStart()
     {
         VirtualDeviceManager manager;
