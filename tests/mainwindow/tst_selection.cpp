@@ -52,6 +52,7 @@ private slots:
     void nameBytes();
     void unitChangeWhoseReadBackIsLost();
     void powerIndexTheComboDoesNotHold();
+    void editOfADeviceThatLeftTheList();
 
 private:
     void StartWith(SimulatedDongle *dongle);
@@ -286,6 +287,38 @@ void TestSelection::powerIndexTheComboDoesNotHold()
     // Choosing a power then writes it, and it is read back.
     emit ui().rfTxPowerComboBox->activated(1);
     QCOMPARE(dongle.Register(Unit, DeviceRegister::TxPower), quint8(1));
+    network.window->OnShuttingDown();
+}
+
+// The poll drops the selected device (it stopped answering) while the user
+// is still editing its name: the edit ends with nothing written, least of
+// all to unit 0, where every device without a number would take it.
+void TestSelection::editOfADeviceThatLeftTheList()
+{
+    SimulatedDongle dongle;
+    dongle.AddDevice(Unit);
+    dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
+    dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
+    dongle.SetLegacyVersion(Unit, 4, 100);
+    dongle.AddDevice(0);
+    StartWith(&dongle);
+    Select(Unit);
+    ui().devNameLineEdit->setText(QStringLiteral("Renamed"));
+
+    dongle.RemoveDevice(Unit);
+    for (int tick = 0; tick < 30 && network.window->DeviceEntry(Unit).inUse; ++tick)
+        network.window->OnAutoSendTimer();
+    QVERIFY(!network.window->DeviceEntry(Unit).inUse);
+    QCOMPARE(network.window->SelectedUnit(), 0);
+
+    dongle.ClearTraffic();
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("This device is no longer in the device list."),
+                   QStringLiteral("OK"));
+    emit ui().devNameLineEdit->editingFinished();
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(WriteFrames(dongle), 0);
+    QVERIFY(!LogFile::Lines().filter(QStringLiteral("Write to unit 4 dropped")).isEmpty());
     network.window->OnShuttingDown();
 }
 
