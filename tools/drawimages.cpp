@@ -1,4 +1,5 @@
-// Draws the main window's images into the folder given on the command line:
+// Draws the images of the main window and the virtual transmitter into the
+// folder given on the command line:
 //   drawimages <folder>
 // Every picture is drawn here with QPainter on a transparent background, so
 // the resource tree holds nothing that was not made by this program. Colours
@@ -570,6 +571,83 @@ QImage LeftArrowIcon()
     return image;
 }
 
+// Virtual transmitter: the chase button's running wave, three LEDs lit in
+// turn along a curve.
+QImage ChaseIcon()
+{
+    QImage image = Blank(21, 21);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kSlate, 1.4));
+    QPainterPath wave;
+    wave.moveTo(2, 15);
+    wave.cubicTo(6, 3, 15, 3, 19, 15);
+    p.drawPath(wave);
+    const QPointF leds[3] = {QPointF(4, 11.5), QPointF(10.5, 6.5), QPointF(17, 11.5)};
+    for (int i = 0; i < 3; ++i)
+        DrawLed(p, leds[i], 2.8, i != 0, kAmber);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAmber.darker(130));
+    p.drawPolygon(ArrowHead(QPointF(19.5, 19), 0, 5, 2.5));
+    p.setPen(Pen(kAmber.darker(130), 1.4));
+    p.drawLine(QPointF(5, 19), QPointF(15, 19));
+    return image;
+}
+
+// Three fader caps, all at the bottom (off) or all at the top (on).
+QImage FadersIcon(bool on, int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    Smooth(p);
+    const qreal spacing = (width - 2) / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 1 + spacing * (i + 0.5);
+        p.setPen(Pen(kOutline, 1.6));
+        p.drawLine(QPointF(x, 2), QPointF(x, height - 2));
+        p.setPen(Pen(kOutline, 1));
+        p.setBrush(on ? kGreen : kSlate.lighter(140));
+        const qreal cap = on ? 4 : height - 4;
+        p.drawRoundedRect(QRectF(x - 2.8, cap - 2.5, 5.6, 5), 1.2, 1.2);
+    }
+    return image;
+}
+
+// The override button's small eye.
+QImage ShowIcon()
+{
+    QImage image = Blank(9, 9);
+    QPainter p(&image);
+    Smooth(p);
+    QPainterPath eye;
+    eye.moveTo(0.5, 4.5);
+    eye.quadTo(4.5, 0, 8.5, 4.5);
+    eye.quadTo(4.5, 9, 0.5, 4.5);
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kPaper);
+    p.drawPath(eye);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawEllipse(QPointF(4.5, 4.5), 1.8, 1.8);
+    return image;
+}
+
+// A tick box, ticked or empty, for the row's chase-all and chase-none buttons.
+QImage TickBox(bool ticked)
+{
+    QImage image = Blank(12, 12);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 1));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 9, 9), 1.5, 1.5);
+    if (ticked) {
+        p.setPen(Pen(kGreen.darker(120), 1.8));
+        p.drawPolyline(QPolygonF({QPointF(3.5, 6.2), QPointF(5.4, 8.2), QPointF(8.8, 3.6)}));
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -621,6 +699,12 @@ int main(int argc, char *argv[])
         {"Conflict.png", [] { return ConflictIcon(2); }},
         {"Okay.png", OkayIcon},
         {"LeftArrow.png", LeftArrowIcon},
+        {"Chase.png", ChaseIcon},
+        {"FadersOff.png", [] { return FadersIcon(false, 21, 21); }},
+        {"FadersOn.png", [] { return FadersIcon(true, 20, 22); }},
+        {"Show.png", ShowIcon},
+        {"Checked.png", [] { return TickBox(true); }},
+        {"Unchecked.png", [] { return TickBox(false); }},
     };
     for (int frame = 0; frame < 6; ++frame)
         entries.append({QStringLiteral("GatraDM%1.png").arg(frame), [frame] { return GatraChase(frame); }});

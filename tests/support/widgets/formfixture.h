@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QStringList>
 #include <QtTest>
@@ -17,10 +18,12 @@ QStringList PageNames(const QStackedWidget *stack);
 // and tab widget above it, so the widget is shown once its window is.
 void BringToFront(QWidget *widget);
 
-// A generated form built on a main window, as the program builds it. The form
+// A generated form built on its window, as the program builds it. The form
 // class is a template parameter so that the test rig does not depend on the
 // library that holds the form: `using Form = FormFixture<Ui_TarnwickClass>;`.
-template <typename Ui>
+// A form made for a dialog is built on a plain one:
+// `FormFixture<Ui_VirtualTx, QDialog>`.
+template <typename Ui, typename Window = QMainWindow>
 class FormFixture
 {
 public:
@@ -29,7 +32,7 @@ public:
     template <typename T = QWidget>
     T *Find(const QString &name) const
     {
-        return window.findChild<T *>(name);
+        return window.template findChild<T *>(name);
     }
 
     // Shows the window with the page holding widget (if any) in front;
@@ -42,6 +45,6 @@ public:
         return QTest::qWaitForWindowExposed(&window);
     }
 
-    QMainWindow window;
+    Window window;
     Ui ui;
 };

@@ -1,0 +1,6 @@
+#include "extremespinbox.h"
+
+ExtremeSpinBox::ExtremeSpinBox(QWidget *parent)
+    : QSpinBox(parent)
+{
+}
