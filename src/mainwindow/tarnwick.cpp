@@ -281,6 +281,8 @@ void Tarnwick::ConnectSignals()
     connect(ui.celsiusButton, &QPushButton::clicked, this, &Tarnwick::OnCelsiusClicked);
     connect(ui.fahrenheitButton, &QPushButton::clicked, this, &Tarnwick::OnFahrenheitClicked);
     connect(ui.saveShowButton, &QPushButton::clicked, this, &Tarnwick::OnSaveShowClicked);
+    connect(ui.newShowButton, &QPushButton::clicked, this, &Tarnwick::OnNewShowClicked);
+    connect(ui.loadShowButton, &QPushButton::clicked, this, &Tarnwick::OnLoadShowClicked);
     commonSettings.Connect();
     connect(ui.devNameLineEdit, &QLineEdit::editingFinished, this, &Tarnwick::OnDoneEditingDeviceName);
     connect(ui.unitNumberComboBox, QOverload<int>::of(&QComboBox::activated), this, &Tarnwick::OnUnitNumAssigned);

@@ -70,7 +70,8 @@ class QTimer;
 // window's event overrides (tarnwick_events.cpp), message box, progress box
 // and blur (tarnwick_dialogs.cpp), styles and themes (tarnwick_theme.cpp),
 // the dongle hand-over and its scripts (tarnwick_dongle.cpp), the poll
-// timer and the window growth (tarnwick_polling.cpp), and the steps whose
+// timer and the window growth (tarnwick_polling.cpp), shows
+// (tarnwick_shows.cpp), and the steps whose
 // work is not built yet (tarnwick_placeholders.cpp).
 class Tarnwick : public QMainWindow,
                  public VirtualTxHost,
@@ -207,6 +208,19 @@ public:
     // failed) keeps the window open when closing asked for the save.
     virtual bool OnSaveShowClicked();
 
+    // Shows (tarnwick_shows.cpp).
+    // Reads folder/name; the show in use changes only when the file loads
+    // and its radio type is the dongle's. Interactive loads report failures.
+    bool LoadShow(const QString &folder, const QString &name, bool interactive);
+    // Puts the sub-show of the current System ID into the entries and
+    // widens the detection range to every unit it expects.
+    void WidenDetectionRangeForShow(const QString &showName, bool interactive);
+    // The entries' show identities as the sub-show of the current System ID.
+    SubShow SnapshotShow() const;
+    static QString StripShowFileExtension(const QString &name);
+    // The summary of the device list by device kind.
+    static QString DeviceSummaryText(const DeviceStateCounts &counts);
+
 public slots:
     // The start-up continuation, run once from the event loop 1 ms after
     // construction.
@@ -238,6 +252,10 @@ public slots:
     void OnAutoSendTimer();
     void OnAnimFinished();
     void DetectDevicesAgain();
+
+    // Shows (tarnwick_shows.cpp).
+    void OnNewShowClicked();
+    void OnLoadShowClicked();
 
     // Steps that do nothing yet (tarnwick_placeholders.cpp).
     void AnimateHelpHint();
@@ -319,6 +337,16 @@ private:
     bool ShowIdLabel(int k);
     bool StyleShowIdLabel(int index);
     QString ExpectedDevicesTooltip(const QString &systemId) const;
+
+    // Shows (tarnwick_shows.cpp).
+    QString ShowRadioType() const;
+    QString ShowFileFilter() const;
+    // The show file dialog over the paused, blurred windows; "" when cancelled.
+    QString AskForShowFile(bool save);
+    // The question before New or Load drops unsaved changes; false when the
+    // user asked for a save that did not happen.
+    bool OfferToSaveShow();
+    SubShow SubShowOf(const std::vector<DeviceIdentity> &showIdentities) const;
 
     // Device list (tarnwick_devicelist.cpp).
     void CreateDeviceEntries();

@@ -12,19 +12,7 @@ bool Tarnwick::ShowDevicePage()
     return true;
 }
 
-// Shows: the offer to move the show entry along with a unit-number change.
-void Tarnwick::OfferShowUpdateForUnitChange(int oldUnit, int newUnit)
-{
-    Q_UNUSED(oldUnit);
-    Q_UNUSED(newUnit);
-}
 
-// Shows: the tooltip text that sums up a sub-show.
-QString Tarnwick::ShowSummaryText(const DeviceStateCounts &counts) const
-{
-    Q_UNUSED(counts);
-    return QString();
-}
 
 
 // Detection range: the range dialog.
@@ -34,22 +22,12 @@ void Tarnwick::OnDevDetectRangeButtonClicked()
 
 
 
-// Shows: saves the current show; the bool contract stands already.
-bool Tarnwick::OnSaveShowClicked()
-{
-    return true;
-}
 
 // Dimmer page: the channel map in the order of the settings' flag.
 void Tarnwick::RedrawChannelMap()
 {
 }
 
-// Shows: loads the recent show quietly; false when it did not load.
-bool Tarnwick::LoadRecentShow()
-{
-    return false;
-}
 
 
 // Provisioning: the pages for new devices. Until they exist the network
