@@ -345,6 +345,7 @@ void Tarnwick::CreateTimers()
 
     provisioningTimer = new QTimer(this);
     provisioningTimer->setObjectName(QStringLiteral("provisioningTimer"));
+    connect(provisioningTimer, &QTimer::timeout, this, &Tarnwick::OnProvisioningTimer);
 
     networkReadyTimer = new QTimer(this);
     networkReadyTimer->setObjectName(QStringLiteral("networkReadyTimer"));

@@ -253,6 +253,11 @@ public slots:
     void OnAnimFinished();
     void DetectDevicesAgain();
 
+    // Provisioning of new devices (tarnwick_provisioning.cpp).
+    void OnProvisioningTimer();
+    void OnProvisioningNextButtonClicked();
+    void OnProvisioningBackOrQuitButtonClicked();
+
     // Shows (tarnwick_shows.cpp).
     void OnNewShowClicked();
     void OnLoadShowClicked();
@@ -315,6 +320,16 @@ private:
     void SaveSettings();
     void SweepRange(int &lo, int &hi) const;
 
+    // Provisioning of new devices (tarnwick_provisioning.cpp).
+    void OpenProvisioningPages();
+    void ProvisioningTick();
+    // Gives the device at unit 0 the next free unit number; true when the
+    // device was found at its new number.
+    bool AssignProvisioningUnit(const DataBlock &name, quint8 type);
+    void ShowProvisioningDone();
+    void StartDetectionAfterProvisioning();
+    void EndProvisioningSweepWait();
+
     // Dongle (tarnwick_dongle.cpp).
     void FillRadioControls();
     void SetUpChannelsPulsator();
@@ -331,7 +346,6 @@ private:
     void RedrawChannelMap();
     bool LoadRecentShow();
     void ShowShowsUnavailable();
-    void OpenProvisioningPages();
     QString ShowSummaryText(const DeviceStateCounts &counts) const;
     // The System ID labels of the show header.
     bool ShowIdLabel(int k);
@@ -422,6 +436,16 @@ private:
     int scanUnit = 0;
     bool listHasDevices = false;
     bool provisionAfterSetup = false;
+    // Provisioning: the number the next new device gets (256 when none is
+    // left), the name detected at the shown device, whether a tick is
+    // running, whether the unit-0 write of provisioning is under way, and
+    // the wait shown over the sweep that follows the pages.
+    int provisioningNextUnit = 1;
+    QString provisioningDetectedName;
+    bool provisioningTickRunning = false;
+    bool provisioningUnitZeroWrite = false;
+    QGraphicsBlurEffect *provisioningBlur = nullptr;
+    QMetaObject::Connection provisioningSweepEnd;
     int selectedUnit = 0;
     // Firmware major version of the selected device; 4 and up take writes
     // without send delays.

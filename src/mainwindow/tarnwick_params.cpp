@@ -58,6 +58,9 @@ QString Tarnwick::FormatHex(bool hex, quint8 value)
 
 bool Tarnwick::UnitZeroSelected() const
 {
+    // Provisioning numbers the new device that answers at unit 0.
+    if (provisioningUnitZeroWrite)
+        return true;
     const DeviceDisplayInfo &unitZero = deviceEntries[0];
     return selectedUnit == 0 && unitZero.inUse && unitZero.button && unitZero.button->isChecked();
 }

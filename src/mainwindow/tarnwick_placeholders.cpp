@@ -30,13 +30,6 @@ void Tarnwick::RedrawChannelMap()
 
 
 
-// Provisioning: the pages for new devices. Until they exist the network
-// goes straight on to the first sweep.
-void Tarnwick::OpenProvisioningPages()
-{
-    StartFirstSweep();
-}
-
 
 
 // Help: the help pages copied out of the resources.

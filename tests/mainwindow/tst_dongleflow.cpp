@@ -161,6 +161,12 @@ void TestDongleFlow::demoDongleThroughTheWizardToPolling()
     QVERIFY(ConfigManager().LoadConfig(saved));
     QCOMPARE(saved.radio.currentDongleType, type);
     QVERIFY(saved.radio.records[type].valid);
+    // Set up without private IDs, the dongle asks for the provisioning
+    // pages first; leaving them starts the sweep.
+    QCOMPARE(ui.SetupWizard->currentWidget(), ui.ProvisioningInstructions);
+    QVERIFY(!poll->isActive());
+    ui.wizardBackButton->click();   // Exit Wizard
+    ui.wizardBackButton->click();   // OK
     QCOMPARE(ProgressText(*window), QStringLiteral("Detecting devices ..."));
     QCOMPARE(poll->interval(), 25);
 

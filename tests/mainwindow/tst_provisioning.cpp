@@ -1,0 +1,471 @@
+// Provisioning of new devices through the main window: the network brought
+// up with "Use Saved Configuration" and provisioning asked for, new devices
+// at unit 0 numbered one after another (numbers in use skipped, no number
+// past 255, a number answered by another device refused), failed writes,
+// naming, and the hand-over to the first sweep.
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "configmanager.h"
+#include "deviceregisters.h"
+#include "dongletype.h"
+#include "fakeportenumerator.h"
+#include "guitestmain.h"
+#include "modaldialoghelper.h"
+#include "octetvalue.h"
+#include "runningnetwork.h"
+#include "simulateddongle.h"
+#include "tarnwick.h"
+#include "warningguard.h"
+
+namespace {
+
+QByteArray NameBytes(const QByteArray &name)
+{
+    return RunningNetwork::NameBytes(name);
+}
+
+// A device as the simulated dongle holds it.
+void AddNamedDevice(SimulatedDongle &dongle, quint8 unit, const QByteArray &name, quint8 type)
+{
+    dongle.AddDevice(unit);
+    dongle.SetRegister(unit, DeviceRegister::DeviceType, type);
+    dongle.SetRegisters(unit, DeviceRegister::DeviceName, NameBytes(name));
+}
+
+const QString Title = QStringLiteral("Brennick");
+const QString WriteError = QStringLiteral("An error occurred while writing data to this device.");
+const QString RangeWidened = QStringLiteral("The device detection range has been increased");
+
+} // namespace
+
+class TestProvisioning : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void networkReadyOpensTheProvisioningPages();
+    void numbersInUseAreSkipped_data();
+    void numbersInUseAreSkipped();
+    void readBackByAnotherDeviceIsAFailure();
+    void failedWriteShowsOneBoxAtATime();
+    void numberingStopsAt255_data();
+    void numberingStopsAt255();
+    void secondDeviceAfter255GetsNoNumber();
+    void startOutsideTheRangeWidensIt();
+    void nameIsWrittenOnlyWhenChanged_data();
+    void nameIsWrittenOnlyWhenChanged();
+    void exitWizardHandsOverToTheFirstSweep_data();
+    void exitWizardHandsOverToTheFirstSweep();
+    void demoDeviceAtUnitZeroIsProvisioned();
+
+private:
+    // The saved dongle taken with "Use Saved Configuration" and provisioning
+    // asked for, up to the provisioning pages.
+    void OpenPages(SimulatedDongle *dongle, quint32 searchEnd = 10);
+    // Next on the instructions page with the starting number; the real timer
+    // is stopped so that the test ticks itself.
+    void StartSearch(int startUnit);
+    QWidget *Page() const { return window->Form().SetupWizard->currentWidget(); }
+    QTimer *ProvisioningTimer() const { return network.Timer("provisioningTimer"); }
+
+    std::unique_ptr<WarningGuard> warnings;
+    RunningNetwork network;
+    Tarnwick *window = nullptr;
+};
+
+void TestProvisioning::init()
+{
+    warnings = std::make_unique<WarningGuard>();
+}
+
+void TestProvisioning::cleanup()
+{
+    if (network.window)
+        network.window->OnShuttingDown();
+    network.window.reset();
+    window = nullptr;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestProvisioning::OpenPages(SimulatedDongle *dongle, quint32 searchEnd)
+{
+    QFile::remove(ConfigManager().ConfigFilePath());
+    const int type = dongle ? DongleDevice900 : DongleDemo900;
+    ConfigData seed;
+    seed.searchStart = 1;
+    seed.searchEnd = searchEnd;
+    seed.radio.currentDongleType = type;
+    DongleRecord &record = seed.radio.records[type];
+    record.valid = true;
+    record.id = QStringLiteral("999");
+    record.powerLevel = QStringLiteral("0");
+    record.startChannel24GHz = QStringLiteral("AutoChan");
+    record.mask900Mhz = seed.radio.types[type].publicMask;
+    QVERIFY(ConfigManager().SaveConfig(seed));
+    network.ports.Clear();
+    if (dongle) {
+        dongle->SetIdentification("C0000");
+        network.ports.AddDongle(*dongle);
+    }
+
+    network.window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    window = network.window.get();
+    network.Timer("goTimer")->stop();
+    window->Comms().SetPortEnumerator(&network.ports);
+    window->show();
+    window->Go();
+    Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
+    ui.provisionOverrideCheckBox->setChecked(true);
+    ui.useDongleButton->click();
+    QTimer *ready = network.Timer("networkReadyTimer");
+    QVERIFY(ready->isActive());
+    ready->stop();
+    window->NetworkReady();
+    QCOMPARE(Page(), ui.ProvisioningInstructions);
+}
+
+void TestProvisioning::StartSearch(int startUnit)
+{
+    Ui_TarnwickClass &ui = window->Form();
+    ui.autoUnitNumSpinBox->setValue(startUnit);
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.DeviceDetection);
+    QVERIFY(ProvisioningTimer()->isActive());
+    QCOMPARE(ProvisioningTimer()->interval(), 750);
+    QVERIFY(!ui.wizardNextButton->isEnabled());
+    ProvisioningTimer()->stop();
+}
+
+void TestProvisioning::networkReadyOpensTheProvisioningPages()
+{
+    SimulatedDongle dongle;
+    OpenPages(&dongle);
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 2);
+    QCOMPARE(ui.wizardTitleLabel->text(), QStringLiteral("Provisioning Wizard for New Devices"));
+    QCOMPARE(ui.wizardBackButton->text(), QStringLiteral("Exit Wizard"));
+    // No sweep runs and the configuration wait is over.
+    QVERIFY(!network.Timer("pollTimer")->isActive());
+    QVERIFY(!window->Progress().isVisible());
+    QVERIFY(!window->graphicsEffect());
+    QVERIFY(!QApplication::overrideCursor());
+    // Nothing is asked of the devices until the user starts the search.
+    QVERIFY(!ProvisioningTimer()->isActive());
+}
+
+void TestProvisioning::numbersInUseAreSkipped_data()
+{
+    QTest::addColumn<QList<int>>("inUse");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("assigned");
+
+    QTest::newRow("start free") << QList<int>{2, 3} << 1 << 1;
+    QTest::newRow("start taken") << QList<int>{1} << 1 << 2;
+    QTest::newRow("run of taken numbers") << QList<int>{4, 5, 6} << 4 << 7;
+    QTest::newRow("gap used") << QList<int>{3, 5} << 3 << 4;
+}
+
+void TestProvisioning::numbersInUseAreSkipped()
+{
+    QFETCH(QList<int>, inUse);
+    QFETCH(int, start);
+    QFETCH(int, assigned);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    for (int unit : inUse)
+        AddNamedDevice(dongle, quint8(unit), "Old " + QByteArray::number(unit), 3);
+    OpenPages(&dongle);
+    StartSearch(start);
+
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+
+    QVERIFY(!dongle.HasDevice(0));
+    QVERIFY(dongle.HasDevice(quint8(assigned)));
+    QCOMPARE(dongle.Registers(quint8(assigned)).mid(DeviceRegister::DeviceName, 8), QByteArray("Newcomer"));
+    for (int unit : inUse)
+        QCOMPARE(dongle.Registers(quint8(unit)).mid(DeviceRegister::DeviceName, 4), QByteArray("Old "));
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), QString::number(assigned));
+    QCOMPARE(ui.provisioningNameLabel->text(), QStringLiteral("Newcomer"));
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+             QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QVERIFY(ui.wizardNextButton->isEnabled());
+    QVERIFY(!ProvisioningTimer()->isActive());
+}
+
+void TestProvisioning::readBackByAnotherDeviceIsAFailure()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    // The new device loses the write; an old device at 2 misses the probe,
+    // so 2 looks free, and then answers the read-back from 2.
+    dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
+    AddNamedDevice(dongle, 2, "Old Two", 4);
+    OpenPages(&dongle);
+    StartSearch(2);
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 1);
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QStringLiteral("A different device answered at Unit Number 2"), QStringLiteral("OK"));
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(dialogs);
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QVERIFY(!ui.wizardNextButton->isEnabled());
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("<unassigned>"));
+    QVERIFY(ui.deviceProvisioningStatusLabel->text() != QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QVERIFY(dongle.HasDevice(0));
+    QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
+}
+
+void TestProvisioning::failedWriteShowsOneBoxAtATime()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Stubborn", 4);
+    dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
+    OpenPages(&dongle);
+    StartSearch(3);
+    // The real timer runs (far too slowly to fire here): the failure must
+    // leave it running so that the search goes on.
+    ProvisioningTimer()->start(3600 * 1000);
+
+    int framesByNestedTick = -1;
+    auto answer = [&](QWidget *box) {
+        // A tick that arrives while the box is open does nothing. The device
+        // is silent for it, so that a tick that did run sends its reads and
+        // returns instead of opening a second box.
+        dongle.InjectFault(SimulatedDongle::Request::OctetRead, -1, SimulatedDongle::Fault::Silence, 0, -1);
+        const int before = dongle.FrameCount();
+        window->OnProvisioningTimer();
+        framesByNestedTick = dongle.FrameCount() - before;
+        dongle.ClearFaults();
+        QVERIFY(ModalDialogHelper::PressButton(box, QStringLiteral("OK")));
+    };
+    for (int round = 0; round < 2; ++round) {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(Title, WriteError, answer);
+        window->OnProvisioningTimer();
+        MODAL_DIALOGS_DONE(dialogs);
+        QCOMPARE(framesByNestedTick, 0);
+        QVERIFY(ProvisioningTimer()->isActive());
+        QVERIFY(!window->Form().wizardNextButton->isEnabled());
+        QVERIFY(dongle.HasDevice(0));
+        QVERIFY(!dongle.HasDevice(3));
+    }
+    ProvisioningTimer()->stop();
+}
+
+void TestProvisioning::numberingStopsAt255_data()
+{
+    QTest::addColumn<bool>("takenAt255");
+
+    QTest::newRow("255 free") << false;
+    QTest::newRow("255 taken") << true;
+}
+
+void TestProvisioning::numberingStopsAt255()
+{
+    QFETCH(bool, takenAt255);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    if (takenAt255)
+        AddNamedDevice(dongle, 255, "Last", 4);
+    OpenPages(&dongle, 255);
+    StartSearch(255);
+
+    ModalDialogHelper dialogs;
+    if (takenAt255)
+        dialogs.Expect(Title, QStringLiteral("Every Unit Number up to 255 is in use"), QStringLiteral("OK"));
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(dialogs);
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(dongle.HasDevice(0), takenAt255);
+    QCOMPARE(ui.wizardNextButton->isEnabled(), !takenAt255);
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), takenAt255 ? QStringLiteral("<unassigned>") : QStringLiteral("255"));
+    // Either way the search is over: no number is left for another device.
+    QVERIFY(!ProvisioningTimer()->isActive());
+}
+
+void TestProvisioning::secondDeviceAfter255GetsNoNumber()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "First", 4);
+    OpenPages(&dongle, 255);
+    StartSearch(255);
+    window->OnProvisioningTimer();
+    QVERIFY(dongle.HasDevice(255));
+
+    Ui_TarnwickClass &ui = window->Form();
+    ui.wizardNextButton->click();   // name page
+    ui.wizardNextButton->click();   // provisioned page
+    ui.wizardNextButton->click();   // instructions again
+    QCOMPARE(Page(), ui.ProvisioningInstructions);
+    AddNamedDevice(dongle, 0, "Second", 4);
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.DeviceDetection);
+    ProvisioningTimer()->stop();
+
+    // The number after 255 is not 0: the second device keeps waiting at 0
+    // and the first keeps 255.
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QStringLiteral("Every Unit Number up to 255 is in use"), QStringLiteral("OK"));
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(dialogs);
+    QVERIFY(dongle.HasDevice(0));
+    QCOMPARE(dongle.Registers(255).mid(DeviceRegister::DeviceName, 5), QByteArray("First"));
+    QCOMPARE(dongle.Registers(0).mid(DeviceRegister::DeviceName, 6), QByteArray("Second"));
+}
+
+void TestProvisioning::startOutsideTheRangeWidensIt()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Far", 4);
+    OpenPages(&dongle, 10);
+    StartSearch(20);
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, RangeWidened, QStringLiteral("OK"));
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(dialogs);
+    QVERIFY(dongle.HasDevice(20));
+    QCOMPARE(window->Config().searchStart, 1u);
+    QCOMPARE(window->Config().searchEnd, 20u);
+}
+
+void TestProvisioning::nameIsWrittenOnlyWhenChanged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("unchanged") << QStringLiteral("Fresh") << QByteArray("Fresh");
+    QTest::newRow("renamed") << QStringLiteral("Stage Left") << QByteArray("Stage Left");
+}
+
+void TestProvisioning::nameIsWrittenOnlyWhenChanged()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Fresh", 4);
+    OpenPages(&dongle);
+    StartSearch(5);
+    window->OnProvisioningTimer();
+    QVERIFY(dongle.HasDevice(5));
+
+    Ui_TarnwickClass &ui = window->Form();
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.SetDeviceName);
+    QCOMPARE(ui.provisioningNameLineEdit->text(), QStringLiteral("Fresh"));
+    ui.provisioningNameLineEdit->setText(typed);
+    dongle.ClearTraffic();
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.DeviceProvisioned);
+    QCOMPARE(dongle.Registers(5).mid(DeviceRegister::DeviceName, 20), NameBytes(stored));
+    QCOMPARE(dongle.FrameCount() == 0, typed == QStringLiteral("Fresh"));
+}
+
+void TestProvisioning::exitWizardHandsOverToTheFirstSweep_data()
+{
+    QTest::addColumn<int>("nextClicks");   // before Exit Wizard
+
+    QTest::newRow("instructions") << 0;
+    QTest::newRow("searching") << 1;
+    QTest::newRow("provisioned") << 3;
+}
+
+void TestProvisioning::exitWizardHandsOverToTheFirstSweep()
+{
+    QFETCH(int, nextClicks);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    OpenPages(&dongle);
+    Ui_TarnwickClass &ui = window->Form();
+    ui.autoUnitNumSpinBox->setValue(6);
+    for (int click = 0; click < nextClicks; ++click) {
+        ui.wizardNextButton->click();
+        if (Page() == ui.DeviceDetection && ProvisioningTimer()->isActive() && nextClicks > 1) {
+            ProvisioningTimer()->stop();
+            window->OnProvisioningTimer();
+        }
+    }
+    const QRect backBefore = ui.wizardBackButton->geometry();
+    const int nextX = ui.wizardNextButton->x();
+    ui.wizardBackButton->click();
+    QCOMPARE(Page(), ui.Goodbye);
+    QVERIFY(!ProvisioningTimer()->isActive());
+    QCOMPARE(ui.wizardBackButton->text(), QStringLiteral("OK"));
+    QVERIFY(ui.wizardNextButton->isHidden());
+    QCOMPARE(ui.wizardBackButton->geometry(),
+             QRect((backBefore.x() + nextX) / 2, backBefore.y(), 75, backBefore.height()));
+
+    ui.wizardBackButton->click();
+    QTimer *poll = network.Timer("pollTimer");
+    QVERIFY(poll->isActive());
+    QCOMPARE(poll->interval(), 25);
+    QCOMPARE(window->ScanUnit(), 1);
+    QVERIFY(window->Progress().isVisible());
+    QVERIFY(window->graphicsEffect());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    for (int tick = 0; tick < 20 && poll->interval() == 25 && poll->isActive(); ++tick)
+        window->OnAutoSendTimer();
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 3);
+    QVERIFY(!window->Progress().isVisible());
+    QVERIFY(!window->graphicsEffect());
+    QVERIFY(!QApplication::overrideCursor());
+    auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+    QCOMPARE(growth->state(), QAbstractAnimation::Running);
+    growth->setCurrentTime(growth->totalDuration());
+    QCOMPARE(poll->interval(), 245);
+    const QStringList expected =
+        nextClicks == 3 ? QStringList{"6 Newcomer"} : QStringList{};
+    QCOMPARE(network.ListedRows().filter(QRegularExpression("^[1-9]")), expected);
+}
+
+void TestProvisioning::demoDeviceAtUnitZeroIsProvisioned()
+{
+    OpenPages(nullptr);
+    // Take DEMO unit 2 back to unit 0, as a new device would be.
+    QVERIFY(window->Comms().WriteOctet(2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0));
+    StartSearch(1);
+    window->OnProvisioningTimer();
+    const Ui_TarnwickClass &ui = window->Form();
+    // 1 is taken by another DEMO device; 2 is free again.
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("2"));
+    OctetValue probe{DeviceRegister::UnitNumber, 0};
+    QVERIFY(!window->Comms().ReadOctet(0, probe, 1));
+    QVERIFY(window->Comms().ReadOctet(2, probe, 1));
+    QCOMPARE(int(probe.value), 2);
+}
+
+BRENNICK_GUI_TEST_MAIN(TestProvisioning)
+#include "tst_provisioning.moc"
