@@ -340,6 +340,26 @@ private slots:
         ShutDown(window);
     }
 
+    // The transmitter hands its settings back when it closes: they are kept
+    // and written at once, not only at shutdown.
+    void transmitterSettingsAreStoredAndWritten()
+    {
+        auto window = NewWindow();
+        VirtualTxConfig config = window->Config().virtualTx;
+        config.PacketPeriodDMX = 22727;
+        config.faders[3].ChannelDMX = 300;
+        config.UsingOverrides = true;
+        window->StoreVirtualTxConfig(config);
+        QCOMPARE(window->Config().virtualTx.faders[3].ChannelDMX, quint16(300));
+
+        ConfigData written;
+        QVERIFY(ConfigManager().LoadConfig(written));
+        QCOMPARE(written.virtualTx.PacketPeriodDMX, quint16(22727));
+        QCOMPARE(written.virtualTx.faders[3].ChannelDMX, quint16(300));
+        QVERIFY(written.virtualTx.UsingOverrides);
+        ShutDown(window);
+    }
+
 private:
     std::unique_ptr<WarningGuard> warnings;
 };
