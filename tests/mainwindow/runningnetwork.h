@@ -22,10 +22,11 @@
 class RunningNetwork
 {
 public:
-    // A window that took the saved dongle with "Use Saved Configuration",
-    // stopped where the network is about to be ready (NetworkReady() not
-    // called yet). False when it did not get there.
-    bool Open(SimulatedDongle *dongle, quint32 searchEnd = 10)
+    // A window that took the saved dongle with "Use Saved Configuration"
+    // (asking for the provisioning pages when `provision` is set), stopped
+    // where the network is about to be ready (NetworkReady() not called
+    // yet). False when it did not get there.
+    bool Open(SimulatedDongle *dongle, quint32 searchEnd = 10, bool provision = false)
     {
         QFile::remove(ConfigManager().ConfigFilePath());
         const int type = dongle ? DongleDevice900 : DongleDemo900;
@@ -54,6 +55,7 @@ public:
         window->Go();
         if (window->Form().mainStackedWidget->currentIndex() != 1)
             return false;
+        window->Form().provisionOverrideCheckBox->setChecked(provision);
         window->Form().useDongleButton->click();
         QTimer *ready = Timer("networkReadyTimer");
         if (!ready->isActive())

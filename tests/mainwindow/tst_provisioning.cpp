@@ -110,40 +110,10 @@ void TestProvisioning::cleanup()
 
 void TestProvisioning::OpenPages(SimulatedDongle *dongle, quint32 searchEnd)
 {
-    QFile::remove(ConfigManager().ConfigFilePath());
-    const int type = dongle ? DongleDevice900 : DongleDemo900;
-    ConfigData seed;
-    seed.searchStart = 1;
-    seed.searchEnd = searchEnd;
-    seed.radio.currentDongleType = type;
-    DongleRecord &record = seed.radio.records[type];
-    record.valid = true;
-    record.id = QStringLiteral("999");
-    record.powerLevel = QStringLiteral("0");
-    record.startChannel24GHz = QStringLiteral("AutoChan");
-    record.mask900Mhz = seed.radio.types[type].publicMask;
-    QVERIFY(ConfigManager().SaveConfig(seed));
-    network.ports.Clear();
-    if (dongle) {
-        dongle->SetIdentification("C0000");
-        network.ports.AddDongle(*dongle);
-    }
-
-    network.window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    QVERIFY(network.Open(dongle, searchEnd, true));
     window = network.window.get();
-    network.Timer("goTimer")->stop();
-    window->Comms().SetPortEnumerator(&network.ports);
-    window->show();
-    window->Go();
-    Ui_TarnwickClass &ui = window->Form();
-    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
-    ui.provisionOverrideCheckBox->setChecked(true);
-    ui.useDongleButton->click();
-    QTimer *ready = network.Timer("networkReadyTimer");
-    QVERIFY(ready->isActive());
-    ready->stop();
     window->NetworkReady();
-    QCOMPARE(Page(), ui.ProvisioningInstructions);
+    QCOMPARE(Page(), window->Form().ProvisioningInstructions);
 }
 
 void TestProvisioning::StartSearch(int startUnit)
