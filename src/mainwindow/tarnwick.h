@@ -310,6 +310,10 @@ private:
     bool ReadCommonRfRegisters();
     bool ReadCommonDmxRegisters();
     bool ShowDevicePage();
+    // One per page family (tarnwick_pages.cpp and the page's own file).
+    bool ShowDimmerPage();
+    bool ShowPixelDriverPage();
+    bool ShowInputOutputPage();
     void OfferShowUpdateForUnitChange(int oldUnit, int newUnit);
 
     // Polling (tarnwick_polling.cpp).

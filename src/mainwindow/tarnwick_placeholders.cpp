@@ -5,16 +5,6 @@
 #include "tarnwick.h"
 
 
-// Device pages: the page of the selected device's family, read from the
-// device; false when the read failed.
-bool Tarnwick::ShowDevicePage()
-{
-    return true;
-}
-
-
-
-
 // Detection range: the range dialog.
 void Tarnwick::OnDevDetectRangeButtonClicked()
 {
