@@ -291,6 +291,10 @@ void Tarnwick::ConnectSignals()
     connect(ui.sortNameButton, &QPushButton::clicked, this, &Tarnwick::OnSortNameClicked);
     connect(ui.sortStateButton, &QPushButton::clicked, this, &Tarnwick::OnSortStateClicked);
     connect(ui.unitNumberRangeButton, &QPushButton::clicked, this, &Tarnwick::OnDevDetectRangeButtonClicked);
+    connect(ui.devIdComboBox, QOverload<int>::of(&QComboBox::activated), this, &Tarnwick::OnDevIdAssigned);
+    connect(ui.restartDeviceButton, &QPushButton::clicked, this, &Tarnwick::OnRestartDeviceClicked);
+    connect(ui.repairIdButton, &QPushButton::clicked, this, &Tarnwick::OnRepairIdClicked);
+    connect(ui.setDeviceTypeButton, &QPushButton::clicked, this, &Tarnwick::OnSetDeviceTypeClicked);
 }
 
 void Tarnwick::SetUpPulsators()

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "assignprivateids.h"
 #include "commondevicesettings.h"
 #include "commonsettingshost.h"
 #include "communicationsmanager.h"
@@ -221,6 +222,16 @@ public:
     // The summary of the device list by device kind.
     static QString DeviceSummaryText(const DeviceStateCounts &counts);
 
+    // Restart, private-ID repair and System ID moves (tarnwick_restart.cpp).
+    // The caption, standard mask and pulse of the device's chosen ID; with
+    // write the mask is written and the move announced. False when the mask
+    // could not be written.
+    bool MoveDeviceToSystemId(bool write);
+    // Offers to move the device's show entry to newId's sub-show and restart
+    // it (2.4 GHz); true when both were done.
+    bool WarnUnitNumberConflict(const QString &currentId, const QString &newId);
+    bool RestartSelectedDevice();
+
 public slots:
     // The start-up continuation, run once from the event loop 1 ms after
     // construction.
@@ -261,6 +272,15 @@ public slots:
     // Shows (tarnwick_shows.cpp).
     void OnNewShowClicked();
     void OnLoadShowClicked();
+
+    // Restart, private-ID repair and System ID moves (tarnwick_restart.cpp).
+    void OnDevIdAssigned(int index);
+    void OnRestartDeviceClicked();
+    void OnRepairIdClicked();
+    void BeginRestart();
+    void ContinueRestart();
+    void FinishRestart();
+    void OnSetDeviceTypeClicked();
 
     // Steps that do nothing yet (tarnwick_placeholders.cpp).
     void AnimateHelpHint();
@@ -365,6 +385,19 @@ private:
     // user asked for a save that did not happen.
     bool OfferToSaveShow();
     SubShow SubShowOf(const std::vector<DeviceIdentity> &showIdentities) const;
+
+    // Restart, private-ID repair and System ID moves (tarnwick_restart.cpp).
+    enum class RepairStep { None, Begin, Continue, Finish, Busy };
+    QString DongleSystemId() const;
+    // The System ID a device selection (0-3) stands for; "FFFF" is public.
+    QString TargetIdOf(int selection) const;
+    bool DongleCanFollow(const QString &id) const;
+    bool ConfirmUnfollowableMove(const QString &id);
+    // True when unit is still the selected, listed device; else a box.
+    bool StillSelected(int unit, const QString &droppedText = QString());
+    void ScheduleRepairStep(RepairStep step, int delayMs);
+    bool TakeRepairStep(RepairStep step);
+    void EndRepair();
 
     // Device list (tarnwick_devicelist.cpp).
     void CreateDeviceEntries();
@@ -500,4 +533,11 @@ private:
     QList<QPair<QPushButton *, QString>> sortButtons;
     QString ascendingMark;
     QString descendingMark;
+    // The private-ID repair under way: its unit, the dialog's result and
+    // the next timed step.
+    AssignPrivateIds::Result pendingRepair;
+    QStringList pendingRepairIds;
+    int repairUnit = -1;
+    RepairStep repairStep = RepairStep::None;
+    QTimer *repairTimer = nullptr;
 };

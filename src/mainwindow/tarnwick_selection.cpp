@@ -207,6 +207,7 @@ bool Tarnwick::ReadDeviceInfo()
         const QSignalBlocker blocker(ui.devIdComboBox);
         ui.devIdComboBox->setCurrentIndex(selectedIdIndex);
     }
+    MoveDeviceToSystemId(false);
 
     {
         const QSignalBlocker blocker(ui.devNameLineEdit);
