@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "configmanager.h"
@@ -29,7 +30,7 @@ public:
     bool Open(SimulatedDongle *dongle, quint32 searchEnd = 10, bool provision = false)
     {
         QFile::remove(ConfigManager().ConfigFilePath());
-        const int type = dongle ? DongleDevice900 : DongleDemo900;
+        const int type = dongleType >= 0 ? dongleType : dongle ? DongleDevice900 : DongleDemo900;
         ConfigData seed;
         seed.searchStart = 1;
         seed.searchEnd = searchEnd;
@@ -40,6 +41,8 @@ public:
         record.powerLevel = QStringLiteral("0");
         record.startChannel24GHz = QStringLiteral("AutoChan");
         record.mask900Mhz = seed.radio.types[type].publicMask;
+        if (adjustSeed)
+            adjustSeed(seed);
         if (!ConfigManager().SaveConfig(seed))
             return false;
         ports.Clear();
@@ -97,6 +100,10 @@ public:
 
     // Twenty name bytes as a device stores them.
     static QByteArray NameBytes(const QByteArray &name) { return name.leftJustified(20, '\0', true); }
+
+    // Set before Open: another dongle type, changes to the seeded settings.
+    int dongleType = -1;
+    std::function<void(ConfigData &)> adjustSeed;
 
     FakePortEnumerator ports;
     std::unique_ptr<Tarnwick> window;
