@@ -291,6 +291,7 @@ void Tarnwick::ConnectSignals()
     connect(ui.sortNameButton, &QPushButton::clicked, this, &Tarnwick::OnSortNameClicked);
     connect(ui.sortStateButton, &QPushButton::clicked, this, &Tarnwick::OnSortStateClicked);
     connect(ui.unitNumberRangeButton, &QPushButton::clicked, this, &Tarnwick::OnDevDetectRangeButtonClicked);
+    connect(ui.selectDongleIdButton, &QPushButton::clicked, this, &Tarnwick::OnSetDongleIdClicked);
 }
 
 void Tarnwick::SetUpPulsators()
