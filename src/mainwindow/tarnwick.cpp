@@ -295,6 +295,7 @@ void Tarnwick::ConnectSignals()
     connect(ui.restartDeviceButton, &QPushButton::clicked, this, &Tarnwick::OnRestartDeviceClicked);
     connect(ui.repairIdButton, &QPushButton::clicked, this, &Tarnwick::OnRepairIdClicked);
     connect(ui.setDeviceTypeButton, &QPushButton::clicked, this, &Tarnwick::OnSetDeviceTypeClicked);
+    connect(ui.selectDongleIdButton, &QPushButton::clicked, this, &Tarnwick::OnSetDongleIdClicked);
 }
 
 void Tarnwick::SetUpPulsators()

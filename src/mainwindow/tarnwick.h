@@ -175,6 +175,9 @@ public:
     bool ResetDongleDefaults();
     // True when the text is one of the loaded private System IDs.
     bool IsInNetworkList(const QString &idText) const;
+    // Stores the new network settings and reconfigures the dongle
+    // (tarnwick_systemid.cpp).
+    void ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel);
     COMportWizard &DongleWizard() { return dongleWizard; }
 
     // The device list (tarnwick_devicelist.cpp).
@@ -248,6 +251,7 @@ public slots:
     void OnSortNameClicked();
     void OnSortStateClicked();
     void OnDevDetectRangeButtonClicked();
+    void OnSetDongleIdClicked();
 
     // The selected device (tarnwick_selection.cpp).
     void OnDeviceSelected();

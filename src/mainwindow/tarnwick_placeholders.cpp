@@ -5,14 +5,6 @@
 #include "tarnwick.h"
 
 
-// Detection range: the range dialog.
-void Tarnwick::OnDevDetectRangeButtonClicked()
-{
-}
-
-
-
-
 // Dimmer page: the channel map in the order of the settings' flag.
 void Tarnwick::RedrawChannelMap()
 {

@@ -1,0 +1,65 @@
+// The System ID button: the System ID dialog over the running network, and
+// the move of the dongle to the network settings chosen there.
+
+#include "tarnwick.h"
+
+#include <QTimer>
+
+#include "systemidselection.h"
+
+void Tarnwick::OnSetDongleIdClicked()
+{
+    SystemIdSelection dialog(&configData.radio, &configData.privateIds, configData.idFileFolder, this);
+    const int result = ExecModalBlurred(&dialog);
+    if (result == SystemIdSelection::Closed)
+        return;
+
+    // The dialog may have loaded another ID file.
+    dialog.GetIdFileInfo(configData.privateIds, configData.idFileFolder);
+
+    if (result != SystemIdSelection::Changed) {
+        const QString id = configData.radio.records.value(configData.radio.currentDongleType).id;
+        ui.idLabel->setText(IdSuffixText(id, configData.privateIds.ids));
+        if (ui.operationStackedWidget->currentIndex() == 1)
+            UpdatePrivateIdToolTip();
+        return;
+    }
+
+    // The show keeps what it expects on the old System ID; the entries are
+    // filled from the sub-show of the new one once the dongle has moved.
+    const bool showInUse = IsShowMode();
+    if (showInUse) {
+        const QString oldId = configData.radio.records.value(configData.radio.currentDongleType).id;
+        currentShow.subShows[oldId] = SnapshotShow();
+        for (int unit = 0; unit < DeviceCount; ++unit)
+            deviceEntries[unit].SetInfo(DeviceIdentity{quint8(unit), QString(), 0});
+    }
+    ApplyNewDongleSettings(dialog.GetSelectedSystemId(), dialog.GetMask(), dialog.GetChannelSelection());
+    if (showInUse) {
+        ui.newShowButton->setEnabled(true);
+        WidenDetectionRangeForShow(headerShowName, true);
+    }
+}
+
+void Tarnwick::ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel)
+{
+    if (virtualTx.isVisible())
+        virtualTx.close();
+    ui.radioImageLabel->hide();
+    pollTimer->stop();
+    provisioningTimer->stop();
+    ClearDeviceList();
+
+    RadioSettings &radio = configData.radio;
+    DongleRecord &record = radio.records[radio.currentDongleType];
+    record.id = idText;
+    ui.idLabel->setText(IdSuffixText(idText, configData.privateIds.ids));
+    if (DongleScripts::UsesChannelMask(radio.currentDongleType)) {
+        record.mask900Mhz = mask;
+        ui.startRFchanLabel->clear();
+    } else {
+        record.startChannel24GHz = channel;
+        ui.startRFchanLabel->setText(RfChannelText(channel, QString()));
+    }
+    ConfigureDongle(true);
+}

@@ -1,0 +1,407 @@
+// The System ID button of a running network on each dongle family: the
+// dialog's results, the reconfigure script the simulated dongle records, the
+// questions of the 900 MHz types when only the ID or only the mask changed,
+// and an ID file loaded in the dialog that keeps the dongle's own ID.
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "configmanager.h"
+#include "dongletype.h"
+#include "fakeportenumerator.h"
+#include "guitestmain.h"
+#include "modaldialoghelper.h"
+#include "privateidencoder.h"
+#include "simulateddongle.h"
+#include "systemidselection.h"
+#include "tarnwick.h"
+
+namespace {
+
+const QString Title = QStringLiteral("Velkra System ID Selection");
+const QString Arrow = QString(QChar(0x2B05));
+
+// What a step does in the dialog before it closes.
+using DialogAction = std::function<void(QWidget *)>;
+
+QComboBox *IdCombo(QWidget *dialog)
+{
+    return dialog->findChild<QComboBox *>(QStringLiteral("sysIdComboBox"));
+}
+
+void ChooseId(QWidget *dialog, const QString &id)
+{
+    QComboBox *combo = IdCombo(dialog);
+    const int index = combo->findText(id, Qt::MatchStartsWith);
+    QVERIFY2(index >= 0, qPrintable(id));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void Click(QWidget *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+// The key line carries the network key: only its command is compared.
+QStringList WithoutKey(QStringList commands)
+{
+    for (QString &command : commands) {
+        if (command.startsWith(QLatin1String("ATKY ")))
+            command = QStringLiteral("ATKY");
+    }
+    return commands;
+}
+
+} // namespace
+
+class TestDongleIdChange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resultsAndScripts_data();
+    void resultsAndScripts();
+    void maskQuestions_data();
+    void maskQuestions();
+    void loadedIdFileKeepsTheDongleId_data();
+    void loadedIdFileKeepsTheDongleId();
+
+private:
+    // A window on a saved dongle of `type` (the simulated dongle for the
+    // hardware types) at System ID 2DE0 of the IDs 2DE0-2DE2, the network
+    // up after its first sweep.
+    void Start(int type, const QString &channel, int maskIndex);
+    // Clicks the System ID button with the steps queued; the result of the
+    // dialog that a step watched.
+    int RunDialog(ModalDialogHelper &dialogs);
+    void Watch(QWidget *dialog);
+    const DongleRecord &Record() const
+    {
+        return window->Config().radio.records[window->Config().radio.currentDongleType];
+    }
+    QTimer *Timer(const char *name) const { return window->findChild<QTimer *>(QLatin1String(name)); }
+
+    std::unique_ptr<WarningGuard> warnings;
+    FakePortEnumerator ports;
+    std::unique_ptr<SimulatedDongle> dongle;
+    std::unique_ptr<Tarnwick> window;
+    QTemporaryDir files;
+    int lastResult = -1;
+};
+
+void TestDongleIdChange::init()
+{
+    warnings = std::make_unique<WarningGuard>();
+}
+
+void TestDongleIdChange::cleanup()
+{
+    // No shutdown script: the dongle's reset is not under test here and
+    // costs a guard time.
+    window.reset();
+    dongle.reset();
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestDongleIdChange::Start(int type, const QString &channel, int maskIndex)
+{
+    QFile::remove(ConfigManager().ConfigFilePath());
+    ConfigData seed;
+    seed.searchStart = 1;
+    seed.searchEnd = 4;
+    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
+    seed.radio.currentDongleType = type;
+    DongleRecord &record = seed.radio.records[type];
+    record.valid = true;
+    record.id = QStringLiteral("2DE0");
+    record.powerLevel = QStringLiteral("0");
+    record.startChannel24GHz = channel;
+    record.mask900Mhz = seed.radio.types[type].idMasks.value(maskIndex, seed.radio.types[type].publicMask);
+    QVERIFY(ConfigManager().SaveConfig(seed));
+
+    ports.Clear();
+    if (!DongleScripts::IsDemoType(type)) {
+        dongle = std::make_unique<SimulatedDongle>();
+        dongle->SetIdentification(type == DongleDeviceKova ? "F0000" : type == DongleDevice24A ? "ERROR" : "C0000");
+        dongle->AddDevice(2);
+        ports.AddDongle(*dongle);
+    }
+    window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    Timer("goTimer")->stop();
+    window->Comms().SetPortEnumerator(&ports);
+    window->show();
+    window->Go();
+    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 1);
+    QCOMPARE(window->Config().radio.currentDongleType, type);
+    window->Form().useDongleButton->click();
+    QVERIFY(Timer("networkReadyTimer")->isActive());
+    Timer("networkReadyTimer")->stop();
+    window->NetworkReady();
+    for (int tick = 0; tick < 10 && Timer("pollTimer")->isActive() && Timer("pollTimer")->interval() == 25; ++tick)
+        window->OnAutoSendTimer();
+    auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+    QCOMPARE(growth->state(), QAbstractAnimation::Running);
+    growth->setCurrentTime(growth->totalDuration());
+    QCOMPARE(Timer("pollTimer")->interval(), 245);
+    QCOMPARE(window->Form().idLabel->text(), QStringLiteral("2DE0 ") + Arrow + QStringLiteral(" ID0"));
+    if (dongle)
+        dongle->ClearTraffic();
+}
+
+int TestDongleIdChange::RunDialog(ModalDialogHelper &dialogs)
+{
+    lastResult = -1;
+    dialogs.Ignore(QStringLiteral("ProgressDialog"));
+    window->Form().selectDongleIdButton->click();
+    return lastResult;
+}
+
+void TestDongleIdChange::Watch(QWidget *dialog)
+{
+    if (!dialog->property("watched").toBool()) {
+        dialog->setProperty("watched", true);
+        connect(static_cast<QDialog *>(dialog), &QDialog::finished, this, [this](int code) { lastResult = code; });
+    }
+}
+
+void TestDongleIdChange::resultsAndScripts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("script");
+
+    const QString closed = QStringLiteral("close");
+    const QString ok = QStringLiteral("OK");
+    const QString id1 = QStringLiteral("2DE1");
+    const QStringList none;
+
+    // Untouched OK: the buttons are exclusive, so channel 15 stays the
+    // only one checked and nothing moves.
+    QTest::newRow("2.4GHz untouched OK") << int(DongleDevice24A) << "15" << ok << 2 << "2DE0" << none;
+    QTest::newRow("2.4GHz new ID") << int(DongleDevice24A) << "15" << id1 << 1 << "2DE1"
+                                   << QStringList{"+++", "ATID 2DE1", "ATCH F", "ATA1 0", "ATA2 4", "ATWR", "ATFR"};
+    QTest::newRow("2.4GHz channel 20") << int(DongleDevice24A) << "15" << "channel 20" << 1 << "2DE0"
+                                       << QStringList{"+++", "ATID 2DE0", "ATCH 14", "ATA1 0", "ATA2 4", "ATWR", "ATFR"};
+    QTest::newRow("900MHz untouched OK") << int(DongleDevice900) << "" << ok << 3 << "2DE0" << none;
+    QTest::newRow("900MHz new ID takes its mask")
+        << int(DongleDevice900) << "" << id1 << 1 << "2DE1"
+        << QStringList{"+++", "ATHP 0001", "ATID 2DE1", "ATCM 000FFFFFF8000000", "ATWR", "ATFR"};
+    QTest::newRow("900MHz public ID") << int(DongleDevice900) << "" << "999" << 1 << "999"
+                                      << QStringList{"+++", "ATHP 0001", "ATID 0999", "ATCM FFFFFFFFFFF7FFFF",
+                                                     "ATWR", "ATFR"};
+    QTest::newRow("Kova untouched OK") << int(DongleDeviceKova) << "" << ok << 3 << "2DE0" << none;
+    QTest::newRow("Kova new ID") << int(DongleDeviceKova) << "" << "2DE2" << 1 << "2DE2"
+                                 << QStringList{"+++", "ATHP 0002", "ATID 2DE2", "ATCM {ID2}", "ATKY", "ATWR", "ATFR"};
+    // The DEMO dongles take the same results without AT commands.
+    QTest::newRow("DEMO 2.4GHz auto, untouched OK") << int(DongleDemo24) << "AutoChan" << ok << 2 << "2DE0" << none;
+    QTest::newRow("DEMO 2.4GHz closed") << int(DongleDemo24) << "15" << closed << 0 << "2DE0" << none;
+    QTest::newRow("DEMO 2.4GHz automatic") << int(DongleDemo24) << "15" << "auto" << 1 << "2DE0" << none;
+    QTest::newRow("DEMO 900MHz closed") << int(DongleDemo900) << "" << closed << 0 << "2DE0" << none;
+    QTest::newRow("DEMO 900MHz new ID") << int(DongleDemo900) << "" << id1 << 1 << "2DE1" << none;
+}
+
+void TestDongleIdChange::resultsAndScripts()
+{
+    QFETCH(int, type);
+    QFETCH(QString, channel);
+    QFETCH(QString, action);
+    QFETCH(int, result);
+    QFETCH(QString, id);
+    QFETCH(QStringList, script);
+
+    Start(type, channel.isEmpty() ? QStringLiteral("AutoChan") : channel, 0);
+    if (QTest::currentTestFailed())
+        return;
+    const DongleRecord before = Record();
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QStringLiteral("will be reconfigured"), [&](QWidget *dialog) {
+        Watch(dialog);
+        if (action == QLatin1String("close")) {
+            dialog->close();
+            return;
+        }
+        if (action == QLatin1String("channel 20")) {
+            Click(dialog, "manualChanRadioButton");
+            Click(dialog, "dongleChan20Button");
+        } else if (action == QLatin1String("auto")) {
+            Click(dialog, "autoChanRadioButton");
+        } else if (action != QLatin1String("OK")) {
+            ChooseId(dialog, action);
+        }
+        Click(dialog, "okButton");
+    });
+    QCOMPARE(RunDialog(dialogs), result);
+    MODAL_DIALOGS_DONE(dialogs);
+
+    const RadioSettings defaults;
+    const bool moved = result == 1;
+    QCOMPARE(Record().id, id);
+    if (DongleScripts::UsesChannelMask(type)) {
+        const ChannelMask expected = id == QLatin1String("999") ? defaults.types[type].publicMask
+                                                                : defaults.types[type].idMasks[id.right(1).toInt()];
+        QCOMPARE(Record().mask900Mhz.ToString(true), expected.ToString(true));
+        script.replaceInStrings(QStringLiteral("{ID2}"), expected.ToString(false));
+    } else {
+        QCOMPARE(Record().startChannel24GHz,
+                 action == QLatin1String("channel 20") ? QStringLiteral("20")
+                 : action == QLatin1String("auto")     ? QStringLiteral("AutoChan")
+                                                       : before.startChannel24GHz);
+    }
+    if (dongle)
+        QCOMPARE(WithoutKey(dongle->AtCommands()), script);
+
+    // A move clears the list and brings the network up again; anything
+    // else leaves the polling alone.
+    QCOMPARE(Timer("networkReadyTimer")->isActive(), moved);
+    QCOMPARE(Timer("pollTimer")->interval(), moved ? 955 : 245);
+    if (moved) {
+        QVERIFY(!window->DeviceEntry(2).inUse);
+        QCOMPARE(window->Progress().isVisible(), true);
+        Timer("networkReadyTimer")->stop();
+        window->NetworkReady();
+        for (int tick = 0; tick < 10 && Timer("pollTimer")->isActive() && Timer("pollTimer")->interval() == 25; ++tick)
+            window->OnAutoSendTimer();
+        // The window has its full size already: polling goes on at once.
+        QCOMPARE(Timer("pollTimer")->interval(), 245);
+        QVERIFY(Timer("pollTimer")->isActive());
+    }
+    QVERIFY(window->Form().idLabel->text().startsWith(id == QLatin1String("999") ? QStringLiteral("999 ") : id));
+}
+
+void TestDongleIdChange::maskQuestions_data()
+{
+    QTest::addColumn<int>("maskIndex");       // the dongle's mask: that ID's standard mask
+    QTest::addColumn<QStringList>("choices"); // IDs chosen in turn
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("maskAfter");
+
+    const QString idOnly = QStringLiteral("You have modified the Velkra System ID but not the RF mask.");
+    const QString maskOnly = QStringLiteral("You have modified the RF mask but not the Velkra System ID.");
+    // 2DE1's standard mask equals the one the dongle has.
+    QTest::newRow("ID only, Yes") << 1 << QStringList{"2DE1"} << idOnly << "Yes" << 1 << "2DE1" << 1;
+    QTest::newRow("ID only, No keeps the dialog") << 1 << QStringList{"2DE1"} << idOnly << "No" << 0 << "2DE0" << 1;
+    // Back on 2DE0, its standard mask replaces the dongle's.
+    QTest::newRow("mask only, Yes") << 1 << QStringList{"2DE1", "2DE0"} << maskOnly << "Yes" << 1 << "2DE0" << 0;
+    QTest::newRow("mask only, No keeps the dialog")
+        << 1 << QStringList{"2DE1", "2DE0"} << maskOnly << "No" << 0 << "2DE0" << 1;
+    QTest::newRow("both changed, no question") << 0 << QStringList{"2DE2"} << "" << "" << 1 << "2DE2" << 2;
+}
+
+void TestDongleIdChange::maskQuestions()
+{
+    QFETCH(int, maskIndex);
+    QFETCH(QStringList, choices);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+    QFETCH(QString, id);
+    QFETCH(int, maskAfter);
+
+    Start(DongleDemo900, QStringLiteral("AutoChan"), maskIndex);
+    if (QTest::currentTestFailed())
+        return;
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
+        Watch(dialog);
+        for (const QString &choice : qAsConst(choices))
+            ChooseId(dialog, choice);
+        // The question comes from inside the click: answer it first.
+        QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("okButton")), &QPushButton::click);
+    });
+    if (!question.isEmpty())
+        dialogs.Expect(QStringLiteral("Brennick"), question, answer);
+    if (answer == QLatin1String("No"))
+        dialogs.Expect(Title, QString(), [](QWidget *dialog) { dialog->close(); });
+    QCOMPARE(RunDialog(dialogs), result);
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QCOMPARE(Record().id, id);
+    QCOMPARE(Record().mask900Mhz.ToString(true),
+             RadioSettings().types[DongleDemo900].idMasks[maskAfter].ToString(true));
+    QCOMPARE(Timer("networkReadyTimer")->isActive(), result == 1);
+}
+
+void TestDongleIdChange::loadedIdFileKeepsTheDongleId_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVector<quint16>>("fileIds");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("label");
+
+    // 2DE0 is second in the new file: it stays chosen and OK moves nothing.
+    QTest::newRow("2.4GHz, the file holds the dongle's ID")
+        << int(DongleDemo24) << QVector<quint16>{0x2DE5, 0x2DE0, 0x2DE6} << 2 << "2DE0"
+        << QStringLiteral("2DE0 ") + Arrow + QStringLiteral(" ID1");
+    // Without it the file's first ID is offered, and OK moves the dongle there.
+    QTest::newRow("2.4GHz, the file lacks it")
+        << int(DongleDemo24) << QVector<quint16>{0x2DE5, 0x2DE6} << 1 << "2DE5"
+        << QStringLiteral("2DE5 ") + Arrow + QStringLiteral(" ID0");
+    QTest::newRow("900MHz, the file holds it at the same place")
+        << int(DongleDemo900) << QVector<quint16>{0x2DE0, 0x2DE7} << 3 << "2DE0"
+        << QStringLiteral("2DE0 ") + Arrow + QStringLiteral(" ID0");
+}
+
+void TestDongleIdChange::loadedIdFileKeepsTheDongleId()
+{
+    QFETCH(int, type);
+    QFETCH(QVector<quint16>, fileIds);
+    QFETCH(int, result);
+    QFETCH(QString, id);
+    QFETCH(QString, label);
+
+    Start(type, QStringLiteral("AutoChan"), 0);
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = files.filePath(QStringLiteral("new.idq"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(PrivateIdEncoder::EncodeIds(fileIds).toLatin1());
+    file.close();
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
+        Watch(dialog);
+        QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("sysIdButton")), &QPushButton::click);
+    });
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Are you sure you want to load a different set of private IDs?"),
+                   QStringLiteral("Yes"));
+    dialogs.ExpectFile(path);
+    dialogs.Expect(Title, QString(), [](QWidget *dialog) { Click(dialog, "okButton"); });
+    QCOMPARE(RunDialog(dialogs), result);
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QCOMPARE(Record().id, id);
+    QCOMPARE(window->Config().privateIds.ids.size(), fileIds.size());
+    QCOMPARE(window->Form().idLabel->text(), label);
+}
+
+BRENNICK_GUI_TEST_MAIN(TestDongleIdChange)
+#include "tst_dongleidchange.moc"
