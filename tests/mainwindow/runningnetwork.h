@@ -40,6 +40,7 @@ public:
         record.powerLevel = QStringLiteral("0");
         record.startChannel24GHz = QStringLiteral("AutoChan");
         record.mask900Mhz = seed.radio.types[type].publicMask;
+        seed.pixPlans = seedPlans;
         if (!ConfigManager().SaveConfig(seed))
             return false;
         ports.Clear();
@@ -99,6 +100,8 @@ public:
     static QByteArray NameBytes(const QByteArray &name) { return name.leftJustified(20, '\0', true); }
 
     FakePortEnumerator ports;
+    // The user's pixel replication plans the settings file starts with.
+    QVector<PixPlan> seedPlans;
     std::unique_ptr<Tarnwick> window;
     bool up = false;
 };
