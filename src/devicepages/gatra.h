@@ -32,7 +32,7 @@ public:
 
     // Clipboard (gatra_clipboard.cpp).
     void CopyToClipboard(CommonDmxValues common);
-    QString PasteConfirmText() const;
+    QString PasteConfirmText();
     void ConfirmAndPaste();
     QString PasteReport(bool write);
     // The firmware class the clipboard compares: 0-3 by major * 1000 + minor.

@@ -48,7 +48,7 @@ public:
 
     // Clipboard (pelora_clipboard.cpp).
     void CopyToClipboard(CommonDmxValues common);
-    QString GetPasteDescription() const;
+    QString GetPasteDescription();
     void PasteFromClipboard();
     QString DescribeCommonValues(bool write);
     // 0-4 by major * 1000 + minor.

@@ -251,6 +251,11 @@ public slots:
     void OnUnitNumAssigned(int index);
     void OnRfTxPowerAssigned(int index);
 
+    // The settings clipboard (tarnwick_clipboard.cpp).
+    void OnCopyToClipboardClicked();
+    void OnPasteFromClipboardClicked();
+    void UpdatePasteAvailability();
+
     // Polling (tarnwick_polling.cpp).
     void NetworkReady();
     void OnAutoSendTimer();

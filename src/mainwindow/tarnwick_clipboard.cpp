@@ -13,6 +13,10 @@ constexpr quint8 MuteRegister = 0xA0;
 constexpr quint8 TimeoutBits = 0x7F;
 constexpr quint8 SourceBit = 0x80;
 constexpr int InputOutputType = 2;
+constexpr int PixelDriverType = 12;
+
+const QString MismatchText =
+    QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
 
 // One value's label: plain without write, else by the write's result.
 QString Label(bool write, bool ok, const QString &plain, const QString &success, const QString &failure)
@@ -86,4 +90,45 @@ QString Tarnwick::ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bo
                 + QLatin1Char('\n');
     }
     return text + QLatin1Char('\n');
+}
+
+void Tarnwick::OnCopyToClipboardClicked()
+{
+    const int type = SelectedDeviceType();
+    const CommonDmxValues common = commonSettings.Values();
+    bool copied = true;
+    if (type == InputOutputType)
+        gatraPage.CopyToClipboard(common);
+    else if (type == PixelDriverType)
+        peloraPage.CopyToClipboard(common);
+    else
+        copied = false;
+    // Only a page that took the values may say so.
+    if (copied)
+        ShowMessageBox(QStringLiteral("The settings of this %1 device have been copied to the clipboard.")
+                           .arg(DeviceTypeName(type)),
+                       QMessageBox::Information, QMessageBox::Ok);
+    UpdatePasteAvailability();
+}
+
+void Tarnwick::OnPasteFromClipboardClicked()
+{
+    const int type = SelectedDeviceType();
+    if (type == InputOutputType)
+        gatraPage.ConfirmAndPaste();
+    else if (type == PixelDriverType)
+        peloraPage.PasteFromClipboard();
+}
+
+void Tarnwick::UpdatePasteAvailability()
+{
+    QString text;
+    const int type = SelectedDeviceType();
+    if (type == InputOutputType)
+        text = gatraPage.PasteConfirmText();
+    else if (type == PixelDriverType)
+        text = peloraPage.GetPasteDescription();
+    ui.pasteFromClipboardButton->setToolTip(text);
+    ui.pasteFromClipboardButton->setVisible(!text.isEmpty());
+    ui.pasteFromClipboardButton->setEnabled(text != MismatchText);
 }
