@@ -648,6 +648,42 @@ QImage TickBox(bool ticked)
     return image;
 }
 
+// The pixel driver's colour order: one swatch per colour letter, 13 pixels
+// apart, so three colours make 40 x 12 and four 53 x 12.
+QImage ColourOrder(const QString &order)
+{
+    QImage image = Blank(13 * order.size() + 1, 12);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 1));
+    for (int i = 0; i < order.size(); ++i) {
+        const QChar c = order.at(i);
+        const QColor colour = c == 'R' ? kRed : c == 'G' ? kGreen : c == 'B' ? kBlue : kPaper;
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(13 * i + 1.5, 1.5, 11, 9), 1.5, 1.5);
+    }
+    return image;
+}
+
+// A channel sequence: a line through the pixels that rises (increment),
+// falls (decrement) or does both, with an arrow head at its end.
+QImage Sequence(const QVector<QPointF> &points)
+{
+    QImage image = Blank(16, 16);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kBlue, 1.8));
+    p.drawPolyline(QPolygonF(points));
+    const QPointF tip = points.last();
+    const QPointF from = points.at(points.size() - 2);
+    const qreal angle = qRadiansToDegrees(qAtan2(-(tip.y() - from.y()), tip.x() - from.x()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPolygon(ArrowHead(tip + QPointF(qCos(qDegreesToRadians(angle)), -qSin(qDegreesToRadians(angle))) * 1.5,
+                            angle, 5, 3));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -706,6 +742,15 @@ int main(int argc, char *argv[])
         {"Checked.png", [] { return TickBox(true); }},
         {"Unchecked.png", [] { return TickBox(false); }},
     };
+    for (const char *order : {"RGB", "GRB", "RBG", "BRG", "GBR", "BGR"}) {
+        const QString three = QString::fromLatin1(order);
+        entries.append({three + ".png", [three] { return ColourOrder(three); }});
+        entries.append({three + "W.png", [three] { return ColourOrder(three + 'W'); }});
+    }
+    entries.append({"Increase.png", [] { return Sequence({{2, 13}, {11, 4}}); }});
+    entries.append({"Decrease.png", [] { return Sequence({{2, 3}, {11, 12}}); }});
+    entries.append({"IncDec.png", [] { return Sequence({{1, 13}, {7, 4}, {12, 11}}); }});
+    entries.append({"DecInc.png", [] { return Sequence({{1, 3}, {7, 12}, {12, 5}}); }});
     for (int frame = 0; frame < 6; ++frame)
         entries.append({QStringLiteral("GatraDM%1.png").arg(frame), [frame] { return GatraChase(frame); }});
     for (int frame = 0; frame < 2; ++frame)

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+#include "commondmxvalues.h"
+#include "octetvalue.h"
+#include "pixplan.h"
+
+class CommunicationsManager;
 class Ui_TarnwickClass;
 
 // What the device pages need of the main window. The main window implements
@@ -11,4 +20,18 @@ public:
 
     // The main window's form, whose widgets the pages drive.
     virtual Ui_TarnwickClass &Form() = 0;
+
+    // Input/output and pixel-driver pages: register reads, the parameter
+    // writers (a word goes to the selected unit), the message box (icon:
+    // QMessageBox::Icon, buttons: QMessageBox::StandardButtons), the
+    // selected unit's list entry, the user's pixel plans of the settings
+    // record, and the clipboard's common block and re-read of the device.
+    virtual CommunicationsManager &Comms() = 0;
+    virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
+    virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive) = 0;
+    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    virtual void ClearDeviceEntry() = 0;
+    virtual QVector<PixPlan> &PixelPlans() = 0;
+    virtual QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) = 0;
+    virtual void ResetSelectedDevice() = 0;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "channelmask.h"
+#include "commondmxvalues.h"
 
 class CommonSettingsHost;
 class QAbstractButton;
@@ -65,6 +66,9 @@ public:
     // Writes the mask to the device (8 octets at 0x6A, for dongle types 4
     // and 7 also octets 8-12 at 0xA2); true and stored when all was written.
     bool WriteDeviceChannelMask(const ChannelMask &mask, bool interactive);
+
+    // The DMX values as last read or written.
+    CommonDmxValues Values() const { return CommonDmxValues{startChannelWord, sourceTimeout, muteWord}; }
 
     // The device's mask as last read or written.
     const ChannelMask &DeviceMask() const { return deviceMask; }

@@ -284,6 +284,8 @@ void Tarnwick::ConnectSignals()
     connect(ui.newShowButton, &QPushButton::clicked, this, &Tarnwick::OnNewShowClicked);
     connect(ui.loadShowButton, &QPushButton::clicked, this, &Tarnwick::OnLoadShowClicked);
     commonSettings.Connect();
+    connect(ui.copyToClipboardButton, &QPushButton::clicked, this, &Tarnwick::OnCopyToClipboardClicked);
+    connect(ui.pasteFromClipboardButton, &QPushButton::clicked, this, &Tarnwick::OnPasteFromClipboardClicked);
     connect(ui.devNameLineEdit, &QLineEdit::editingFinished, this, &Tarnwick::OnDoneEditingDeviceName);
     connect(ui.unitNumberComboBox, QOverload<int>::of(&QComboBox::activated), this, &Tarnwick::OnUnitNumAssigned);
     connect(ui.rfTxPowerComboBox, QOverload<int>::of(&QComboBox::activated), this, &Tarnwick::OnRfTxPowerAssigned);

@@ -205,6 +205,10 @@ public:
     // Widens the detection range to a unit found outside it, and says so.
     void WidenDetectionRange(quint8 unit);
 
+    // Device pages (tarnwick_pixelpage.cpp, tarnwick_clipboard.cpp).
+    QVector<PixPlan> &PixelPlans() override;
+    QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) override;
+
     // Keeps the transmitter's settings and saves the settings file.
     void StoreVirtualTxConfig(VirtualTxConfig config) override;
 
@@ -261,6 +265,11 @@ public slots:
     void OnDeviceNameEdited();
     void OnUnitNumAssigned(int index);
     void OnRfTxPowerAssigned(int index);
+
+    // The settings clipboard (tarnwick_clipboard.cpp).
+    void OnCopyToClipboardClicked();
+    void OnPasteFromClipboardClicked();
+    void UpdatePasteAvailability();
 
     // Polling (tarnwick_polling.cpp).
     void NetworkReady();

@@ -19,18 +19,8 @@ bool Tarnwick::ShowDevicePage()
     }
 }
 
-// Stand-ins until each page reads its device.
+// Stand-in until the page reads its device.
 bool Tarnwick::ShowDimmerPage()
-{
-    return true;
-}
-
-bool Tarnwick::ShowPixelDriverPage()
-{
-    return true;
-}
-
-bool Tarnwick::ShowInputOutputPage()
 {
     return true;
 }

@@ -236,6 +236,7 @@ bool Tarnwick::ReadDeviceInfo()
     }
 
     ui.copyToClipboardButton->setVisible(DeviceTypeTable::Rows().value(SelectedDeviceType()).showCopyButton != 0);
+    UpdatePasteAvailability();
     ui.deviceSpecificStackedWidget->setCurrentIndex(DeviceTypeTable::PageFamilyOf(SelectedDeviceType()));
 
     if (IsCurrentFirmware(selectedVersion)) {

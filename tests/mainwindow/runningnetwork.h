@@ -41,6 +41,7 @@ public:
         record.powerLevel = QStringLiteral("0");
         record.startChannel24GHz = QStringLiteral("AutoChan");
         record.mask900Mhz = seed.radio.types[type].publicMask;
+        seed.pixPlans = seedPlans;
         if (adjustSeed)
             adjustSeed(seed);
         if (!ConfigManager().SaveConfig(seed))
@@ -106,6 +107,8 @@ public:
     std::function<void(ConfigData &)> adjustSeed;
 
     FakePortEnumerator ports;
+    // The user's pixel replication plans the settings file starts with.
+    QVector<PixPlan> seedPlans;
     std::unique_ptr<Tarnwick> window;
     bool up = false;
 };

@@ -1,0 +1,130 @@
+// The input/output unit page's clipboard slot.
+
+#include "gatra.h"
+
+#include <QMessageBox>
+
+#include "devicepagehost.h"
+#include "pastelabel.h"
+
+namespace {
+
+constexpr quint8 ConfigRegister = 0x28;
+constexpr quint8 GroupRegister = 0x2A;
+constexpr quint8 LowRegister = 0x5A;
+constexpr quint8 HighRegister = 0x5C;
+
+const QString MismatchText =
+    QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
+
+} // namespace
+
+int Gatra::FirmwareClass(const LegacyVersion &version)
+{
+    const int build = version.major * 1000 + version.minor;
+    if (build <= 3999)
+        return 0;
+    if (build <= 4049)
+        return 1;
+    if (build <= 4059)
+        return 2;
+    return 3;
+}
+
+void Gatra::CopyToClipboard(CommonDmxValues common)
+{
+    clipboard = values;
+    clipboardCommon = common;
+}
+
+QString Gatra::PasteConfirmText()
+{
+    if (clipboard.version.major == 0)
+        return QString();
+    if (FirmwareClass(clipboard.version) != FirmwareClass(values.version))
+        return MismatchText;
+    return QStringLiteral("Paste the clipboard values to this device:\n\n")
+           + m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, false)
+           + PasteReport(false);
+}
+
+void Gatra::ConfirmAndPaste()
+{
+    const QString question = QStringLiteral("Are you sure you want to write the following clipboard values to this "
+                                            "device?\n\n")
+                             + m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, false)
+                             + PasteReport(false);
+    if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    QString report = QStringLiteral("Results of device update:\n\n");
+    report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);
+    report += PasteReport(true);
+    m_host->ShowMessageBox(report, QMessageBox::Information, QMessageBox::Ok);
+    m_host->ResetSelectedDevice();
+}
+
+QString Gatra::PasteReport(bool write)
+{
+    const GatraValues &c = clipboard;
+    const GatraValues &d = values;
+    const int level = c.version.level;
+    QString text = QStringLiteral("--- Values specific to a Gatra ---\n");
+
+    // One write of 0x28 sends every bit of it: a later bit that went out
+    // with it counts as written.
+    bool configWritten = false;
+    const auto configLine = [&](quint8 mask, const PasteLabel &label) {
+        bool ok = true;
+        if (write && !configWritten && (c.config & mask) != (d.config & mask)) {
+            ok = m_host->WriteParamByte(d.unit, OctetValue{ConfigRegister, c.config}, d.unit, true);
+            configWritten = ok;
+        }
+        return label.For(write, ok);
+    };
+
+    const int mode = c.config & 0x03;
+    text += configLine(0x03, {QStringLiteral("Tx/Rx Mode: "), QStringLiteral("success: Tx/Rx Mode set to: "),
+                              QStringLiteral("FAILURE: could NOT set Tx/Rx Mode to: ")})
+            + (mode == 0 ? QStringLiteral("Transit") : mode == 1 ? QStringLiteral("Receive") : QStringLiteral("Auto"))
+            + QLatin1Char('\n');
+    if (level > 6)
+        text += configLine(0x40, {QStringLiteral("Wireless Packet Format: "),
+                                  QStringLiteral("success: Wireless Packet Format set to: "),
+                                  QStringLiteral("FAILURE: could NOT set Wireless Packet Format to: ")})
+                + ((c.config & 0x40) ? QStringLiteral("Tovrin 3 Packets") : QStringLiteral("Tovrin 2 Data"))
+                + QLatin1Char('\n');
+
+    if (level > 0) {
+        text += configLine(0x80, {QStringLiteral("DMX Termination: "), QStringLiteral("success: DMX Termination set to: "),
+                                  QStringLiteral("FAILURE: could NOT set DMX Termination to: ")})
+                + ((c.config & 0x80) ? QStringLiteral("On") : QStringLiteral("Off")) + QLatin1Char('\n');
+        text += QStringLiteral("DMX Address Range Filtering:\n");
+        const auto addressLine = [&](quint16 clip, quint16 device, quint8 address, const PasteLabel &label) {
+            bool ok = true;
+            if (write && clip != device)
+                ok = m_host->WriteParamWord(address, clip, d.unit, true);
+            return label.For(write, ok) + QStringLiteral("%1\n").arg(clip + 1);
+        };
+        text += addressLine(c.low, d.low, LowRegister,
+                            {QStringLiteral("    Low Address: "), QStringLiteral("success: Low Address set to: "),
+                             QStringLiteral("FAILURE: could NOT set Low Address to: ")});
+        text += addressLine(c.high, d.high, HighRegister,
+                            {QStringLiteral("    High Address: "), QStringLiteral("success: High Address set to: "),
+                             QStringLiteral("FAILURE: could NOT set High Address to: ")});
+        return text;
+    }
+
+    bool ok = true;
+    if (write && c.group != d.group)
+        ok = m_host->WriteParamByte(d.unit, OctetValue{GroupRegister, c.group}, d.unit, true);
+    const PasteLabel label{QStringLiteral("DMX Address Groups: "), QStringLiteral("success: DMX Address Groups set to: "),
+                           QStringLiteral("FAILURE: could NOT set DMX Address Groups to: ")};
+    text += label.For(write, ok)
+            + (c.group == 0   ? QStringLiteral("All DMX Addresses")
+               : c.group == 1 ? QStringLiteral("1-128")
+               : c.group == 2 ? QStringLiteral("1-256")
+                              : QStringLiteral("1-384"))
+            + QLatin1Char('\n');
+    return text;
+}

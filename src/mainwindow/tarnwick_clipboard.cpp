@@ -1,0 +1,134 @@
+// The settings clipboard: the common DMX block of its texts and writes.
+
+#include "tarnwick.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+constexpr quint8 OutputStartRegister = 0xAA;
+constexpr quint8 SourceTimeoutRegister = 0x60;
+constexpr quint8 MuteRegister = 0xA0;
+constexpr quint8 TimeoutBits = 0x7F;
+constexpr quint8 SourceBit = 0x80;
+constexpr int InputOutputType = 2;
+constexpr int PixelDriverType = 12;
+
+const QString MismatchText =
+    QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
+
+// One value's label: plain without write, else by the write's result.
+QString Label(bool write, bool ok, const QString &plain, const QString &success, const QString &failure)
+{
+    return !write ? plain : ok ? success : failure;
+}
+
+} // namespace
+
+QString Tarnwick::ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write)
+{
+    if (level == 0)
+        return QStringLiteral("\n");
+    const CommonDmxValues device = commonSettings.Values();
+    const quint8 unit = quint8(selectedUnit);
+    QString text = QStringLiteral("--- Common DMX values ---\n");
+
+    // Register 0x60 goes straight through the link, without cursor or box.
+    const auto writeSourceTimeout = [&]() {
+        ActiveTimerRef active;
+        TakeActiveTimer(&active);
+        const QPointer<QTimer> timer = active.timer;
+        const bool ok = commMgr.WriteOctet(unit, selectedFirmwareMajor >= 4,
+                                           OctetValue{SourceTimeoutRegister, values.timeoutSource}, unit);
+        if (timer && active.interval != 0)
+            timer->start(active.interval);
+        return ok;
+    };
+
+    if (level >= 12) {
+        bool ok = true;
+        if (write && values.outputStart != device.outputStart)
+            ok = WriteParamWord(OutputStartRegister, values.outputStart, unit, false);
+        text += Label(write, ok, QStringLiteral("Output Start Address:"),
+                      QStringLiteral("success: Output Start Address set to:"),
+                      QStringLiteral("FAILURE: could NOT set Output Start Address to:"))
+                + QStringLiteral(" %1\n").arg(values.outputStart + 1);
+    }
+
+    bool timeoutOk = true;
+    bool sourceWritten = false;
+    if (write && (values.timeoutSource & TimeoutBits) != (device.timeoutSource & TimeoutBits)) {
+        timeoutOk = writeSourceTimeout();
+        sourceWritten = timeoutOk;
+    }
+    const int timeout = values.timeoutSource & TimeoutBits;
+    text += Label(write, timeoutOk, QStringLiteral("Timeout:"), QStringLiteral("success: Timeout set to:"),
+                  QStringLiteral("FAILURE: could NOT set Timeout to:"))
+            + (timeout == 0 ? QStringLiteral(" Infinite (no timeout)\n")
+                            : QStringLiteral(" %1 seconds\n").arg(CommonDeviceSettings::FormatTimeoutText(timeout)));
+
+    if (level >= 8) {
+        bool ok = true;
+        if (write && values.mute != device.mute)
+            ok = WriteParamWord(MuteRegister, values.mute, unit, true);
+        text += Label(write, ok, QStringLiteral("Data Muting:"), QStringLiteral("success: Data Muting set to:"),
+                      QStringLiteral("FAILURE: could NOT set Data Muting to:"))
+                + ((values.mute & 0x200) ? QStringLiteral(" Enabled with control channel address %1\n")
+                                               .arg((values.mute & 0x1FF) + 1)
+                                         : QStringLiteral(" Disabled\n"));
+    }
+
+    if (SelectedDeviceType() != InputOutputType) {
+        bool ok = true;
+        // The timeout write above sent the whole byte, the source with it.
+        if (write && !sourceWritten && (values.timeoutSource & SourceBit) != (device.timeoutSource & SourceBit))
+            ok = writeSourceTimeout();
+        text += Label(write, ok, QStringLiteral("DMX Source: "), QStringLiteral("success: DMX Source set to: "),
+                      QStringLiteral("FAILURE: could NOT set DMX Source to: "))
+                + ((values.timeoutSource & SourceBit) ? QStringLiteral("Velkra Data") : QStringLiteral("DMX In"))
+                + QLatin1Char('\n');
+    }
+    return text + QLatin1Char('\n');
+}
+
+void Tarnwick::OnCopyToClipboardClicked()
+{
+    const int type = SelectedDeviceType();
+    const CommonDmxValues common = commonSettings.Values();
+    bool copied = true;
+    if (type == InputOutputType)
+        gatraPage.CopyToClipboard(common);
+    else if (type == PixelDriverType)
+        peloraPage.CopyToClipboard(common);
+    else
+        copied = false;
+    // Only a page that took the values may say so.
+    if (copied)
+        ShowMessageBox(QStringLiteral("The settings of this %1 device have been copied to the clipboard.")
+                           .arg(DeviceTypeName(type)),
+                       QMessageBox::Information, QMessageBox::Ok);
+    UpdatePasteAvailability();
+}
+
+void Tarnwick::OnPasteFromClipboardClicked()
+{
+    const int type = SelectedDeviceType();
+    if (type == InputOutputType)
+        gatraPage.ConfirmAndPaste();
+    else if (type == PixelDriverType)
+        peloraPage.PasteFromClipboard();
+}
+
+void Tarnwick::UpdatePasteAvailability()
+{
+    QString text;
+    const int type = SelectedDeviceType();
+    if (type == InputOutputType)
+        text = gatraPage.PasteConfirmText();
+    else if (type == PixelDriverType)
+        text = peloraPage.GetPasteDescription();
+    ui.pasteFromClipboardButton->setToolTip(text);
+    ui.pasteFromClipboardButton->setVisible(!text.isEmpty());
+    ui.pasteFromClipboardButton->setEnabled(text != MismatchText);
+}

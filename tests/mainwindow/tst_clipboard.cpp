@@ -1,0 +1,344 @@
+// The settings clipboard through the main window's slots: copying the
+// input/output unit and the pixel driver, the paste button's state, the
+// question and report texts, writing only what differs, answering No, and
+// pixel drivers whose chip-type lists differ refusing the paste.
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "deviceregisters.h"
+#include "guitestmain.h"
+#include "modaldialoghelper.h"
+#include "octetwrites.h"
+#include "runningnetwork.h"
+
+namespace {
+
+constexpr quint8 IoUnit = 6;
+constexpr quint8 PixelUnit17 = 7;   // 4.120, level 17
+constexpr quint8 PixelUnit18 = 9;   // 4.124, level 18
+constexpr quint8 PixelUnit17b = 10; // 4.120, level 17
+
+const QString Mismatch =
+    QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
+
+} // namespace
+
+class TestClipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup() ;
+
+    void nothingCopiedHidesThePasteButton();
+    void ioUnitPasteOfEqualValuesWritesNothing();
+    void ioUnitPasteWritesWhatDiffers();
+    void answeringNoWritesNothing();
+    void pixelDriversAcrossChipTypeLists_data();
+    void pixelDriversAcrossChipTypeLists();
+    void pixelDriverPaste();
+    void demoPixelDriverRoundTrip();
+
+private:
+    void Select(quint8 unit);
+    void Copy(const QString &typeName);
+    // Runs the paste, answering the question; the report's text, or "" when
+    // none came.
+    QString Paste(const QString &answer);
+    Ui_TarnwickClass &ui() { return network.window->Form(); }
+
+    std::unique_ptr<WarningGuard> warnings;
+    std::unique_ptr<SimulatedDongle> dongle;
+    RunningNetwork network;
+};
+
+void TestClipboard::initTestCase()
+{
+    const WarningGuard guard;
+    dongle = std::make_unique<SimulatedDongle>();
+    const auto add = [this](quint8 unit, quint8 type, quint8 minor, quint8 model) {
+        dongle->AddDevice(unit);
+        dongle->SetRegister(unit, DeviceRegister::DeviceType, type);
+        dongle->SetRegisters(unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Unit"));
+        dongle->SetLegacyVersion(unit, 4, minor);
+        SimulatedDongle::EnhancedInfo info;
+        info.modelCode = model;
+        info.serial = QByteArray(5, '\0') + char(unit);
+        dongle->SetEnhancedInfo(unit, info);
+    };
+    add(IoUnit, 2, 126, 8);
+    dongle->SetRegister(IoUnit, 0x28, 0x02);
+    dongle->SetRegisters(IoUnit, 0x5A, QByteArray("\x00\x00\xFF\x01", 4));
+    add(PixelUnit17, 12, 120, 0x13);
+    add(PixelUnit18, 12, 124, 0x13);
+    add(PixelUnit17b, 12, 120, 0x13);
+    network.Start(dongle.get());
+    QVERIFY(network.up);
+    QVERIFY(guard.Messages().isEmpty());
+}
+
+void TestClipboard::cleanupTestCase()
+{
+    network.window->OnShuttingDown();
+    network.window.reset();
+    dongle.reset();
+}
+
+void TestClipboard::init()
+{
+    warnings = std::make_unique<WarningGuard>();
+}
+
+void TestClipboard::cleanup()
+{
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestClipboard::Select(quint8 unit)
+{
+    ModalDialogHelper noBoxes;
+    QAbstractButton *entry = network.window->DeviceEntry(unit).button;
+    if (entry->isChecked())
+        network.window->ResetSelectedDevice();
+    else
+        entry->click();
+    MODAL_DIALOGS_DONE(noBoxes);
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+    // No device type offers the copy button.
+    QVERIFY(!ui().copyToClipboardButton->isVisibleTo(network.window.get()));
+}
+
+void TestClipboard::Copy(const QString &typeName)
+{
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"),
+                   QStringLiteral("The settings of this %1 device have been copied to the clipboard.").arg(typeName),
+                   QStringLiteral("OK"));
+    network.window->OnCopyToClipboardClicked();
+    MODAL_DIALOGS_DONE(dialogs);
+}
+
+QString TestClipboard::Paste(const QString &answer)
+{
+    QString report;
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"),
+                   QStringLiteral("Are you sure you want to write the following clipboard values to this device?"),
+                   answer);
+    if (answer == QLatin1String("Yes"))
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Results of device update:"), [&report](QWidget *box) {
+            report = static_cast<QMessageBox *>(box)->text();
+            ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
+        });
+    network.window->OnPasteFromClipboardClicked();
+    [&dialogs] { MODAL_DIALOGS_DONE(dialogs); }();
+    return report;
+}
+
+void TestClipboard::nothingCopiedHidesThePasteButton()
+{
+    Select(IoUnit);
+    QVERIFY(!ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
+    QVERIFY(ui().pasteFromClipboardButton->toolTip().isEmpty());
+    Select(PixelUnit17);
+    QVERIFY(!ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
+}
+
+void TestClipboard::ioUnitPasteOfEqualValuesWritesNothing()
+{
+    Select(IoUnit);
+    Copy(QStringLiteral("Gatra"));
+    QVERIFY(ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
+    QVERIFY(ui().pasteFromClipboardButton->isEnabled());
+    const QString values = QStringLiteral(
+        "--- Common DMX values ---\n"
+        "Output Start Address: 1\n"
+        "Timeout: Infinite (no timeout)\n"
+        "Data Muting: Disabled\n"
+        "\n"
+        "--- Values specific to a Gatra ---\n"
+        "Tx/Rx Mode: Auto\n"
+        "Wireless Packet Format: Tovrin 2 Data\n"
+        "DMX Termination: Off\n"
+        "DMX Address Range Filtering:\n"
+        "    Low Address: 1\n"
+        "    High Address: 512\n");
+    QCOMPARE(ui().pasteFromClipboardButton->toolTip(),
+             QStringLiteral("Paste the clipboard values to this device:\n\n") + values);
+
+    dongle->ClearTraffic();
+    const QString report = Paste(QStringLiteral("Yes"));
+    QCOMPARE(report, QStringLiteral("Results of device update:\n\n"
+                                    "--- Common DMX values ---\n"
+                                    "success: Output Start Address set to: 1\n"
+                                    "success: Timeout set to: Infinite (no timeout)\n"
+                                    "success: Data Muting set to: Disabled\n"
+                                    "\n"
+                                    "--- Values specific to a Gatra ---\n"
+                                    "success: Tx/Rx Mode set to: Auto\n"
+                                    "success: Wireless Packet Format set to: Tovrin 2 Data\n"
+                                    "success: DMX Termination set to: Off\n"
+                                    "DMX Address Range Filtering:\n"
+                                    "success: Low Address set to: 1\n"
+                                    "success: High Address set to: 512\n"));
+    QCOMPARE(OctetWrites(*dongle), QStringList());
+}
+
+void TestClipboard::ioUnitPasteWritesWhatDiffers()
+{
+    Select(IoUnit);
+    Copy(QStringLiteral("Gatra"));
+    // The unit changes: Receive with termination, a narrower range.
+    ui().ioModeComboBox->setCurrentIndex(1);
+    emit ui().ioModeComboBox->activated(1);
+    ui().dmxTerminationCheckBox->setChecked(true);
+    ui().highChanSpinBox->setValue(100);
+    emit ui().highChanSpinBox->editingFinished();
+    QCOMPARE(dongle->Register(IoUnit, 0x28), quint8(0x81));
+
+    dongle->ClearTraffic();
+    const QString report = Paste(QStringLiteral("Yes"));
+    QVERIFY2(report.contains(QStringLiteral("success: Tx/Rx Mode set to: Auto\n"
+                                            "success: Wireless Packet Format set to: Tovrin 2 Data\n"
+                                            "success: DMX Termination set to: Off\n")),
+             qPrintable(report));
+    // The mode byte went out once, whole; then the high address.
+    QCOMPARE(OctetWrites(*dongle), QStringList({"6:28=02", "6:5c=ff", "6:5d=01"}));
+    // The device was read again.
+    QCOMPARE(ui().ioModeComboBox->currentText(), QStringLiteral("Auto"));
+    QCOMPARE(ui().highChanSpinBox->value(), 512);
+}
+
+void TestClipboard::answeringNoWritesNothing()
+{
+    Select(IoUnit);
+    Copy(QStringLiteral("Gatra"));
+    ui().lowChanSpinBox->setValue(20);
+    emit ui().lowChanSpinBox->editingFinished();
+    dongle->ClearTraffic();
+    QCOMPARE(Paste(QStringLiteral("No")), QString());
+    QCOMPARE(OctetWrites(*dongle), QStringList());
+    QCOMPARE(ui().lowChanSpinBox->value(), 20);
+    ui().resetDefChanRangeButton->click();
+}
+
+void TestClipboard::pixelDriversAcrossChipTypeLists_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("allowed");
+
+    // Both in one firmware class, but code 7 is MY9231 at level 17 and
+    // HD108 at level 18.
+    QTest::newRow("level 17 to 18") << int(PixelUnit17) << int(PixelUnit18) << false;
+    QTest::newRow("level 18 to 17") << int(PixelUnit18) << int(PixelUnit17) << false;
+    QTest::newRow("level 17 to 17") << int(PixelUnit17) << int(PixelUnit17b) << true;
+    // Another kind of device has a slot of its own.
+    QTest::newRow("pixel driver to input/output unit") << int(PixelUnit17) << int(IoUnit) << true;
+}
+
+void TestClipboard::pixelDriversAcrossChipTypeLists()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(bool, allowed);
+
+    Select(quint8(source));
+    Copy(QStringLiteral("Pelora"));
+    Select(quint8(target));
+    if (target == IoUnit) {
+        // The input/output unit's own slot, filled by the earlier cases.
+        QVERIFY(ui().pasteFromClipboardButton->toolTip().contains(QStringLiteral("Values specific to a Gatra")));
+        return;
+    }
+    QVERIFY(ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
+    QCOMPARE(ui().pasteFromClipboardButton->isEnabled(), allowed);
+    QCOMPARE(ui().pasteFromClipboardButton->toolTip() == Mismatch, !allowed);
+}
+
+void TestClipboard::pixelDriverPaste()
+{
+    dongle->SetRegister(PixelUnit17, 0x14, 7);   // MY9231 on B
+    dongle->SetRegister(PixelUnit17, 0x7F, 4);
+    dongle->SetRegister(PixelUnit17, 0x56, 0x21);
+    dongle->SetRegister(PixelUnit17, 0x74, 0x80);
+    Select(PixelUnit17);
+    Copy(QStringLiteral("Pelora"));
+    Select(PixelUnit17b);
+    const QString tip = ui().pasteFromClipboardButton->toolTip();
+    QVERIFY2(tip.contains(QStringLiteral("--- Values specific to a Pelora ---\n"
+                                         "Brightkey Top Pixel Type: Disabled\n"
+                                         "I2C Priority Mode: Enabled\n"
+                                         "I2C Address: 0x0021\n"
+                                         "Tintsync: Disabled\n"
+                                         "\nPixel Driver A\n"
+                                         "  Pixel Type: Disabled\n")),
+             qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("\nPixel Driver B\n"
+                                         "  Pixel Type: MY9231\n"
+                                         "  Color Order: GBR\n"
+                                         "  DMX Start Address: 1\n"
+                                         "  Channel Sequence: Increment\n"
+                                         "  Keyframe Length: 0\n"
+                                         "  Group Size: 0\n"
+                                         "  Tintsync Red: 0\n"
+                                         "  Tintsync Green: 0\n"
+                                         "  Tintsync Blue: 0\n")),
+             qPrintable(tip));
+    QVERIFY(!tip.contains(QStringLiteral("Tintsync White")));
+    // A pixel driver takes the DMX source line.
+    QVERIFY(tip.contains(QStringLiteral("DMX Source: DMX In\n")));
+
+    dongle->ClearTraffic();
+    const QString report = Paste(QStringLiteral("Yes"));
+    QVERIFY2(report.contains(QStringLiteral("success: I2C Address set to: 0x0021\n")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("  success: Pixel Type set to: MY9231\n")), qPrintable(report));
+    QCOMPARE(OctetWrites(*dongle), QStringList({"10:74=80", "10:56=21", "10:57=00", "10:14=07", "10:7f=04"}));
+    QCOMPARE(ui().pixelTypeB_ComboBox->currentText(), QStringLiteral("MY9231"));
+}
+
+// The DEMO pixel driver: copy, change, paste back.
+void TestClipboard::demoPixelDriverRoundTrip()
+{
+    RunningNetwork demo;
+    demo.Start(nullptr);
+    QVERIFY(demo.up);
+    Ui_TarnwickClass &form = demo.window->Form();
+    demo.window->DeviceEntry(5).button->click();
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The settings of this Pelora device have been copied"),
+                       QStringLiteral("OK"));
+        demo.window->OnCopyToClipboardClicked();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    form.pixelTypeB_ComboBox->setCurrentIndex(3);
+    emit form.pixelTypeB_ComboBox->activated(3);
+    QCOMPARE(form.pixelTypeB_ComboBox->currentText(), QStringLiteral("SK6812RGBW"));
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Are you sure"), QStringLiteral("Yes"));
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("  success: Pixel Type set to: Disabled\n"),
+                       QStringLiteral("OK"));
+        demo.window->OnPasteFromClipboardClicked();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QCOMPARE(form.pixelTypeB_ComboBox->currentText(), QStringLiteral("Disabled"));
+    demo.window->OnShuttingDown();
+}
+
+BRENNICK_GUI_TEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"
