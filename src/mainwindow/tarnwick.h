@@ -211,6 +211,8 @@ public:
 
     // Keeps the transmitter's settings and saves the settings file.
     void StoreVirtualTxConfig(VirtualTxConfig config) override;
+    // The store that reads and writes the transmitter's ".vtx" files.
+    ConfigManager &ConfigStore() override { return configManager; }
 
     // Show save: true when the show was saved. A false answer (cancelled or
     // failed) keeps the window open when closing asked for the save.

@@ -6,12 +6,24 @@
 
 #include "virtualtxconfig.h"
 
+class CommunicationsManager;
+class ConfigManager;
+
 // What the virtual transmitter needs of the main window. The main window
 // implements it; the transmitter never includes a main-window header.
 class VirtualTxHost
 {
 public:
     virtual ~VirtualTxHost() = default;
+
+    // The main window's radio link, through which the transmitter streams.
+    // It exists before the transmitter is constructed and outlives it.
+    virtual CommunicationsManager &Comms() = 0;
+    // The main window's configuration store, which reads and writes ".vtx"
+    // files.
+    virtual ConfigManager &ConfigStore() = 0;
+    // The main window's theme: true for the night theme.
+    virtual bool IsNightTheme() const = 0;
 
     // Suspend and resume the main window around the transmitter's chase
     // (false, true) and its file dialogs (true, false): the poll timer stands

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,6 +18,9 @@
 namespace {
 
 constexpr int AtModeTimeoutMs = 10000;
+// A paced line that stood idle carries no more than this many milliseconds'
+// worth of bytes at once.
+constexpr int PacedBurstMs = 2;
 
 bool IsDmxBlock(quint8 type)
 {
@@ -176,9 +182,11 @@ void SimulatedDongle::Wake()
 
 void SimulatedDongle::Run()
 {
+    char buffer[4096];
     for (;;) {
         int fd = -1;
         int timeoutMs = -1;
+        int readLimit = int(sizeof buffer);
         {
             std::lock_guard<std::mutex> lock(mutex);
             if (stopping)
@@ -209,24 +217,39 @@ void SimulatedDongle::Run()
                 }
             }
             fd = masterFd;
+            if (pacedRate > 0) {
+                const std::chrono::nanoseconds byteTime(1000000000LL / pacedRate);
+                const Clock::time_point idleFrom = now - std::chrono::milliseconds(PacedBurstMs);
+                if (lineFreeAt < idleFrom)
+                    lineFreeAt = idleFrom;
+                readLimit = int(std::min<qint64>(qint64(sizeof buffer), (now - lineFreeAt) / byteTime));
+                if (readLimit < 1) {
+                    const int wait = std::max(1, until(lineFreeAt + byteTime));
+                    timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
+                }
+            }
         }
 
+        // A paced line that has carried its share waits for its time.
         pollfd fds[2] = {{wakeFd, POLLIN, 0}, {fd, POLLIN, 0}};
-        ::poll(fds, fd >= 0 ? 2 : 1, timeoutMs);
+        ::poll(fds, fd >= 0 && readLimit > 0 ? 2 : 1, timeoutMs);
         if (fds[0].revents & POLLIN) {
             quint64 count;
             while (::read(wakeFd, &count, sizeof count) > 0) {
             }
         }
-        if (fd < 0)
+        if (fd < 0 || readLimit < 1)
             continue;
         if (fds[1].revents & POLLIN) {
-            char buffer[4096];
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            const ssize_t n = ::read(fd, buffer, size_t(readLimit));
             if (n > 0) {
                 std::lock_guard<std::mutex> lock(mutex);
-                if (masterFd == fd)
+                if (masterFd == fd) {
+                    bytesReceived += n;
+                    if (pacedRate > 0)
+                        lineFreeAt += std::chrono::nanoseconds(1000000000LL / pacedRate) * n;
                     HandleInput(QByteArray(buffer, int(n)), Clock::now());
+                }
                 continue;
             }
         }
@@ -738,6 +761,31 @@ bool SimulatedDongle::WaitForFrames(int count, int timeoutMs) const
             return false;
         changed.wait_for(lock, std::chrono::milliseconds(2));
     }
+}
+
+void SimulatedDongle::SetPacedReadRate(int bytesPerSecond)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        pacedRate = std::max(0, bytesPerSecond);
+        lineFreeAt = Clock::now();
+    }
+    Wake();
+}
+
+qint64 SimulatedDongle::BytesReceived() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return bytesReceived;
+}
+
+int SimulatedDongle::UnreadBytes() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    int count = 0;
+    if (masterFd < 0 || ::ioctl(masterFd, FIONREAD, &count) != 0)
+        return 0;
+    return count;
 }
 
 void SimulatedDongle::Unplug()

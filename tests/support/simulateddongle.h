@@ -154,6 +154,17 @@ public:
     // has recorded at least `count` frames; false when `timeoutMs` passed.
     bool WaitForFrames(int count, int timeoutMs = 5000) const;
 
+    // The line's speed. By default the dongle reads the host's bytes as soon
+    // as they arrive. A paced reader takes at most `bytesPerSecond` (0: no
+    // limit), as a real serial line would at its baud rate (115200 baud at
+    // 8N2 carries 10,473 bytes/s), so bytes the host writes faster wait in
+    // the line.
+    void SetPacedReadRate(int bytesPerSecond);
+    // Bytes read from the line so far (ClearTraffic leaves it).
+    qint64 BytesReceived() const;
+    // Bytes the host has written that wait in the pseudo-terminal, unread.
+    int UnreadBytes() const;
+
     // The USB plug.
     void Unplug();
     void Replug();
@@ -222,6 +233,10 @@ private:
     QVector<FaultRule> faults;
     std::deque<PendingOutput> pending;
     QByteArray withheld;
+
+    int pacedRate = 0;
+    Clock::time_point lineFreeAt; // when the paced line has carried the last byte read
+    qint64 bytesReceived = 0;
 
     QByteArray frameBuffer;
     QVector<RecordedFrame> frames;

@@ -1,0 +1,184 @@
+// The DMX output stream: the 21 ms tick, the universe it sends, the active
+// blocks and the packet-rate buttons.
+
+#include "virtualtx.h"
+
+#include <QMutex>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "communicationsmanager.h"
+#include "extremespinbox.h"
+
+namespace {
+
+const QString DuplicateSheet = QStringLiteral("QSpinBox{ background-color: rgb(255, 255, 192); }");
+const QString DuplicateToolTip = QStringLiteral("Warning: duplicate address assignment!");
+const QString OverridesEnabledText = QStringLiteral("Disable Overrides");
+
+// The level box's number for a slider level: the level itself in the
+// decimal and hexadecimal formats (maximum 255), else percent rounded half up.
+int LevelBoxValue(int level, int boxMaximum)
+{
+    if (boxMaximum == 255)
+        return level;
+    return int(level / 2.55 + 0.5);
+}
+
+} // namespace
+
+void VirtualTx::OnVirTxTimer()
+{
+    // Another exchange is writing a frame: skip the whole tick, uncounted, so
+    // the next stream-control frame is postponed rather than lost.
+    QMutex &writeLock = comms->Serial().Mutex();
+    if (!writeLock.tryLock(0))
+        return;
+    writeLock.unlock();
+
+    if (!PortReadyForTick())
+        return;
+
+    if (chaseRunning)
+        ChaseStep();
+
+    if (tickCount % StreamControlEveryTicks == 0)
+        comms->SendDmxStreamControl(settings.PacketPeriodDMX, StreamControlSecond);
+
+    UpdateDmxBuffer();
+
+    if (SendNextBlock() && activeBlockCount >= 2)
+        SendNextBlock();
+
+    ++tickCount;
+}
+
+bool VirtualTx::PortReadyForTick()
+{
+    // An unplugged dongle: look at the port without reopening it, and try to
+    // reopen it only on every 24th tick skipped, so that a replugged dongle
+    // comes back without two log lines for every frame in between.
+    if (comms->IsPortReady(false)) {
+        portWaitTicks = 0;
+        return true;
+    }
+    ++portWaitTicks;
+    if (portWaitTicks % StreamControlEveryTicks != 0)
+        return false;
+    return comms->IsPortReady(true);
+}
+
+bool VirtualTx::SendNextBlock()
+{
+    // At most one full turn: with no active block nothing is sent.
+    for (int probe = 0; probe < BlockCount; ++probe) {
+        blockIndex = quint8((blockIndex + 1) & (BlockCount - 1));
+        if (activeBlocks[blockIndex]) {
+            comms->SendDmxBlock(blockIndex, dmxBuffer.mid(blockIndex * BlockSize, BlockSize));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VirtualTx::OverridesEnabled() const
+{
+    return ui.overrideButton->text() == OverridesEnabledText;
+}
+
+void VirtualTx::UpdateDmxBuffer()
+{
+    if (ui.vtxControlTabWidget->currentIndex() == 0) {
+        // Where two faders share an address the later strip wins.
+        for (const FaderStrip &strip : qAsConst(faderStrips))
+            dmxBuffer[strip.channelBox->value() - 1] = char(strip.slider->value());
+    } else {
+        for (int i = 0; i < UniverseSize; ++i)
+            dmxBuffer[i] = char(rangeBars[i].bar->value());
+    }
+}
+
+void VirtualTx::RefreshActiveBlocks()
+{
+    dmxBuffer.fill('\0');
+    activeBlocks.fill(false);
+    activeBlockCount = 0;
+    auto activate = [this](int address) {
+        const int block = (address - 1) / BlockSize;
+        if (!activeBlocks[block]) {
+            activeBlocks[block] = true;
+            ++activeBlockCount;
+        }
+    };
+
+    if (ui.vtxControlTabWidget->currentIndex() == 0) {
+        for (int i = 0; i < faderStrips.size(); ++i) {
+            const int address = faderStrips[i].channelBox->value();
+            activate(address);
+            bool duplicate = false;
+            for (int j = i + 1; j < faderStrips.size() && !duplicate; ++j)
+                duplicate = faderStrips[j].channelBox->value() == address;
+            ShowDuplicateAddress(duplicate, faderStrips[i].channelBox);
+        }
+        return;
+    }
+
+    const int low = ui.lowChannelSlider->value();
+    const int high = ui.highChannelSlider->value();
+    for (int block = low / BlockSize; block <= high / BlockSize; ++block)
+        activate(block * BlockSize + 1);
+    if (!OverridesEnabled())
+        return;
+
+    const int address0 = ui.override0ChannelSpinBox->value();
+    activate(address0);
+    SetChannelLevel(quint16(address0 - 1), ui.override0Slider->value(), true);
+
+    const int address1 = ui.override1ChannelSpinBox->value();
+    if (address1 == address0) {
+        ShowDuplicateAddress(true, ui.override1ChannelSpinBox);
+        return;
+    }
+    ShowDuplicateAddress(false, ui.override1ChannelSpinBox);
+    activate(address1);
+    SetChannelLevel(quint16(address1 - 1), ui.override1Slider->value(), true);
+}
+
+void VirtualTx::ShowDuplicateAddress(bool duplicate, QSpinBox *box)
+{
+    box->setStyleSheet(duplicate ? DuplicateSheet : QString());
+    box->setToolTip(duplicate ? DuplicateToolTip : QString());
+}
+
+void VirtualTx::SetChannelLevel(quint16 index, int level, bool force)
+{
+    if (ui.vtxControlTabWidget->currentIndex() == 0) {
+        const FaderStrip &strip = faderStrips[index];
+        strip.slider->setValue(level);
+        strip.levelBox->setValue(LevelBoxValue(strip.slider->value(), strip.levelBox->maximum()));
+        return;
+    }
+    // An override's level stands against the chase and the board commands.
+    if (!force && OverridesEnabled()
+        && (index + 1 == ui.override0ChannelSpinBox->value() || index + 1 == ui.override1ChannelSpinBox->value()))
+        return;
+    rangeBars[index].bar->setValue(level);
+}
+
+void VirtualTx::Ondmx20Clicked(bool)
+{
+    settings.PacketPeriodDMX = PacketPeriod20Fps;
+}
+
+void VirtualTx::Ondmx30Clicked(bool)
+{
+    settings.PacketPeriodDMX = PacketPeriod30Fps;
+}
+
+void VirtualTx::Ondmx44Clicked(bool)
+{
+    settings.PacketPeriodDMX = PacketPeriod44Fps;
+}

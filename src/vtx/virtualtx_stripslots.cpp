@@ -1,0 +1,85 @@
+// The one-line slots of the 26 faders. An address box's editing finished
+// (a fader) or its value changed (an override) derives the active blocks
+// again; a slider's move and a level box's edit go to the work shared by
+// all faders, by index into allStrips.
+
+#include "virtualtx.h"
+
+void VirtualTx::OnTop0ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop0Slider() { SliderMoved(0); }
+void VirtualTx::OnTop0Spinner() { LevelBoxEdited(0); }
+void VirtualTx::OnTop1ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop1Slider() { SliderMoved(1); }
+void VirtualTx::OnTop1Spinner() { LevelBoxEdited(1); }
+void VirtualTx::OnTop2ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop2Slider() { SliderMoved(2); }
+void VirtualTx::OnTop2Spinner() { LevelBoxEdited(2); }
+void VirtualTx::OnTop3ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop3Slider() { SliderMoved(3); }
+void VirtualTx::OnTop3Spinner() { LevelBoxEdited(3); }
+void VirtualTx::OnTop4ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop4Slider() { SliderMoved(4); }
+void VirtualTx::OnTop4Spinner() { LevelBoxEdited(4); }
+void VirtualTx::OnTop5ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop5Slider() { SliderMoved(5); }
+void VirtualTx::OnTop5Spinner() { LevelBoxEdited(5); }
+void VirtualTx::OnTop6ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop6Slider() { SliderMoved(6); }
+void VirtualTx::OnTop6Spinner() { LevelBoxEdited(6); }
+void VirtualTx::OnTop7ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop7Slider() { SliderMoved(7); }
+void VirtualTx::OnTop7Spinner() { LevelBoxEdited(7); }
+void VirtualTx::OnTop8ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop8Slider() { SliderMoved(8); }
+void VirtualTx::OnTop8Spinner() { LevelBoxEdited(8); }
+void VirtualTx::OnTop9ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop9Slider() { SliderMoved(9); }
+void VirtualTx::OnTop9Spinner() { LevelBoxEdited(9); }
+void VirtualTx::OnTop10ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop10Slider() { SliderMoved(10); }
+void VirtualTx::OnTop10Spinner() { LevelBoxEdited(10); }
+void VirtualTx::OnTop11ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnTop11Slider() { SliderMoved(11); }
+void VirtualTx::OnTop11Spinner() { LevelBoxEdited(11); }
+void VirtualTx::OnBottom0ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom0Slider() { SliderMoved(12); }
+void VirtualTx::OnBottom0Spinner() { LevelBoxEdited(12); }
+void VirtualTx::OnBottom1ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom1Slider() { SliderMoved(13); }
+void VirtualTx::OnBottom1Spinner() { LevelBoxEdited(13); }
+void VirtualTx::OnBottom2ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom2Slider() { SliderMoved(14); }
+void VirtualTx::OnBottom2Spinner() { LevelBoxEdited(14); }
+void VirtualTx::OnBottom3ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom3Slider() { SliderMoved(15); }
+void VirtualTx::OnBottom3Spinner() { LevelBoxEdited(15); }
+void VirtualTx::OnBottom4ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom4Slider() { SliderMoved(16); }
+void VirtualTx::OnBottom4Spinner() { LevelBoxEdited(16); }
+void VirtualTx::OnBottom5ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom5Slider() { SliderMoved(17); }
+void VirtualTx::OnBottom5Spinner() { LevelBoxEdited(17); }
+void VirtualTx::OnBottom6ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom6Slider() { SliderMoved(18); }
+void VirtualTx::OnBottom6Spinner() { LevelBoxEdited(18); }
+void VirtualTx::OnBottom7ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom7Slider() { SliderMoved(19); }
+void VirtualTx::OnBottom7Spinner() { LevelBoxEdited(19); }
+void VirtualTx::OnBottom8ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom8Slider() { SliderMoved(20); }
+void VirtualTx::OnBottom8Spinner() { LevelBoxEdited(20); }
+void VirtualTx::OnBottom9ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom9Slider() { SliderMoved(21); }
+void VirtualTx::OnBottom9Spinner() { LevelBoxEdited(21); }
+void VirtualTx::OnBottom10ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom10Slider() { SliderMoved(22); }
+void VirtualTx::OnBottom10Spinner() { LevelBoxEdited(22); }
+void VirtualTx::OnBottom11ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnBottom11Slider() { SliderMoved(23); }
+void VirtualTx::OnBottom11Spinner() { LevelBoxEdited(23); }
+void VirtualTx::OnOverride0ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnOverride0Slider() { SliderMoved(24); }
+void VirtualTx::OnOverride0Spinner() { LevelBoxEdited(24); }
+void VirtualTx::OnOverride1ChanChanged() { RefreshActiveBlocks(); }
+void VirtualTx::OnOverride1Slider() { SliderMoved(25); }
+void VirtualTx::OnOverride1Spinner() { LevelBoxEdited(25); }

@@ -1,0 +1,219 @@
+// The virtual transmitter window's lifecycle: construction on the form,
+// showing (the stream starts), closing by the close button or Escape (the
+// stream stops with the closing frame and the settings go to the main
+// window and its settings file), and Return, which finishes an edit without
+// clicking a button.
+
+#include <QAbstractAnimation>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "configmanager.h"
+#include "guitestmain.h"
+#include "serialrig.h"
+#include "vtxwindowrig.h"
+
+namespace {
+
+const QByteArray ClosingFrame = HexBytes("AA 59 00 00 00 00 00 00 FC");
+
+QVector<int> Addresses(const VtxWindowRig &rig)
+{
+    QVector<int> addresses;
+    for (int strip = 0; strip < 24; ++strip)
+        addresses << rig.AddressBox(strip)->value();
+    addresses << rig.Child<QSpinBox>(QStringLiteral("override0ChannelSpinBox"))->value()
+              << rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->value();
+    return addresses;
+}
+
+} // namespace
+
+class TestVirtualTx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtOnItsForm();
+    void showStartsTheStreamOnce();
+    void closing_data();
+    void closing();
+    void returnClicksNoButton_data();
+    void returnClicksNoButton();
+    void focusedButtonTakesItsOwnReturn();
+};
+
+void TestVirtualTx::builtOnItsForm()
+{
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    VirtualTx &window = *rig.window;
+
+    QVERIFY(window.isWindow());
+    QVERIFY(!window.parent());
+    QCOMPARE(window.objectName(), QStringLiteral("VirtualTx"));
+    QCOMPARE(window.minimumSize(), QSize(812, 598));
+    QCOMPARE(window.maximumSize(), QSize(812, 598));
+    QCOMPARE(window.FaderBoardTab(), rig.Child<QWidget>(QStringLiteral("faderBoardTab")));
+    QVERIFY(!rig.OutputTimer()->isActive());
+
+    // The bar colours repeat every three addresses.
+    const QStringList colours{"rgba(255, 128, 128, 240)", "rgba(0, 255, 0, 240)", "rgba(128, 128, 255, 240)"};
+    for (int bar : {0, 1, 2, 3, 100, 510, 511}) {
+        const QString name = QStringLiteral("progressBar%1").arg(bar, 3, 10, QLatin1Char('0'));
+        QCOMPARE(rig.Child<QProgressBar>(name)->styleSheet(),
+                 QStringLiteral("QProgressBar::chunk {background-color: %1;}").arg(colours[bar % 3]));
+    }
+
+    // The override panel's animation goes with the window.
+    auto *animation = rig.Child<QPropertyAnimation>(QStringLiteral("overrideAnimation"));
+    QVERIFY(animation);
+    QCOMPARE(animation->parent(), &window);
+    QCOMPARE(animation->targetObject(), rig.Child<QObject>(QStringLiteral("overrideWidget")));
+    QCOMPARE(animation->propertyName(), QByteArray("size"));
+
+    // Both tabs show without a Qt warning.
+    rig.Show();
+    auto *tabs = rig.Child<QTabWidget>(QStringLiteral("vtxControlTabWidget"));
+    for (int tab : {0, 1}) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(!window.grab().isNull());
+    }
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
+
+void TestVirtualTx::showStartsTheStreamOnce()
+{
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.DefaultFaderBoard();
+    rig.window->show();
+    QVERIFY(rig.OutputTimer()->isActive());
+    QCOMPARE(rig.OutputTimer()->interval(), 21);
+    QVERIFY(!rig.OutputTimer()->isSingleShot());
+    rig.OutputTimer()->stop();
+
+    rig.Tick(5);
+    // Opening the window again while it is open only raises it: the tick
+    // count runs on, so the next stream-control frame is tick 24's.
+    rig.window->show();
+    rig.window->activateWindow();
+    rig.OutputTimer()->stop();
+    rig.Tick(20);
+    QStringList frames = rig.Frames(27);
+    QCOMPARE(frames.count(QStringLiteral("S17039,513")), 2);
+    QCOMPARE(frames.indexOf(QStringLiteral("S17039,513"), 1), 25);
+}
+
+void TestVirtualTx::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << "close";
+    QTest::newRow("Escape on the window") << "window";
+    QTest::newRow("Escape in an address box") << "top4ChannelSpinBox";
+    QTest::newRow("Escape in a name edit") << "bottom2NameEdit";
+}
+
+void TestVirtualTx::closing()
+{
+    QFETCH(QString, how);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    VirtualTxConfig given;
+    given.FileFolderVTX = QStringLiteral("/media/shows");
+    given.PacketPeriodDMX = VirtualTx::PacketPeriod30Fps;
+    rig.window->SetSettings(given);
+    rig.DefaultFaderBoard();
+
+    // Streaming on its own timer.
+    rig.window->show();
+    QVERIFY(rig.dongle.WaitForFrames(3));
+
+    if (how == QLatin1String("close"))
+        QVERIFY(rig.window->close());
+    else if (how == QLatin1String("window"))
+        QTest::keyClick(rig.window.get(), Qt::Key_Escape);
+    else
+        QTest::keyClick(rig.Child<QWidget>(how), Qt::Key_Escape);
+
+    QVERIFY(!rig.window->isVisible());
+    QVERIFY(!rig.OutputTimer()->isActive());
+    // The closing frame is the last: nothing follows it.
+    const int count = rig.dongle.FrameCount();
+    QVERIFY(!rig.dongle.WaitForFrames(count + 1, 100));
+    QCOMPARE(rig.dongle.Frames().last().bytes, ClosingFrame);
+    QCOMPARE(rig.dongle.Frames(0x59).last().bytes, ClosingFrame);
+
+    // The settings went to the main window, which wrote its settings file.
+    QCOMPARE(rig.host.stored.size(), 1);
+    QCOMPARE(rig.host.stored[0].FileFolderVTX, given.FileFolderVTX);
+    QCOMPARE(rig.host.stored[0].PacketPeriodDMX, given.PacketPeriodDMX);
+    ConfigData written;
+    QVERIFY(ConfigManager().LoadConfig(written));
+    QCOMPARE(written.virtualTx.FileFolderVTX, given.FileFolderVTX);
+    QCOMPARE(written.virtualTx.PacketPeriodDMX, given.PacketPeriodDMX);
+
+    // Shown again, the stream starts over with a stream-control frame.
+    rig.dongle.ClearTraffic();
+    rig.Show();
+    rig.Tick();
+    QCOMPARE(rig.Frames(2), (QStringList{"S24500,513", "B0"}));
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
+
+void TestVirtualTx::returnClicksNoButton_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("key");
+    QTest::newRow("name edit, Return") << "top0NameEdit" << int(Qt::Key_Return);
+    QTest::newRow("address box, Return") << "top5ChannelSpinBox" << int(Qt::Key_Return);
+    QTest::newRow("address box, Enter") << "bottom11ChannelSpinBox" << int(Qt::Key_Enter);
+    QTest::newRow("level box, Return") << "bottom3ValueSpinBox" << int(Qt::Key_Return);
+    QTest::newRow("override address box, Return") << "override1ChannelSpinBox" << int(Qt::Key_Return);
+}
+
+void TestVirtualTx::returnClicksNoButton()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, key);
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.DefaultFaderBoard();
+    rig.Show();
+    const QVector<int> addresses = Addresses(rig);
+    int clicks = 0;
+    for (QPushButton *button : rig.window->findChildren<QPushButton *>())
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+
+    QWidget *target = rig.Child<QWidget>(widget);
+    QVERIFY(target);
+    target->setFocus();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+
+    QCOMPARE(clicks, 0);
+    QCOMPARE(Addresses(rig), addresses);
+    QVERIFY(rig.window->isVisible());
+    QVERIFY(rig.host.stored.isEmpty());
+}
+
+void TestVirtualTx::focusedButtonTakesItsOwnReturn()
+{
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.Show();
+    auto *button = rig.Child<QPushButton>(QStringLiteral("topChaseNoneButton"));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(rig.window->isVisible());
+}
+
+BRENNICK_GUI_TEST_MAIN(TestVirtualTx)
+#include "tst_virtualtx.moc"
