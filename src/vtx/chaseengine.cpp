@@ -2,29 +2,6 @@
 
 #include <QtGlobal>
 
-namespace {
-
-const int kChaseRates[ChaseEngine::RateCount] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30, 36};
-const int kFaderWaveSizes[ChaseEngine::WaveSizeCount] = {1, 2, 3, 4, 5, 6, 8, 12, 18, 24};
-const int kRangeWaveSizes[ChaseEngine::WaveSizeCount] = {1, 3, 4, 6, 8, 16, 20, 45, 90, 180};
-
-} // namespace
-
-int ChaseEngine::RateStep(int index)
-{
-    return kChaseRates[qBound(0, index, RateCount - 1)];
-}
-
-int ChaseEngine::FaderWaveSize(int index)
-{
-    return kFaderWaveSizes[qBound(0, index, WaveSizeCount - 1)];
-}
-
-int ChaseEngine::RangeWaveSize(int index)
-{
-    return kRangeWaveSizes[qBound(0, index, WaveSizeCount - 1)];
-}
-
 int ChaseEngine::LevelAtPhase(int phase)
 {
     return phase > 180 ? (360 - phase) * 255 / 180 : phase * 255 / 180;

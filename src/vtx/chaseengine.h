@@ -2,14 +2,7 @@
 
 #include <QVector>
 
-// One member of a chase wave.
-struct ChaseMember
-{
-    quint16 target = 0;        // fader 0..23 or bar 0..511
-    quint16 phaseOffset = 0;   // degrees it lags the chase phase
-    quint16 lastPhase = 0;     // its phase in the previous step (360 for member 0 at the start)
-    bool active = false;       // has wrapped once and drives its target
-};
+#include "chasemember.h"
 
 // What a chase runs over: the 24 faders of the board or the 512 bars of the
 // address range. The window answers for the tab the chase was started on.
@@ -35,14 +28,7 @@ class ChaseEngine
 {
 public:
     static constexpr quint8 NoOwner = 0xFF;
-    static constexpr int RateCount = 16;
-    static constexpr int WaveSizeCount = 10;
 
-    // Degrees per tick for the fade-rate slider (0..15, every step divides 360).
-    static int RateStep(int index);
-    // Members of the wave for the channels-in-wave slider (0..9).
-    static int FaderWaveSize(int index);
-    static int RangeWaveSize(int index);
     // The level of an active member at a phase of 0..359.
     static int LevelAtPhase(int phase);
 

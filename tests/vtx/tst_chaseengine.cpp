@@ -65,7 +65,6 @@ class TestChaseEngine : public QObject
 private slots:
     void levelAtPhase_data();
     void levelAtPhase();
-    void tables();
     void steps_data();
     void steps();
     void startFreesEveryTargetAndOwnsItsOwn();
@@ -91,25 +90,6 @@ void TestChaseEngine::levelAtPhase()
     QFETCH(int, phase);
     QFETCH(int, level);
     QCOMPARE(ChaseEngine::LevelAtPhase(phase), level);
-}
-
-void TestChaseEngine::tables()
-{
-    // Each step divides 360, so a member's phase always comes back to 0.
-    int previous = 0;
-    for (int i = 0; i < ChaseEngine::RateCount; ++i) {
-        const int step = ChaseEngine::RateStep(i);
-        QVERIFY(step > previous);
-        QCOMPARE(360 % step, 0);
-        previous = step;
-    }
-    QCOMPARE(ChaseEngine::RateStep(0), 1);
-    QCOMPARE(ChaseEngine::RateStep(8), 10);
-    QCOMPARE(ChaseEngine::RateStep(15), 36);
-    QCOMPARE(ChaseEngine::FaderWaveSize(9), 24);
-    QCOMPARE(ChaseEngine::RangeWaveSize(9), 180);
-    QCOMPARE(ChaseEngine::FaderWaveSize(0), 1);
-    QCOMPARE(ChaseEngine::RangeWaveSize(1), 3);
 }
 
 void TestChaseEngine::steps_data()
