@@ -3,12 +3,16 @@
 #include <QSpinBox>
 
 // The level box of a fader: a spin box that shows a 0..255 level in the
-// window's current level format. The form creates the 26 level boxes as this
-// class; the format switching and the double-click toggle build on it.
+// window's current level format. A double-click in its text toggles the box
+// between 0 and its top (255, or 100 in percent); the fader's slider takes the
+// new value only when the edit finishes, like any typed value.
 class ExtremeSpinBox : public QSpinBox
 {
     Q_OBJECT
 
 public:
     explicit ExtremeSpinBox(QWidget *parent = nullptr);
+    ~ExtremeSpinBox() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
