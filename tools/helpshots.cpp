@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QLabel>
@@ -50,11 +51,16 @@
 #include "runningnetwork.h"
 #include "tarnwick.h"
 #include "virtualtx.h"
+#include "virtualtxform.h"
 
 namespace {
 
 QTextStream out(stdout);
 QTextStream err(stderr);
+
+// The name the provisioning scene gives DEMO unit 2; the DEMO store keeps
+// it for the scenes after it.
+const QString NewDeviceName = QStringLiteral("Stage Left Wash");
 
 // HOME and the XDG folders under root, before the application object reads
 // them.
@@ -149,6 +155,20 @@ public:
         return window.grab(area).toImage();
     }
 
+    // The row of a control: the width of its panel, the height of the
+    // control, with a margin.
+    static QImage Row(QWidget &window, QWidget *control, int margin = 6)
+    {
+        Settle();
+        QWidget *panel = control->parentWidget();
+        const QPoint panelAt = panel->mapTo(&window, QPoint(0, 0));
+        const QPoint controlAt = control->mapTo(&window, QPoint(0, 0));
+        const QRect area = QRect(panelAt.x(), controlAt.y(), panel->width(), control->height())
+                               .adjusted(-margin, -margin, margin, margin)
+                               .intersected(window.rect());
+        return window.grab(area).toImage();
+    }
+
     // The window with a separate top-level window (tool tip, menu) drawn
     // where it stands, cut to the area that holds both, with a margin.
     static QImage WithOverlay(QWidget &window, QWidget *overlay, QWidget *focus = nullptr)
@@ -166,19 +186,24 @@ public:
         canvas.fill(QColor(200, 200, 200));
         QPainter p(&canvas);
         p.drawImage(-area.topLeft(), image);
-        p.drawImage(at - area.topLeft(), top);
+        // A menu draws its frame and background only on screen.
+        const QRect box(at - area.topLeft(), top.size());
+        p.fillRect(box, QColor(246, 246, 246));
+        p.drawImage(box.topLeft(), top);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
         return canvas;
     }
 
     // The button bar with one button ringed.
     static QImage Ringed(QWidget &window, QWidget *bar, QWidget *button)
     {
-        QImage image = Part(window, bar, 8);
+        QImage image = Part(window, bar, 2);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(236, 164, 24), 3));
         p.setBrush(Qt::NoBrush);
-        const QPoint at = button->mapTo(bar, QPoint(0, 0)) + QPoint(8, 8);
+        const QPoint at = button->mapTo(bar, QPoint(0, 0)) + QPoint(2, 2);
         p.drawRoundedRect(QRectF(QRect(at, button->size())).adjusted(-4, -4, 4, 4), 6, 6);
         return image;
     }
@@ -243,11 +268,14 @@ void WithDialog(const std::function<void()> &action, const std::function<void(QW
         use(nullptr);
 }
 
+// Clicks the theme button and lets the deferred restyling run.
 bool ToggleTheme(Tarnwick &window)
 {
     const bool before = window.Config().useNightTheme;
     window.OnThemeButtonClicked();
-    for (int i = 0; i < 200 && window.Config().useNightTheme == before; ++i)
+    QElapsedTimer clock;
+    clock.start();
+    while (window.Config().useNightTheme == before && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Settle();
     return window.Config().useNightTheme != before;
@@ -338,10 +366,20 @@ void WizardScenes(Shots &shots)
     window.OnShuttingDown();
 }
 
+std::unique_ptr<Tarnwick> SavedDongleWindow(int type);
+
 // The provisioning pages over the DEMO network, with DEMO unit 2 taken back
 // to unit 0 as a new device would be.
 void ProvisioningScenes(Shots &shots)
 {
+    {
+        std::unique_ptr<Tarnwick> saved = SavedDongleWindow(DongleDemo900);
+        if (!saved)
+            return shots.Fail(QStringLiteral("saved dongle"));
+        saved->Form().provisionOverrideCheckBox->setChecked(true);
+        shots.Save(QStringLiteral("Velkra_Wiz_NewDevIntro"), Shots::Window(*saved));
+        saved->OnShuttingDown();
+    }
     RunningNetwork network;
     if (!network.Open(nullptr, 10, true))
         return shots.Fail(QStringLiteral("provisioning"));
@@ -353,12 +391,11 @@ void ProvisioningScenes(Shots &shots)
     if (ui.SetupWizard->currentWidget() != ui.ProvisioningInstructions)
         return shots.Fail(QStringLiteral("provisioning"));
     ui.autoUnitNumSpinBox->setValue(1);
-    shots.Save(QStringLiteral("Velkra_Wiz_NewDevIntro"), Shots::Window(window));
+    shots.Save(QStringLiteral("Velkra_Wiz_DevIsolation"), Shots::Window(window));
 
     window.Comms().WriteOctet(2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0);
     ui.wizardNextButton->click();
     FinishAnimations(&window);
-    shots.Save(QStringLiteral("Velkra_Wiz_DevIsolation"), Shots::Part(window, ui.powerInstructionWidget, 12));
     shots.Save(QStringLiteral("Velkra_Wiz_DevDetect"), Shots::Window(window));
     for (int tick = 0; tick < 4 && !ui.wizardNextButton->isEnabled(); ++tick)
         window.OnProvisioningTimer();
@@ -369,7 +406,7 @@ void ProvisioningScenes(Shots &shots)
     ui.wizardNextButton->click();
     FinishAnimations(&window);
     shots.Save(QStringLiteral("Velkra_Wiz_DefaultDevName"), Shots::Window(window));
-    ui.provisioningNameLineEdit->setText(QStringLiteral("Stage Left Wash"));
+    ui.provisioningNameLineEdit->setText(NewDeviceName);
     shots.Save(QStringLiteral("Velkra_Wiz_NewDevName"), Shots::Window(window));
     ui.wizardNextButton->click();
     FinishAnimations(&window);
@@ -404,7 +441,7 @@ void MainWindowScenes(Shots &shots)
 
     shots.Save(QStringLiteral("Velkra_FullScreenOverview"), Shots::Window(window));
     shots.Save(QStringLiteral("Velkra_TitleBar"), Shots::Part(window, ui.titleBarLabel, 0));
-    shots.Save(QStringLiteral("Velkra_ButtonBar"), Shots::Part(window, ui.buttonBarWidget, 8));
+    shots.Save(QStringLiteral("Velkra_ButtonBar"), Shots::Part(window, ui.buttonBarWidget, 2));
     shots.Save(QStringLiteral("Velkra_LaunchVTX"), Shots::Ringed(window, ui.buttonBarWidget, ui.virtualTxButton));
     shots.Save(QStringLiteral("Velkra_LaunchSysID"), Shots::Ringed(window, ui.buttonBarWidget, ui.selectDongleIdButton));
     shots.Save(QStringLiteral("Velkra_LaunchPollRange"), Shots::Ringed(window, ui.buttonBarWidget, ui.unitNumberRangeButton));
@@ -459,8 +496,8 @@ void MainWindowScenes(Shots &shots)
     Select(window, 5);
     shots.Save(QStringLiteral("Velkra_pix"), Shots::Part(window, ui.deviceSpecificStackedWidget, 4));
     shots.Save(QStringLiteral("Velkra_Replication"), Shots::Part(window, ui.presetWidget, 6));
-    shots.Save(QStringLiteral("Velkra_Keyframe"), Shots::Part(window, ui.seqLenA_SpinBox->parentWidget(), 4));
-    shots.Save(QStringLiteral("Velkra_Grouping"), Shots::Part(window, ui.groupSizeA_SpinBox->parentWidget(), 4));
+    shots.Save(QStringLiteral("Velkra_Keyframe"), Shots::Row(window, ui.seqLenA_SpinBox));
+    shots.Save(QStringLiteral("Velkra_Grouping"), Shots::Row(window, ui.groupSizeA_SpinBox));
     Select(window, 8);
     shots.Save(QStringLiteral("Velkra_io"), Shots::Part(window, ui.deviceSpecificStackedWidget, 4));
 
@@ -481,11 +518,24 @@ void MainWindowScenes(Shots &shots)
         if (auto *candidate = qobject_cast<VirtualTx *>(widget))
             vtx = candidate;
     }
+    if (!vtx)
+        err << "no virtual transmitter window\n";
     auto *tabs = vtx ? vtx->findChild<QTabWidget *>(QStringLiteral("vtxControlTabWidget")) : nullptr;
+    // Until the transmitter's window is built, its Designer form stands in.
+    QDialog formOnly;
+    Ui_VirtualTx formUi;
+    if (vtx && !tabs) {
+        err << "the virtual transmitter has no tabs: its form stands in\n";
+        formUi.setupUi(&formOnly);
+        formOnly.show();
+        vtx = nullptr;
+        tabs = formUi.vtxControlTabWidget;
+    }
+    QWidget *vtxWindow = vtx ? static_cast<QWidget *>(vtx) : &formOnly;
     if (!tabs) {
         shots.Fail(QStringLiteral("virtual transmitter"));
     } else {
-        FinishAnimations(vtx);
+        FinishAnimations(vtxWindow);
         tabs->setCurrentIndex(0);
         const QList<QSlider *> sliders = tabs->widget(0)->findChildren<QSlider *>();
         const int levels[] = {255, 200, 160, 128, 90, 40, 0, 0, 255, 255, 180, 64};
@@ -495,43 +545,56 @@ void MainWindowScenes(Shots &shots)
                 slider->setValue(levels[next++] * slider->maximum() / 255);
         }
         Settle();
-        shots.Save(QStringLiteral("Velkra_VTX_FaderBoard"), Shots::Window(*vtx));
-        QImage board = Shots::Window(*vtx);
+        shots.Save(QStringLiteral("Velkra_VTX_FaderBoard"), Shots::Window(*vtxWindow));
+        QImage board = Shots::Window(*vtxWindow);
         shots.Save(QStringLiteral("Velkra_VTX_Faders"), board.copy(0, 0, board.width() / 2, board.height() * 2 / 3));
         tabs->setCurrentIndex(1);
-        FinishAnimations(vtx);
-        shots.Save(QStringLiteral("Velkra_VTX_ChanRange"), Shots::Window(*vtx));
-        vtx->close();
+        FinishAnimations(vtxWindow);
+        shots.Save(QStringLiteral("Velkra_VTX_ChanRange"), Shots::Window(*vtxWindow));
+        vtxWindow->close();
         Settle();
     }
     window.OnShuttingDown();
 }
 
-// The network on the 2.4 GHz DEMO dongle, for the channel buttons of the
-// settings every device has.
-void Common24Scene(Shots &shots)
+// A window started with a saved DEMO dongle of the type, on the page that
+// offers the saved configuration; null when it did not get there.
+std::unique_ptr<Tarnwick> SavedDongleWindow(int type)
 {
     QFile::remove(ConfigManager().ConfigFilePath());
     ConfigData seed;
     seed.useNightTheme = false;
     seed.searchStart = 1;
     seed.searchEnd = 10;
-    seed.radio.currentDongleType = DongleDemo24;
-    DongleRecord &record = seed.radio.records[DongleDemo24];
+    seed.radio.currentDongleType = type;
+    DongleRecord &record = seed.radio.records[type];
     record.valid = true;
     record.id = QStringLiteral("999");
     record.powerLevel = QStringLiteral("0");
     record.startChannel24GHz = QStringLiteral("AutoChan");
+    record.mask900Mhz = seed.radio.types[type].publicMask;
     if (!ConfigManager().SaveConfig(seed))
+        return nullptr;
+    auto window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    window->findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
+    window->Comms().SetPortEnumerator(&NoPorts);
+    window->show();
+    window->Go();
+    FinishAnimations(window.get());
+    if (window->Form().mainStackedWidget->currentIndex() != 1)
+        return nullptr;
+    return window;
+}
+
+// The network on the 2.4 GHz DEMO dongle, for the channel buttons of the
+// settings every device has.
+void Common24Scene(Shots &shots)
+{
+    std::unique_ptr<Tarnwick> started = SavedDongleWindow(DongleDemo24);
+    if (!started)
         return shots.Fail(QStringLiteral("2.4 GHz network"));
-    Tarnwick window(QStringLiteral("Windows, DPI Unaware"));
-    window.findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
-    window.Comms().SetPortEnumerator(&NoPorts);
-    window.show();
-    window.Go();
+    Tarnwick &window = *started;
     Ui_TarnwickClass &ui = window.Form();
-    if (ui.mainStackedWidget->currentIndex() != 1)
-        return shots.Fail(QStringLiteral("2.4 GHz network"));
     ui.useDongleButton->click();
     window.findChild<QTimer *>(QStringLiteral("networkReadyTimer"))->stop();
     window.NetworkReady();
@@ -581,14 +644,18 @@ bool LoadShow(Tarnwick &window, const QString &path)
 {
     ModalDialogHelper dialogs;
     if (window.Form().saveShowButton->isEnabled() && window.Form().newShowButton->isEnabled())
-        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("save your Show"), QStringLiteral("No"));
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("save the changes made to the current Show"), QStringLiteral("No"));
     dialogs.ExpectFile(path, QStringLiteral("Open Show File"));
     window.Form().loadShowButton->click();
     Settle();
     for (int tick = 0; tick < 40; ++tick)
         window.OnAutoSendTimer();
     FinishAnimations(&window);
-    return dialogs.Pending() == 0 && dialogs.Failures().isEmpty();
+    QString why;
+    if (dialogs.Done(&why))
+        return true;
+    err << "loading " << path << ": " << why << "\n";
+    return false;
 }
 
 // The device list against shows: one with a missing, an unexpected and a
@@ -675,7 +742,7 @@ void ShowScenes(Shots &shots, const QString &showFolder)
     const QString good = showFolder + QStringLiteral("/Rig.VelkraDB");
     if (!WriteShow(good, {{QStringLiteral("999"),
                            {{1, QStringLiteral("900MHz T3 Lumbra2"), 3},
-                            {2, QStringLiteral("900MHz T3 Lumbra4"), 4},
+                            {2, NewDeviceName, 4},
                             {3, QStringLiteral("900MHz T3 Lumbra6"), 5},
                             {5, QStringLiteral("900MHz T3 Pelora"), 12},
                             {8, QStringLiteral("900MHz T3 Gatra"), 2}}}})
