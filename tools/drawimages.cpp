@@ -1,12 +1,14 @@
 // Draws the images of the main window and the virtual transmitter into the
 // folder given on the command line:
 //   drawimages <folder>
+// (the help pages' drawings go to <folder>/HTMLHelp/images)
 // Every picture is drawn here with QPainter on a transparent background, so
 // the resource tree holds nothing that was not made by this program. Colours
 // are mid-tones with a darker outline, so each image stays readable on the
 // light theme and on the inverted night theme.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -91,11 +93,12 @@ QImage WindowIcon()
 }
 
 // The dongle with its status light in the colour of its radio family.
-QImage RadioDongle(const QColor &centre, const QColor &light, const QColor &core)
+QImage RadioDongle(const QColor &centre, const QColor &light, const QColor &core, int scale = 1)
 {
-    QImage image = Blank(84, 42);
+    QImage image = Blank(84 * scale, 42 * scale);
     QPainter p(&image);
     Smooth(p);
+    p.scale(scale, scale);
     // USB plug on the left.
     p.setPen(Pen(kOutline, 1.2));
     p.setBrush(QColor(200, 204, 210));
@@ -684,6 +687,91 @@ QImage Sequence(const QVector<QPointF> &points)
     return image;
 }
 
+// ---------------------------------------------------------------- help drawings
+
+// A label under a help drawing.
+void Caption(QPainter &p, const QRectF &box, const QString &text)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(kOutline);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The 2.4 GHz USB dongle: a stick with its plug and a purple light.
+QImage HelpUsbDongle()
+{
+    QImage image = Blank(260, 120);
+    QPainter p(&image);
+    Smooth(p);
+    p.drawImage(QPointF(4, 0), RadioDongle(QColor(255, 150, 230), QColor(255, 100, 206), QColor(255, 220, 245), 3));
+    Caption(p, QRectF(0, 96, 260, 22), QStringLiteral("2.4 GHz USB dongle"));
+    return image;
+}
+
+// A device switched into dongle mode: the device box, its radio antenna, a
+// blue light and the programming cable leaving it.
+QImage HelpDongleModeDevice()
+{
+    QImage image = Blank(260, 150);
+    QPainter p(&image);
+    Smooth(p);
+    QLinearGradient body(0, 20, 0, 110);
+    body.setColorAt(0, QColor(120, 130, 142));
+    body.setColorAt(1, QColor(70, 78, 88));
+    p.setPen(Pen(kOutline, 2));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(60, 24, 150, 88), 10, 10);
+    p.setPen(Pen(kOutline, 4));
+    p.drawLine(QPointF(190, 24), QPointF(204, 2));
+    for (int i = 0; i < 4; ++i)
+        DrawLed(p, QPointF(84 + 22 * i, 48), 5, i == 0, QColor(90, 170, 255));
+    p.setPen(Pen(kPaper, 1));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(60, 66, 150, 30), Qt::AlignCenter, QStringLiteral("900 MHz"));
+    // Cable to the left.
+    QPainterPath cable(QPointF(60, 90));
+    cable.cubicTo(QPointF(30, 90), QPointF(40, 120), QPointF(8, 120));
+    p.setPen(Pen(kOutline, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cable);
+    Caption(p, QRectF(0, 124, 260, 22), QStringLiteral("900 MHz device in dongle mode"));
+    return image;
+}
+
+// The programming cable: USB plug, cable, serial adapter and the device plug.
+QImage HelpCable()
+{
+    QImage image = Blank(300, 110);
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kOutline, 1.5));
+    p.setBrush(QColor(200, 204, 210));
+    p.drawRect(QRectF(6, 34, 30, 22));
+    p.setBrush(kOutline);
+    p.drawRect(QRectF(12, 40, 6, 4));
+    p.drawRect(QRectF(12, 47, 6, 4));
+    p.setBrush(kSlate);
+    p.drawRoundedRect(QRectF(36, 30, 36, 30), 5, 5);
+    QPainterPath cable(QPointF(72, 45));
+    cable.cubicTo(QPointF(130, 10), QPointF(170, 90), QPointF(222, 45));
+    p.setPen(Pen(kOutline, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cable);
+    p.setPen(Pen(kOutline, 1.5));
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(222, 28, 50, 34), 6, 6);
+    p.setBrush(kPaper);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(236 + 11 * i, 45), 3, 3);
+    Caption(p, QRectF(0, 82, 300, 22), QStringLiteral("USB programming cable"));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -740,6 +828,13 @@ int main(int argc, char *argv[])
         {"FadersOn.png", [] { return FadersIcon(true, 20, 22); }},
         {"Show.png", ShowIcon},
         {"Checked.png", [] { return TickBox(true); }},
+        // The help pages' drawings.
+        {"HTMLHelp/images/Phantom.png", [] { return PhantomIcon(4); }},
+        {"HTMLHelp/images/Interloper.png", [] { return InterloperIcon(4); }},
+        {"HTMLHelp/images/Conflict.png", [] { return ConflictIcon(4); }},
+        {"HTMLHelp/images/ZIruri.png", HelpUsbDongle},
+        {"HTMLHelp/images/Dongle900.png", HelpDongleModeDevice},
+        {"HTMLHelp/images/Harnell.png", HelpCable},
         {"Unchecked.png", [] { return TickBox(false); }},
     };
     for (const char *order : {"RGB", "GRB", "RBG", "BRG", "GBR", "BGR"}) {
@@ -761,6 +856,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const Entry &entry : entries) {
         const QString path = folder.filePath(entry.name);
+        QDir().mkpath(QFileInfo(path).path());
         QImageWriter writer(path, entry.name.endsWith(".ico") ? "ico" : "png");
         if (!writer.write(entry.draw())) {
             err << "cannot write " << path << ": " << writer.errorString() << "\n";

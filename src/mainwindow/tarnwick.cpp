@@ -23,23 +23,6 @@ const QString Err = QStringLiteral("Err");
 const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
 const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
 
-constexpr int HintDelayMs = 7500;
-
-// Copies a file out of the resource tree. The copy holds exactly the
-// source's bytes and is writable (QFile::copy would keep the resource's
-// read-only permissions). Failures are silent: the caller has nothing to
-// tell the user.
-void CopyResourceFile(const QString &source, const QString &destination)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    QFile out(destination);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        out.write(bytes);
-}
-
 QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int durationMs)
 {
     auto *animation = new QPropertyAnimation(target, property);
@@ -235,21 +218,6 @@ void Tarnwick::CreateSensorGauges()
     gaugeSet = std::make_unique<SensorGaugeSet>(*this, ui);
 }
 
-void Tarnwick::CreateHelpHint()
-{
-    hintEffect = new QGraphicsOpacityEffect(ui.helpHintWidget);
-    hintEffect->setOpacity(0.0);
-    ui.helpHintWidget->setGraphicsEffect(hintEffect);
-    hintAnimation = new QPropertyAnimation(hintEffect, "opacity", this);
-    hintAnimation->setObjectName(QStringLiteral("hintAnimation"));
-    connect(hintAnimation, &QPropertyAnimation::finished, this, &Tarnwick::OnHelpHintAnimFinished);
-
-    hintTimer = new QTimer(this);
-    hintTimer->setObjectName(QStringLiteral("hintTimer"));
-    connect(hintTimer, &QTimer::timeout, this, &Tarnwick::AnimateHelpHint);
-    hintTimer->start(HintDelayMs);
-}
-
 void Tarnwick::HideFullLayoutWidgets()
 {
     for (QWidget *widget : {static_cast<QWidget *>(ui.deviceRangeWidget),
@@ -278,6 +246,7 @@ void Tarnwick::ConnectSignals()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Tarnwick::OnShuttingDown);
     connect(ui.virtualTxButton, &QPushButton::clicked, this, &Tarnwick::OnVirtualTxClicked);
     connect(ui.themeButton, &QPushButton::clicked, this, &Tarnwick::OnThemeButtonClicked);
+    connect(ui.helpButton, &QPushButton::clicked, this, &Tarnwick::OnHelpButtonClicked);
     connect(ui.celsiusButton, &QPushButton::clicked, this, &Tarnwick::OnCelsiusClicked);
     connect(ui.fahrenheitButton, &QPushButton::clicked, this, &Tarnwick::OnFahrenheitClicked);
     connect(ui.saveShowButton, &QPushButton::clicked, this, &Tarnwick::OnSaveShowClicked);

@@ -297,7 +297,8 @@ public slots:
     void FinishRestart();
     void OnSetDeviceTypeClicked();
 
-    // Steps that do nothing yet (tarnwick_placeholders.cpp).
+    // Help pages and the help hint (tarnwick_help.cpp).
+    void OnHelpButtonClicked();
     void AnimateHelpHint();
     void OnHelpHintAnimFinished();
 
@@ -322,6 +323,12 @@ private:
     void CreateGrowthAnimation();
     void CreateTimers();
     void DropDefaultDimmerPresets();
+
+    // Help pages (tarnwick_help.cpp).
+    void ExtractHelpFiles();
+    static void CopyFilesIfNewer(const QStringList &names, const QString &sourceFolder,
+                                 const QString &destinationFolder, const QString &suffix);
+    static void CopyResourceFile(const QString &source, const QString &destination);
 
     // Theme (tarnwick_theme.cpp).
     void SetUpThemeApplier();
@@ -381,7 +388,6 @@ private:
     // Steps whose work is not built yet (tarnwick_placeholders.cpp).
     void ResetShow();
     void UpdateRangeLabels();
-    void ExtractHelpFiles();
     void RedrawChannelMap();
     bool LoadRecentShow();
     void ShowShowsUnavailable();

@@ -9,23 +9,3 @@
 void Tarnwick::RedrawChannelMap()
 {
 }
-
-
-
-
-
-// Help: the help pages copied out of the resources.
-void Tarnwick::ExtractHelpFiles()
-{
-}
-
-// Help: the hint beside the help button fades in and out once.
-void Tarnwick::AnimateHelpHint()
-{
-}
-
-void Tarnwick::OnHelpHintAnimFinished()
-{
-}
-
-

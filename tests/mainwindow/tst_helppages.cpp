@@ -1,0 +1,314 @@
+// The help pages: copied out of the resources at start when missing or
+// older, never over a newer copy and never as a truncated file; the help
+// button opening the copied landing page; every link and picture of the
+// pages found in the resources; and the hint that fades in once.
+
+#include "filesizelimit.h"
+#include "guitestmain.h"
+#include "tarnwick.h"
+
+#include <QAbstractAnimation>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString ResourceRoot = QStringLiteral(":/Tarnwick/HTMLHelp/");
+
+QString HelpFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/HTMLHelp/");
+}
+
+// The embedded help files, relative to the resource root ("images/x.jpg").
+QStringList EmbeddedFiles()
+{
+    QStringList files;
+    QDirIterator it(ResourceRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next().mid(ResourceRoot.size()));
+    files.sort();
+    return files;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool SetModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+// The window as main() builds it; its start-up continuation is held back,
+// the help is copied by the constructor.
+std::unique_ptr<Tarnwick> NewWindow()
+{
+    auto window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    window->findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
+    return window;
+}
+
+// What a page or the style sheet refers to: href, src and url(), without
+// fragments, leaving out web addresses and in-page anchors.
+QStringList References(const QByteArray &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"re((?:href|src)\s*=\s*"([^"]*)"|url\(\s*['"]?([^'")]+)['"]?\s*\))re"));
+    QStringList references;
+    auto it = pattern.globalMatch(QString::fromUtf8(text));
+    while (it.hasNext()) {
+        const auto match = it.next();
+        QString reference = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        if (reference.startsWith(QLatin1String("http://")) || reference.startsWith(QLatin1String("https://"))
+            || reference.startsWith(QLatin1String("mailto:")) || reference.startsWith(QLatin1Char('#')))
+            continue;
+        reference = reference.section(QLatin1Char('#'), 0, 0);
+        references.append(reference);
+    }
+    return references;
+}
+
+} // namespace
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestHelpPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(HelpFolder()).removeRecursively();
+        warnings = std::make_unique<WarningGuard>();
+    }
+
+    void cleanup()
+    {
+        const QStringList messages = warnings->Messages();
+        warnings.reset();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+
+    void firstStartCopiesEveryEmbeddedFile()
+    {
+        const QStringList embedded = EmbeddedFiles();
+        QCOMPARE(embedded.size(), 76);
+        auto window = NewWindow();
+
+        QStringList copied;
+        QDirIterator it(HelpFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            copied.append(QDir(HelpFolder()).relativeFilePath(it.next()));
+        copied.sort();
+        QCOMPARE(copied, embedded);
+        for (const QString &name : embedded) {
+            QCOMPARE(Contents(HelpFolder() + name), Contents(ResourceRoot + name));
+            // The browser and the user may want to change a copy.
+            QVERIFY(QFileInfo(HelpFolder() + name).isWritable());
+        }
+    }
+
+    void copyOnlyWhenMissingOrOlder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("page missing") << "Velkra_Gatra.html" << true << 0 << true;
+        QTest::newRow("shot missing") << "images/Velkra_io.jpg" << true << 0 << true;
+        QTest::newRow("page older") << "Velkra_Overview.html" << false << -4000 << true;
+        QTest::newRow("drawing older") << "images/Conflict.png" << false << -4000 << true;
+        QTest::newRow("style sheet newer") << "Velkra_Style.css" << false << 1 << false;
+        QTest::newRow("shot newer") << "images/Velkra_pix.jpg" << false << 1 << false;
+    }
+
+    void copyOnlyWhenMissingOrOlder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        QFETCH(int, ageDays);
+        QFETCH(bool, replaced);
+        NewWindow();
+
+        // Every other copy is newer than its source, and marked, so that a
+        // copy made by the next start shows.
+        const QByteArray mark("kept");
+        const QStringList embedded = EmbeddedFiles();
+        for (const QString &other : embedded) {
+            const QString path = HelpFolder() + other;
+            QVERIFY(Write(path, mark));
+            QVERIFY(SetModified(path, QDateTime::currentDateTime().addDays(1)));
+        }
+        const QString path = HelpFolder() + name;
+        if (removed) {
+            QVERIFY(QFile::remove(path));
+        } else {
+            const QDateTime embeddedTime = QFileInfo(ResourceRoot + name).lastModified();
+            QVERIFY(embeddedTime.isValid());
+            QVERIFY(SetModified(path, embeddedTime.addDays(ageDays)));
+        }
+
+        NewWindow();
+        QCOMPARE(Contents(path), replaced ? Contents(ResourceRoot + name) : mark);
+        if (replaced)
+            QVERIFY(QFileInfo(path).lastModified() >= QFileInfo(ResourceRoot + name).lastModified());
+        for (const QString &other : embedded) {
+            if (other != name)
+                QVERIFY2(Contents(HelpFolder() + other) == mark, qPrintable(other));
+        }
+    }
+
+    // A copy that fails half way (a full disk) leaves the older copy whole
+    // rather than a truncated file that later starts would take as newer.
+    void failedCopyLeavesTheOlderCopy()
+    {
+        NewWindow();
+        QString largest;
+        qint64 largestSize = 0;
+        for (const QString &name : EmbeddedFiles()) {
+            const qint64 size = QFileInfo(ResourceRoot + name).size();
+            if (size > largestSize) {
+                largest = name;
+                largestSize = size;
+            }
+        }
+        QVERIFY(largestSize > 4096);
+        const QString path = HelpFolder() + largest;
+        const QByteArray old("an older copy");
+        QVERIFY(Write(path, old));
+        QVERIFY(SetModified(path, QFileInfo(ResourceRoot + largest).lastModified().addDays(-4000)));
+        {
+            FileSizeLimit limit(largestSize / 2);
+            if (!limit.IsActive())
+                QSKIP("the file size limit cannot be set");
+            NewWindow();
+        }
+        QCOMPARE(Contents(path), old);
+        const QStringList leftOver = QDir(QFileInfo(path).path()).entryList(QDir::Files).filter(largest.section('/', -1));
+        QCOMPARE(leftOver, QStringList{largest.section('/', -1)});
+
+        // The next start with room to write repairs it.
+        NewWindow();
+        QCOMPARE(Contents(path), Contents(ResourceRoot + largest));
+    }
+
+    void helpButtonOpensTheCopiedLandingPage()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        auto window = NewWindow();
+        window->Form().helpButton->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        QCOMPARE(catcher.urls.size(), 1);
+        const QUrl url = catcher.urls.first();
+        QVERIFY(url.isLocalFile());
+        const QFileInfo page(url.toLocalFile());
+        QCOMPARE(page.fileName(), QStringLiteral("Velkra_LandingPage.html"));
+        QCOMPARE(page.canonicalFilePath(), QFileInfo(HelpFolder() + page.fileName()).canonicalFilePath());
+        QCOMPARE(Contents(page.filePath()), Contents(ResourceRoot + page.fileName()));
+    }
+
+    // Following the links from the landing page reaches every embedded file,
+    // and every reference names an embedded file.
+    void everyReferenceResolvesAndEveryFileIsReached()
+    {
+        QSet<QString> reached{QStringLiteral("Velkra_LandingPage.html")};
+        QStringList queue{QStringLiteral("Velkra_LandingPage.html")};
+        while (!queue.isEmpty()) {
+            const QString name = queue.takeFirst();
+            if (!name.endsWith(QLatin1String(".html")) && !name.endsWith(QLatin1String(".css")))
+                continue;
+            const QByteArray text = Contents(ResourceRoot + name);
+            QVERIFY2(!text.isEmpty(), qPrintable(name));
+            const QString folder = QFileInfo(name).path();
+            for (const QString &reference : References(text)) {
+                const QString target = QDir::cleanPath(folder + QLatin1Char('/') + reference);
+                QVERIFY2(QFile::exists(ResourceRoot + target),
+                         qPrintable(QStringLiteral("%1 refers to %2").arg(name, reference)));
+                if (!reached.contains(target)) {
+                    reached.insert(target);
+                    queue.append(target);
+                }
+            }
+        }
+        QStringList unreached;
+        for (const QString &name : EmbeddedFiles()) {
+            if (!reached.contains(name))
+                unreached.append(name);
+        }
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(' ')));
+    }
+
+    void hintFadesInStaysAndFadesOutOnce()
+    {
+        auto window = NewWindow();
+        auto *timer = window->findChild<QTimer *>(QStringLiteral("hintTimer"));
+        auto *animation = window->findChild<QPropertyAnimation *>(QStringLiteral("hintAnimation"));
+        QVERIFY(timer && animation);
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(window->Form().helpHintWidget->graphicsEffect());
+        QVERIFY(effect);
+        QCOMPARE(effect->opacity(), 0.0);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 7500);
+
+        for (const bool in : {true, false}) {
+            window->AnimateHelpHint();
+            QVERIFY(!timer->isActive());
+            QCOMPARE(animation->state(), QAbstractAnimation::Running);
+            QCOMPARE(animation->targetObject(), effect);
+            QCOMPARE(animation->propertyName(), QByteArray("opacity"));
+            QCOMPARE(animation->startValue().toDouble(), in ? 0.0 : 1.0);
+            QCOMPARE(animation->endValue().toDouble(), in ? 1.0 : 0.0);
+            QCOMPARE(animation->duration(), 2000);
+            QCOMPARE(animation->easingCurve().type(), QEasingCurve::InOutQuad);
+            animation->setCurrentTime(animation->totalDuration());
+            QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+            QCOMPARE(effect->opacity(), in ? 1.0 : 0.0);
+            // Shown: it stays for one more delay. Faded out: gone for good.
+            QCOMPARE(timer->isActive(), in);
+            if (in)
+                QCOMPARE(timer->interval(), 7500);
+        }
+    }
+
+private:
+    std::unique_ptr<WarningGuard> warnings;
+};
+
+BRENNICK_GUI_TEST_MAIN(TestHelpPages)
+#include "tst_helppages.moc"
