@@ -5,7 +5,15 @@
 
 QByteArray VirtualDevice::NameBytes(const QString &name)
 {
-    QByteArray bytes = name.toUtf8().left(NameLength);
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() > NameLength) {
+        // Cut before the character that does not fit whole: half a UTF-8
+        // sequence would make the whole name unreadable.
+        int cut = NameLength;
+        while (cut > 0 && (quint8(bytes.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        bytes.truncate(cut);
+    }
     bytes.append(QByteArray(NameLength - bytes.size(), '\0'));
     return bytes;
 }

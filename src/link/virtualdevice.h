@@ -35,7 +35,7 @@ struct VirtualDevice
     static constexpr int NameLength = DeviceRegister::TextLength;
 
     // A device name as its register field holds it: UTF-8, zero-padded or
-    // cut to NameLength bytes.
+    // cut to at most NameLength bytes of whole characters.
     static QByteArray NameBytes(const QString &name);
     // The text of zero-terminated register bytes (the whole array if there
     // is no zero).

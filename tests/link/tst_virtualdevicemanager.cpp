@@ -775,6 +775,14 @@ private slots:
         QTest::newRow("not persisted") << QByteArray("06-5349-DE000000") << QByteArray("<DeviceType>09</DeviceType>") << 43 << QByteArray::fromHex("03");
         QTest::newRow("name cut to 20") << QByteArray("06-5349-DE000000") << QByteArray("<DeviceName>ABCDEFGHIJKLMNOPQRSTUVWXYZ</DeviceName>")
                                         << 64 << QByteArray("ABCDEFGHIJKLMNOPQRST") + QByteArray::fromHex("fe1f");
+        // A cut never leaves half a character behind: the window would take
+        // the whole name for damage.
+        QTest::newRow("name cut before a two-byte character")
+            << QByteArray("06-5349-DE000000") << QByteArray("<DeviceName>a\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9</DeviceName>")
+            << 64 << QByteArray("a") + QByteArray("\xC3\xA9").repeated(9) + QByteArray(1, '\0');
+        QTest::newRow("name cut before a four-byte character")
+            << QByteArray("06-5349-DE000000") << QByteArray("<DeviceName>Truss left A \xF0\x9F\x92\xA1\xF0\x9F\x92\xA1</DeviceName>")
+            << 64 << QByteArray("Truss left A \xF0\x9F\x92\xA1") + QByteArray(3, '\0');
         QTest::newRow("name padded") << QByteArray("06-5349-DE000000") << QByteArray("<DeviceName>Ab</DeviceName>") << 64
                                      << QByteArray("Ab") + QByteArray(18, '\0');
     }

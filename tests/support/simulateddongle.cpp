@@ -690,6 +690,16 @@ bool SimulatedDongle::InAtMode() const
     return atMode;
 }
 
+void SimulatedDongle::TimeOutAtMode()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!atMode)
+        return;
+    atMode = false;
+    if (pendingBaudRate)
+        baudRate = std::exchange(pendingBaudRate, 0);
+}
+
 QStringList SimulatedDongle::AtCommands() const
 {
     std::lock_guard<std::mutex> lock(mutex);

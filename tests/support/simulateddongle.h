@@ -139,6 +139,9 @@ public:
     void SetBaudRate(int baud);
     int BaudRate() const;
     bool InAtMode() const;
+    // The command mode's 10 s timeout runs out at once, as if the module had
+    // been left alone that long: command mode ends as after "ATCN".
+    void TimeOutAtMode();
     QStringList AtCommands() const;
     // The host's line settings as the pseudo-terminal holds them, e.g.
     // "115200 8N2" (" rtscts" appended when hardware flow control is on).

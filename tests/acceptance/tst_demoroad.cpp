@@ -1,0 +1,237 @@
+// The whole program over the DEMO dongle, as a technician would first use
+// it: no settings yet, the wizard, the five devices found, each one renamed
+// and one given a new DMX timeout, the rig saved as a show, the program quit
+// and started again with the saved dongle, the show loaded with every
+// device present, the transmitter opened and closed, and the program quit.
+// What was changed must be in the settings file, the show file and the DEMO
+// store afterwards.
+
+#include <QDir>
+#include <QFile>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "configmanager.h"
+#include "dongletype.h"
+#include "guitestmain.h"
+#include "userroad.h"
+#include "virtualdevice.h"
+#include "virtualdevicemanager.h"
+
+namespace {
+
+// The DEMO devices: unit, name as found, type code, and the name the user
+// gives it.
+struct DemoDevice
+{
+    int unit;
+    const char *found;
+    int type;
+    const char *renamed;
+};
+const DemoDevice Devices[] = {{1, "900MHz T3 Lumbra2", 3, "Stage left"},
+                              {2, "900MHz T3 Lumbra4", 4, "Front wash"},
+                              {3, "900MHz T3 Lumbra6", 5, "Truss six"},
+                              {5, "900MHz T3 Pelora", 12, "Pixel bar"},
+                              {8, "900MHz T3 Gatra", 2, "Desk link"}};
+
+// The DMX timeout the user sets on one device (seconds on the slider).
+constexpr int TimeoutUnit = 2;
+constexpr int TimeoutSteps = 20;
+
+QStringList Rows(bool renamed)
+{
+    QStringList rows;
+    for (const DemoDevice &device : Devices)
+        rows << QStringLiteral("%1 %2").arg(device.unit).arg(QLatin1String(renamed ? device.renamed : device.found));
+    return rows;
+}
+
+} // namespace
+
+class TestDemoRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstRunToSecondRun();
+
+private:
+    std::unique_ptr<WarningGuard> warnings;
+    std::unique_ptr<QTemporaryDir> shows;
+    UserRoad road;
+};
+
+void TestDemoRoad::init()
+{
+    warnings = std::make_unique<WarningGuard>();
+    QFile::remove(ConfigManager().ConfigFilePath());
+    QFile::remove(VirtualDeviceManager::StorePathFor(VirtualDeviceManager::Dongle900MHz));
+    shows = std::make_unique<QTemporaryDir>();
+    QVERIFY(shows->isValid());
+}
+
+void TestDemoRoad::cleanup()
+{
+    if (road.window)
+        road.window->OnShuttingDown();
+    road.window.reset();
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestDemoRoad::firstRunToSecondRun()
+{
+    const QString showPath = shows->filePath(QStringLiteral("Rig.VelkraDB"));
+
+    // First run: no settings file, so the wizard; the DEMO 900 MHz dongle is
+    // the second port offered.
+    QVERIFY(!QFile::exists(ConfigManager().ConfigFilePath()));
+    road.Start();
+    {
+        ModalDialogHelper noBoxes;
+        noBoxes.Ignore(QStringLiteral("ProgressDialog"));
+        QVERIFY(road.WalkWizard(1));
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+    QVERIFY(road.window->Progress().isVisible());
+    QVERIFY(road.Ui().demoLabel->isVisible());
+    road.NetworkUp();
+    QVERIFY(road.FirstSweep());
+    QCOMPARE(road.ListedRows(), Rows(false));
+
+    // Each device selected and renamed; one also gets a new DMX timeout.
+    {
+        ModalDialogHelper noBoxes;
+        for (const DemoDevice &device : Devices) {
+            road.Select(device.unit);
+            QCOMPARE(road.window->SelectedUnit(), device.unit);
+            QCOMPARE(road.Ui().operationStackedWidget->currentIndex(), 1);
+            QCOMPARE(road.Ui().devNameLineEdit->text(), QLatin1String(device.found));
+            road.Rename(QLatin1String(device.renamed));
+            QCOMPARE(road.window->DeviceEntry(device.unit).button->text(), QLatin1String(device.renamed));
+            if (device.unit == TimeoutUnit) {
+                QVERIFY(road.Ui().timeoutSlider->value() != TimeoutSteps);
+                road.Ui().timeoutSlider->setValue(TimeoutSteps);
+            }
+        }
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+    QCOMPARE(road.ListedRows(), Rows(true));
+
+    // The rig saved as a new show, then quit: nothing left to ask.
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Save Show File"), QString(), UserRoad::ChooseFile(showPath));
+        road.Ui().saveShowButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QVERIFY(QFile::exists(showPath));
+    QCOMPARE(road.Ui().showFileLabel->text(), QStringLiteral("Rig"));
+    {
+        ModalDialogHelper noBoxes;
+        QVERIFY(road.Quit());
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+
+    // Second run: the saved dongle is offered and taken.
+    road.Start();
+    QCOMPARE(road.Ui().mainStackedWidget->currentIndex(), 1);
+    QCOMPARE(road.Ui().preConfigComLabel->text(), QStringLiteral("-- DEMO --"));
+    {
+        ModalDialogHelper noBoxes;
+        noBoxes.Ignore(QStringLiteral("ProgressDialog"));
+        road.Ui().useDongleButton->click();
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+    road.NetworkUp();
+    QVERIFY(road.FirstSweep());
+    QCOMPARE(road.ListedRows(), Rows(true));
+
+    // The show loaded: every expected device present.
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Open Show File"), QString(), UserRoad::ChooseFile(showPath));
+        road.Ui().loadShowButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QCOMPARE(road.Ui().showFileLabel->text(), QStringLiteral("Rig"));
+    const auto allPresent = [this] {
+        for (const DemoDevice &device : Devices) {
+            if (road.window->DeviceEntry(device.unit).status != DeviceStatus::Ok)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(road.PollUntil(allPresent));
+    for (const DemoDevice &device : Devices) {
+        const DeviceIdentity &show = road.window->DeviceEntry(device.unit).show;
+        QCOMPARE(show.name, QLatin1String(device.renamed));
+        QCOMPARE(show.productType, device.type);
+    }
+    QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
+    QVERIFY(!road.Ui().summaryPhantomWidget->isVisibleTo(road.window.get()));
+
+    // The timeout set in the first run is what the device holds now.
+    road.Select(TimeoutUnit);
+    QCOMPARE(road.Ui().timeoutSlider->value(), TimeoutSteps);
+
+    // The transmitter opened from the main window and closed again.
+    road.Ui().virtualTxButton->click();
+    VirtualTx *transmitter = UserRoad::Transmitter();
+    QVERIFY(transmitter);
+    QVERIFY(transmitter->isVisible());
+    QVERIFY(transmitter->close());
+    QVERIFY(!transmitter->isVisible());
+    QVERIFY(road.window->isVisible());
+    {
+        ModalDialogHelper noBoxes;
+        QVERIFY(road.Quit());
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+
+    // The settings file: the DEMO dongle and the show in use.
+    ConfigData settings;
+    QVERIFY(ConfigManager().LoadConfig(settings));
+    QCOMPARE(settings.radio.currentDongleType, int(DongleDemo900));
+    QVERIFY(settings.radio.records[DongleDemo900].valid);
+    QCOMPARE(settings.showFilename, QStringLiteral("Rig.VelkraDB"));
+    QCOMPARE(QDir(settings.showFileFolder), QDir(shows->path()));
+
+    // The show file: the five devices under their new names.
+    ShowInfo show;
+    QVERIFY(ConfigManager().LoadShow(showPath, show));
+    QCOMPARE(show.RadioType, QStringLiteral("VelkraDB"));
+    QCOMPARE(show.SystemIds(), QStringList{QStringLiteral("999")});
+    QStringList stored;
+    for (const ShowDevice &device : show.subShows.first().devices)
+        stored << QStringLiteral("%1 %2").arg(device.UnitNumber).arg(device.Name);
+    stored.sort();
+    QStringList expected = Rows(true);
+    expected.sort();
+    QCOMPARE(stored, expected);
+
+    // The DEMO store: the names and the timeout.
+    VirtualDeviceManager demo;
+    QVERIFY(demo.OpenVirtualDongle(VirtualDeviceManager::Dongle900MHz));
+    QStringList names;
+    for (const VirtualDevice &device : demo.Devices()) {
+        names << VirtualDevice::TextUpToZero(device.FindField(QStringLiteral("DeviceName"))->value);
+        if (device.Register(DeviceRegister::UnitNumber) == TimeoutUnit)
+            QCOMPARE(device.FindField(QStringLiteral("TimeoutDMX"))->value.at(0) & 0x1F, TimeoutSteps);
+    }
+    QStringList renamed;
+    for (const DemoDevice &device : Devices)
+        renamed << QLatin1String(device.renamed);
+    QCOMPARE(names, renamed);
+}
+
+BRENNICK_GUI_TEST_MAIN(TestDemoRoad)
+#include "tst_demoroad.moc"

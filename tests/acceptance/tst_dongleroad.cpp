@@ -1,0 +1,273 @@
+// The whole program over a hardware dongle (the simulated dongle on a
+// pseudo-terminal, real frames and AT commands), with the faults a rig
+// brings: the dongle refuses a setup command after the wizard (the program
+// says so and asks for a restart; the restart takes the saved dongle), and
+// once the show is up a device falls silent and comes back (the list marks
+// it missing, then present again). Then a third start loads the show and
+// opens the transmitter, and the settings file, the show file and the
+// devices themselves hold what was changed.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "configmanager.h"
+#include "deviceregisters.h"
+#include "dongletype.h"
+#include "guitestmain.h"
+#include "simulateddongle.h"
+#include "userroad.h"
+
+namespace {
+
+const QString Box = QStringLiteral("Brennick");
+const QString FatalSetupText = QStringLiteral("A fatal error occurred during dongle configuration.\nPlease check that "
+                                              "the device is in dongle mode and restart Brennick.");
+const QString MissingTip = QStringLiteral("WARNING: This device is not currently reachable!");
+
+// The devices on the rig: unit, type code, name as found, name given.
+struct RigDevice
+{
+    quint8 unit;
+    quint8 type;
+    const char *found;
+    const char *renamed;
+};
+const RigDevice Devices[] = {{1, 3, "Dimmer A", "Stage left"},
+                             {4, 4, "Dimmer B", "Front wash"},
+                             {6, 12, "Pixels", "Pixel bar"}};
+constexpr quint8 SilentUnit = 4;
+
+QByteArray NameBytes(const char *name)
+{
+    return QByteArray(name).leftJustified(DeviceRegister::TextLength, '\0', true);
+}
+
+QStringList Rows(bool renamed)
+{
+    QStringList rows;
+    for (const RigDevice &device : Devices)
+        rows << QStringLiteral("%1 %2").arg(device.unit).arg(QLatin1String(renamed ? device.renamed : device.found));
+    return rows;
+}
+
+} // namespace
+
+class TestDongleRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refusedSetupSilentDeviceAndSecondRun();
+
+private:
+    // The first sweep run and the devices listed as found or renamed.
+    void NetworkUpAndSwept(bool renamed);
+    bool AllPresent() const;
+
+    std::unique_ptr<WarningGuard> warnings;
+    std::unique_ptr<QTemporaryDir> shows;
+    std::unique_ptr<SimulatedDongle> dongle;
+    UserRoad road;
+};
+
+void TestDongleRoad::init()
+{
+    warnings = std::make_unique<WarningGuard>();
+    QFile::remove(ConfigManager().ConfigFilePath());
+    shows = std::make_unique<QTemporaryDir>();
+    QVERIFY(shows->isValid());
+    dongle = std::make_unique<SimulatedDongle>();
+    dongle->SetIdentification("C0000");   // a 900 MHz module in dongle mode
+    for (const RigDevice &device : Devices) {
+        dongle->AddDevice(device.unit);
+        dongle->SetRegister(device.unit, DeviceRegister::DeviceType, device.type);
+        dongle->SetRegisters(device.unit, DeviceRegister::DeviceName, NameBytes(device.found));
+        dongle->SetLegacyVersion(device.unit, 4, 100);
+    }
+    road.ports.Clear();
+    road.ports.AddDongle(*dongle);
+}
+
+void TestDongleRoad::cleanup()
+{
+    if (road.window)
+        road.window->OnShuttingDown();
+    road.window.reset();
+    dongle.reset();
+    const QStringList messages = warnings->Messages();
+    warnings.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestDongleRoad::NetworkUpAndSwept(bool renamed)
+{
+    road.NetworkUp();
+    QVERIFY(road.FirstSweep());
+    QCOMPARE(road.ListedRows(), Rows(renamed));
+}
+
+bool TestDongleRoad::AllPresent() const
+{
+    for (const RigDevice &device : Devices) {
+        if (road.window->DeviceEntry(device.unit).status != DeviceStatus::Ok
+            || !road.window->DeviceEntry(device.unit).inUse)
+            return false;
+    }
+    return true;
+}
+
+void TestDongleRoad::refusedSetupSilentDeviceAndSecondRun()
+{
+    const QString showPath = shows->filePath(QStringLiteral("Hall.VelkraB"));
+
+    // First start: the module refuses its name; the setup stops and the
+    // user is told to restart.
+    dongle->SetAtReply("ATNI Velkra_900_QT", "ERROR\r");
+    road.Start();
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        dialogs.Expect(Box, FatalSetupText, QStringLiteral("OK"));
+        QVERIFY(road.WalkWizard(0));
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QVERIFY(dongle->AtCommands().contains(QStringLiteral("ATNI Velkra_900_QT")));
+    QVERIFY(!road.Timer("pollTimer")->isActive());
+    QVERIFY(!road.window->Progress().isVisible());
+    {
+        ModalDialogHelper noBoxes;
+        QVERIFY(road.Quit());
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+    // What the user chose in the wizard is kept for the restart.
+    ConfigData afterRefusal;
+    QVERIFY(ConfigManager().LoadConfig(afterRefusal));
+    QCOMPARE(afterRefusal.radio.currentDongleType, int(DongleDevice900));
+
+    // The refused script left the module in command mode. Restarted once
+    // that has timed out, the module accepts everything: the saved dongle
+    // taken, the network up and the three devices found.
+    QVERIFY(dongle->InAtMode());
+    dongle->TimeOutAtMode();
+    dongle->SetAtReply("ATNI Velkra_900_QT", "OK\r");
+    dongle->ClearTraffic();
+    road.Start();
+    QCOMPARE(road.Ui().mainStackedWidget->currentIndex(), 1);
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        road.Ui().useDongleButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QVERIFY(dongle->AtCommands().contains(QStringLiteral("ATNI Velkra_900_QT")));
+    NetworkUpAndSwept(false);
+
+    // Each device renamed on the device itself.
+    {
+        ModalDialogHelper noBoxes;
+        for (const RigDevice &device : Devices) {
+            road.Select(device.unit);
+            QCOMPARE(road.window->SelectedUnit(), int(device.unit));
+            QCOMPARE(road.Ui().devNameLineEdit->text(), QLatin1String(device.found));
+            road.Rename(QLatin1String(device.renamed));
+            QCOMPARE(dongle->Registers(device.unit).mid(DeviceRegister::DeviceName, DeviceRegister::TextLength),
+                     NameBytes(device.renamed));
+        }
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+    QCOMPARE(road.ListedRows(), Rows(true));
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Save Show File"), QString(), UserRoad::ChooseFile(showPath));
+        road.Ui().saveShowButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QVERIFY(QFile::exists(showPath));
+    QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
+
+    // A device falls silent: its row turns into a missing one and the
+    // summary counts it.
+    const DeviceDisplayInfo &silent = road.window->DeviceEntry(SilentUnit);
+    dongle->InjectFault(SimulatedDongle::Request::Any, SilentUnit, SimulatedDongle::Fault::Silence, 0, -1);
+    QVERIFY(road.PollUntil([&silent] { return silent.status == DeviceStatus::Missing; }));
+    QVERIFY(silent.statusIcon->isVisibleTo(road.window.get()));
+    QVERIFY(!silent.button->isEnabled());
+    QVERIFY(silent.container->toolTip().startsWith(MissingTip));
+    QCOMPARE(road.Ui().phantomCountLabel->text(), QStringLiteral("1x"));
+    QVERIFY(road.Ui().summaryPhantomWidget->isVisibleTo(road.window.get()));
+    QVERIFY(!road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
+
+    // It answers again: present, and the show is whole.
+    dongle->ClearFaults();
+    QVERIFY(road.PollUntil([this] { return AllPresent(); }));
+    QVERIFY(silent.button->isEnabled());
+    QVERIFY(!silent.statusIcon->isVisibleTo(road.window.get()));
+    QVERIFY(!road.Ui().summaryPhantomWidget->isVisibleTo(road.window.get()));
+    QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
+    {
+        ModalDialogHelper noBoxes;
+        QVERIFY(road.Quit());
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+
+    // Third start: the saved dongle taken, the show loaded and whole.
+    road.Start();
+    QCOMPARE(road.Ui().mainStackedWidget->currentIndex(), 1);
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        road.Ui().useDongleButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    NetworkUpAndSwept(true);
+    {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Open Show File"), QString(), UserRoad::ChooseFile(showPath));
+        road.Ui().loadShowButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+    QCOMPARE(road.Ui().showFileLabel->text(), QStringLiteral("Hall"));
+    QVERIFY(road.PollUntil([this] { return AllPresent(); }));
+    QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
+
+    road.Ui().virtualTxButton->click();
+    VirtualTx *transmitter = UserRoad::Transmitter();
+    QVERIFY(transmitter && transmitter->isVisible());
+    QVERIFY(transmitter->close());
+    {
+        ModalDialogHelper noBoxes;
+        QVERIFY(road.Quit());
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+
+    ConfigData settings;
+    QVERIFY(ConfigManager().LoadConfig(settings));
+    QCOMPARE(settings.radio.currentDongleType, int(DongleDevice900));
+    QVERIFY(settings.radio.records[DongleDevice900].valid);
+    QCOMPARE(settings.showFilename, QStringLiteral("Hall.VelkraB"));
+    QCOMPARE(QDir(settings.showFileFolder), QDir(shows->path()));
+
+    ShowInfo show;
+    QVERIFY(ConfigManager().LoadShow(showPath, show));
+    QStringList stored;
+    for (const SubShow &subShow : qAsConst(show.subShows)) {
+        for (const ShowDevice &device : subShow.devices)
+            stored << QStringLiteral("%1 %2").arg(device.UnitNumber).arg(device.Name);
+    }
+    stored.sort();
+    QCOMPARE(stored, Rows(true));
+    for (const RigDevice &device : Devices)
+        QCOMPARE(dongle->Registers(device.unit).mid(DeviceRegister::DeviceName, DeviceRegister::TextLength),
+                 NameBytes(device.renamed));
+}
+
+BRENNICK_GUI_TEST_MAIN(TestDongleRoad)
+#include "tst_dongleroad.moc"
