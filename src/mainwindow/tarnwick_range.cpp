@@ -42,17 +42,22 @@ void Tarnwick::OnDevDetectRangeButtonClicked()
     UpdateRangeLabels();
     SaveSettings();
 
-    if (dialog.HasDeviceLimits()) {
-        // Show identities stay: only what was detected outside goes.
-        for (int unit = lowest; unit <= highest; ++unit) {
-            if (unit >= int(range.first) && unit <= int(range.second))
-                continue;
-            DeviceDisplayInfo &entry = deviceEntries[unit];
-            if (entry.inUse)
-                entry.ClearDetected();
+    // Every detected device outside the new range leaves the list: the sweep
+    // no longer visits it, so nothing would ever drop it. In show mode this
+    // includes devices the show does not expect, which the show's span (and
+    // so the dialog's warning) does not cover. Show identities stay.
+    bool dropped = false;
+    for (int unit = 1; unit < DeviceCount; ++unit) {
+        if (unit >= int(range.first) && unit <= int(range.second))
+            continue;
+        DeviceDisplayInfo &entry = deviceEntries[unit];
+        if (entry.inUse) {
+            entry.ClearDetected();
+            dropped = true;
         }
-        RebuildDeviceList();
     }
+    if (dropped || dialog.HasDeviceLimits())
+        RebuildDeviceList();
 
     if (pollTimer) {
         scanUnit = int(range.first);

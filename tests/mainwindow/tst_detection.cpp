@@ -228,6 +228,8 @@ void TestDetection::deviceOutsideTheRangeWidensIt()
     QCOMPARE(saved.searchEnd, 12u);
 
     // Registered again while listed: nothing is read, nothing is asked.
+    // (The poll timer is stopped so that its own probes are not counted.)
+    window->findChild<QTimer *>(QStringLiteral("pollTimer"))->stop();
     dongle.ClearTraffic();
     window->RegisterDetectedDevice(12, true);
     QVERIFY(!dongle.WaitForFrames(1, 100));

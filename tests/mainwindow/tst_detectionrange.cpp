@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +43,7 @@ private slots:
     void narrowedRangeDropsDevices_data();
     void narrowedRangeDropsDevices();
     void demoDialogOpensOnTheListedSpan();
+    void showModeUsesTheShowsSpan();
 
 private:
     std::unique_ptr<WarningGuard> warnings;
@@ -94,7 +96,8 @@ void TestDetectionRange::narrowedRangeDropsDevices()
         dongle.ClearTraffic();
         window.OnAutoSendTimer();
         dongle.WaitForFrames(1);
-        sweepPaused = dongle.Frames(0x5D).isEmpty() && dongle.Frames(0x5E).size() == 1;
+        // (The window's own poll timer may add idle frames of its own.)
+        sweepPaused = dongle.Frames(0x5D).isEmpty() && !dongle.Frames(0x5E).isEmpty();
 
         dialog->findChild<QSlider *>(QStringLiteral("endSlider"))->setValue(end);
         dialog->findChild<QSlider *>(QStringLiteral("startSlider"))->setValue(start);
@@ -163,6 +166,56 @@ void TestDetectionRange::demoDialogOpensOnTheListedSpan()
     MODAL_DIALOGS_DONE(dialogs);
     QVERIFY(!Units(network.ListedRows()).contains(QString::number(highest)));
     window.OnShuttingDown();
+}
+
+// In show mode the band and the warning follow the show's devices; the
+// devices the show does not expect leave the list too once the range no
+// longer holds them.
+void TestDetectionRange::showModeUsesTheShowsSpan()
+{
+    network.Start(nullptr);
+    QVERIFY(network.up);
+    Tarnwick &window = *network.window;
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("Pair.VelkraDB");
+    QFile file(folder.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ShowInfo>\n<RadioType>VelkraDB</RadioType>\n"
+               "<SubShows>\n<SubShow><SystemID>999</SystemID><Mask900Mhz>FFFFFFFFFFF7FFFF</Mask900Mhz><Devices>\n"
+               "<Device><UnitNumber>1</UnitNumber><Name>One</Name><ProductType>3</ProductType></Device>\n"
+               "<Device><UnitNumber>2</UnitNumber><Name>Two</Name><ProductType>4</ProductType></Device>\n"
+               "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n");
+    file.close();
+    QVERIFY(window.LoadShow(folder.path(), name, true));
+    for (int tick = 0; tick < 24; ++tick)
+        window.OnAutoSendTimer();
+    QStringList detected;
+    for (int unit = 1; unit <= 10; ++unit) {
+        if (window.DeviceEntry(unit).inUse)
+            detected << QString::number(unit);
+    }
+    QVERIFY2(detected.size() > 2 && detected.contains(QStringLiteral("2")), qPrintable(detected.join(',')));
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
+        auto *range = static_cast<DeviceDetectionRangeDialog *>(dialog);
+        const QWidget *band = dialog->findChild<QWidget *>(QStringLiteral("detectedDevWidget"));
+        QCOMPARE(band->x(), DeviceDetectionRangeDialog::BandX(1));
+        QCOMPARE(band->x() + band->width() - 1, DeviceDetectionRangeDialog::BandX(2));
+        dialog->findChild<QSlider *>(QStringLiteral("endSlider"))->setValue(1);
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("warningLabel"))->text(),
+                 QStringLiteral("The selected range is not sufficient to detect all Show devices."));
+        dialog->findChild<QSlider *>(QStringLiteral("endSlider"))->setValue(2);
+        QVERIFY(!range->HasDeviceLimits());
+        ModalDialogHelper::PressButton(dialog, QStringLiteral("OK"));
+    });
+    window.Form().unitNumberRangeButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+
+    for (int unit = 3; unit <= 10; ++unit)
+        QVERIFY2(!window.DeviceEntry(unit).inUse, qPrintable(QString::number(unit)));
+    QVERIFY(window.DeviceEntry(2).inUse);
+    QCOMPARE(window.DeviceEntry(2).show.name, QStringLiteral("Two"));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDetectionRange)

@@ -81,12 +81,14 @@ private slots:
     void maskQuestions();
     void loadedIdFileKeepsTheDongleId_data();
     void loadedIdFileKeepsTheDongleId();
+    void showFollowsTheDongle();
 
 private:
     // A window on a saved dongle of `type` (the simulated dongle for the
     // hardware types) at System ID 2DE0 of the IDs 2DE0-2DE2, the network
     // up after its first sweep.
-    void Start(int type, const QString &channel, int maskIndex);
+    // maskIndex -1: the public mask.
+    void Start(int type, const QString &channel, int maskIndex, const QString &id = QStringLiteral("2DE0"));
     // Clicks the System ID button with the steps queued; the result of the
     // dialog that a step watched.
     int RunDialog(ModalDialogHelper &dialogs);
@@ -122,7 +124,7 @@ void TestDongleIdChange::cleanup()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void TestDongleIdChange::Start(int type, const QString &channel, int maskIndex)
+void TestDongleIdChange::Start(int type, const QString &channel, int maskIndex, const QString &id)
 {
     QFile::remove(ConfigManager().ConfigFilePath());
     ConfigData seed;
@@ -132,7 +134,7 @@ void TestDongleIdChange::Start(int type, const QString &channel, int maskIndex)
     seed.radio.currentDongleType = type;
     DongleRecord &record = seed.radio.records[type];
     record.valid = true;
-    record.id = QStringLiteral("2DE0");
+    record.id = id;
     record.powerLevel = QStringLiteral("0");
     record.startChannel24GHz = channel;
     record.mask900Mhz = seed.radio.types[type].idMasks.value(maskIndex, seed.radio.types[type].publicMask);
@@ -162,7 +164,8 @@ void TestDongleIdChange::Start(int type, const QString &channel, int maskIndex)
     QCOMPARE(growth->state(), QAbstractAnimation::Running);
     growth->setCurrentTime(growth->totalDuration());
     QCOMPARE(Timer("pollTimer")->interval(), 245);
-    QCOMPARE(window->Form().idLabel->text(), QStringLiteral("2DE0 ") + Arrow + QStringLiteral(" ID0"));
+    QCOMPARE(window->Form().idLabel->text(),
+             id + QStringLiteral(" ") + Arrow + (id == QLatin1String("999") ? QStringLiteral(" Public ID") : QStringLiteral(" ID0")));
     if (dongle)
         dongle->ClearTraffic();
 }
@@ -401,6 +404,67 @@ void TestDongleIdChange::loadedIdFileKeepsTheDongleId()
     QCOMPARE(Record().id, id);
     QCOMPARE(window->Config().privateIds.ids.size(), fileIds.size());
     QCOMPARE(window->Form().idLabel->text(), label);
+}
+
+// A show in use keeps what it expects on each System ID: the move stores
+// the entries (with an edit made on screen) under the old ID, puts the new
+// ID's devices on screen and widens the range for them; moving back brings
+// the edited entries back. The DEMO devices live on the public ID.
+void TestDongleIdChange::showFollowsTheDongle()
+{
+    Start(DongleDemo900, QStringLiteral("AutoChan"), -1, QStringLiteral("999"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString name = QStringLiteral("Rig.VelkraDB");
+    const QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ShowInfo>\n<RadioType>VelkraDB</RadioType>\n<SubShows>\n"
+        "<SubShow><SystemID>999</SystemID><Mask900Mhz>FFFFFFFFFFFFFFFF</Mask900Mhz><Devices>\n"
+        "<Device><UnitNumber>1</UnitNumber><Name>Wash</Name><ProductType>3</ProductType></Device>\n"
+        "</Devices></SubShow>\n"
+        "<SubShow><SystemID>2DE1</SystemID><Mask900Mhz>FFFFFFFFFFFFFFFF</Mask900Mhz><Devices>\n"
+        "<Device><UnitNumber>20</UnitNumber><Name>Far</Name><ProductType>3</ProductType></Device>\n"
+        "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n");
+    QFile file(files.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+    file.close();
+    QVERIFY(window->LoadShow(files.path(), name, true));
+    QVERIFY(window->IsShowMode());
+    QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
+
+    // The detected DEMO device at unit 2 joins the show on 2DE0.
+    auto &entry2 = const_cast<DeviceDisplayInfo &>(window->DeviceEntry(2));
+    for (int tick = 0; tick < 12 && !entry2.inUse; ++tick)
+        window->OnAutoSendTimer();   // the loaded show starts from an empty list
+    QVERIFY(entry2.inUse);
+    entry2.Add();
+    const QString added = entry2.show.name;
+    QVERIFY(!added.isEmpty());
+
+    auto move = [&](const QString &id, bool widened) {
+        ModalDialogHelper dialogs;
+        dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
+            ChooseId(dialog, id);
+            Click(dialog, "okButton");
+        });
+        if (widened)
+            dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The device detection range has been increased"),
+                           QStringLiteral("OK"));
+        RunDialog(dialogs);
+        MODAL_DIALOGS_DONE(dialogs);
+    };
+
+    move(QStringLiteral("2DE1"), true);
+    QVERIFY(window->IsShowMode());
+    QCOMPARE(window->Config().searchEnd, 20u);
+    QCOMPARE(window->DeviceEntry(20).show.name, QStringLiteral("Far"));
+    QCOMPARE(window->DeviceEntry(1).show.productType, 0);
+    QCOMPARE(window->DeviceEntry(2).show.productType, 0);
+
+    move(QStringLiteral("999"), false);
+    QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
+    QCOMPARE(window->DeviceEntry(2).show.name, added);
+    QCOMPARE(window->DeviceEntry(20).show.productType, 0);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDongleIdChange)
