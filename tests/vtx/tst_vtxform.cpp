@@ -538,12 +538,13 @@ void TestVtxForm::icons()
     QVERIFY(b);
     QCOMPARE(b->iconSize(), size);
     QVERIFY(!b->icon().isNull());
-    // Drawn at the size it is shown at, so nothing is scaled.
+    // Drawn at the size it is shown at, so nothing is scaled. Pixmaps hold
+    // premultiplied pixels, so both sides are compared premultiplied.
     const QImage picture(QStringLiteral(":/Tarnwick/Resources/") + image);
     QCOMPARE(picture.size(), size);
     QVERIFY(picture.hasAlphaChannel());
-    QCOMPARE(b->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
-             picture.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(b->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestVtxForm)
