@@ -102,7 +102,17 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
     RefreshActiveBlocks();
 }
 
-VirtualTx::~VirtualTx() = default;
+VirtualTx::~VirtualTx()
+{
+    // The form's widgets outlive this object's members by the time the base
+    // class hides the window and deletes them: a focused box that loses its
+    // focus then, or a tab page that leaves its tab widget, would run a slot
+    // on a half-destroyed window.
+    if (qApp)
+        disconnect(qApp, nullptr, this, nullptr);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void VirtualTx::SetSettings(VirtualTxConfig config)
 {

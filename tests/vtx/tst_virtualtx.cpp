@@ -5,6 +5,7 @@
 // clicking a button.
 
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -38,12 +39,16 @@ class TestVirtualTx : public QObject
 
 private slots:
     void builtOnItsForm();
+    void shownBeforeAnySettingsStreamsItsForm();
     void showStartsTheStreamOnce();
     void closing_data();
     void closing();
     void returnClicksNoButton_data();
     void returnClicksNoButton();
+    void returnFinishesATypedAddress();
     void focusedButtonTakesItsOwnReturn();
+    void destroyedWhileShownWithAFocusedBox_data();
+    void destroyedWhileShownWithAFocusedBox();
 };
 
 void TestVirtualTx::builtOnItsForm()
@@ -84,6 +89,18 @@ void TestVirtualTx::builtOnItsForm()
         QVERIFY(!window.grab().isNull());
     }
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
+
+void TestVirtualTx::shownBeforeAnySettingsStreamsItsForm()
+{
+    // No SetSettings: the form's own state (the address range 1-512 in
+    // front) is what goes out, two blocks per tick from the first tick on.
+    VtxWindowRig rig;
+    QVERIFY(rig.host.comms.OpenPort(rig.dongle.PortName(), 115200));
+    rig.window = std::make_unique<VirtualTx>(&rig.host);
+    rig.Show();
+    rig.Tick(2);
+    QCOMPARE(rig.Frames(5), (QStringList{"S17039,513", "B1", "B2", "B3", "B4"}));
 }
 
 void TestVirtualTx::showStartsTheStreamOnce()
@@ -202,6 +219,32 @@ void TestVirtualTx::returnClicksNoButton()
     QVERIFY(rig.host.stored.isEmpty());
 }
 
+void TestVirtualTx::returnFinishesATypedAddress()
+{
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.DefaultFaderBoard();
+    rig.Show();
+    rig.Slider(0)->setValue(77);
+    int clicks = 0;
+    for (QPushButton *button : rig.window->findChildren<QPushButton *>())
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+
+    // Typed and confirmed with Return: the address is taken (block 1 joins
+    // the stream with the fader's level) and no button rewrites it.
+    QSpinBox *box = rig.AddressBox(0);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("100"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(clicks, 0);
+    QCOMPARE(box->value(), 100);
+    rig.Tick();
+    QCOMPARE(rig.Frames(3), (QStringList{"S17039,513", "B1", "B0"}));
+    QCOMPARE(quint8(rig.dongle.Frames(0x51).first().bytes[2 + 35]), quint8(77));
+    QCOMPARE(rig.dongle.Frames(0x50).first().bytes.mid(2, 64).count('\0'), 64);
+}
+
 void TestVirtualTx::focusedButtonTakesItsOwnReturn()
 {
     VtxWindowRig rig;
@@ -213,6 +256,35 @@ void TestVirtualTx::focusedButtonTakesItsOwnReturn()
     QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(clicked.count(), 1);
     QVERIFY(rig.window->isVisible());
+}
+
+void TestVirtualTx::destroyedWhileShownWithAFocusedBox_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("address box") << "top3ChannelSpinBox";
+    QTest::newRow("level box") << "bottom7ValueSpinBox";
+    QTest::newRow("override address box") << "override0ChannelSpinBox";
+    QTest::newRow("name edit") << "bottom0NameEdit";
+}
+
+void TestVirtualTx::destroyedWhileShownWithAFocusedBox()
+{
+    // As when the program quits with the window open: the focused box loses
+    // its focus while the window is torn down, and no slot may run then.
+    QFETCH(QString, widget);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.DefaultFaderBoard();
+    rig.Show();
+    QApplication::setActiveWindow(rig.window.get());
+    QWidget *target = rig.Child<QWidget>(widget);
+    QVERIFY(target);
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    rig.window.reset();
+    QVERIFY(!QApplication::focusWidget());
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestVirtualTx)
