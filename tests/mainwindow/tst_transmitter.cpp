@@ -1,13 +1,17 @@
 // The virtual transmitter from the main window: its button opens it, the
 // stream reaches the dongle with the settings handed over at start-up, and
-// closing the main window closes the transmitter, which stops the stream
-// and has its settings written.
+// closing the main window or reconfiguring the dongle closes the
+// transmitter, which stops the stream and has its settings written.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "guitestmain.h"
+#include "modaldialoghelper.h"
+#include "privateidencoder.h"
 #include "runningnetwork.h"
 #include "serialrig.h"
 #include "virtualtx.h"
@@ -22,6 +26,8 @@ VirtualTx *Transmitter()
     }
     return nullptr;
 }
+
+const QByteArray ClosingFrame = HexBytes("AA 59 00 00 00 00 00 00 FC");
 
 } // namespace
 
@@ -90,6 +96,72 @@ private slots:
             QCOMPARE(dongle.BadFrameCount(), 0);
         } else {
             QCOMPARE(dongle.FrameCount(), 0);
+        }
+        QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+    }
+
+    void startUpSettingsStreamUntilReconfigurationClosesTheWindow()
+    {
+        WarningGuard warnings;
+        SimulatedDongle dongle;
+        RunningNetwork network;
+        network.adjustSeed = [](ConfigData &seed) {
+            seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
+            DongleRecord &record = seed.radio.records[DongleDevice900];
+            record.id = QStringLiteral("2DE0");
+            record.mask900Mhz = seed.radio.types[DongleDevice900].idMasks[0];
+            seed.virtualTx.FileFolderVTX = QStringLiteral("/media/shows");
+            seed.virtualTx.PacketPeriodDMX = VirtualTx::PacketPeriod30Fps;
+            seed.virtualTx.faders[3].ChannelDMX = 100;
+            seed.virtualTx.faders[3].Name = QStringLiteral("Spot");
+        };
+        network.Start(&dongle);
+        QVERIFY(network.up);
+        Tarnwick &window = *network.window;
+        network.Timer("pollTimer")->stop();
+        dongle.ClearTraffic();
+
+        // Streaming on its own timer, with the packet rate of the settings
+        // file, while the user picks another System ID.
+        window.Form().virtualTxButton->click();
+        VirtualTx *transmitter = Transmitter();
+        QVERIFY(transmitter && transmitter->isVisible());
+        QVERIFY(dongle.WaitForFrames(4));
+        QCOMPARE(dongle.Frames().first().bytes, HexBytes("AA 59 00 00 5F B4 02 01 E6"));
+
+        ModalDialogHelper dialogs;
+        dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        dialogs.Expect(QStringLiteral("Velkra System ID Selection"), QStringLiteral("will be reconfigured"),
+                       [](QWidget *dialog) {
+                           auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("sysIdComboBox"));
+                           const int index = combo->findText(QStringLiteral("2DE1"), Qt::MatchStartsWith);
+                           combo->setCurrentIndex(index);
+                           emit combo->activated(index);
+                           dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
+                       });
+        window.Form().selectDongleIdButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+        network.Timer("networkReadyTimer")->stop();
+
+        // The stream ended with its closing frame before the script's guard
+        // time began, so the dongle took the whole script.
+        QVERIFY(!transmitter->isVisible());
+        QVERIFY(!transmitter->findChild<QTimer *>(QStringLiteral("outputTimer"))->isActive());
+        QCOMPARE(dongle.AtCommands(), (QStringList{"+++", "ATHP 0001", "ATID 2DE1", "ATCM 000FFFFFF8000000",
+                                                   "ATWR", "ATFR"}));
+        const auto controls = dongle.Frames(0x59);
+        QCOMPARE(controls.last().bytes, ClosingFrame);
+        for (const SimulatedDongle::RecordedFrame &frame : dongle.Frames())
+            QVERIFY((quint8(frame.bytes[1]) & 0xF8) != 0x50 || frame.atMs <= controls.last().atMs);
+        // Its settings, as the settings file gave them, were handed back and
+        // written.
+        ConfigData written;
+        QVERIFY(ConfigManager().LoadConfig(written));
+        for (const VirtualTxConfig &config : {window.Config().virtualTx, written.virtualTx}) {
+            QCOMPARE(config.FileFolderVTX, QStringLiteral("/media/shows"));
+            QCOMPARE(config.PacketPeriodDMX, VirtualTx::PacketPeriod30Fps);
+            QCOMPARE(config.faders[3].ChannelDMX, quint16(100));
+            QCOMPARE(config.faders[3].Name, QStringLiteral("Spot"));
         }
         QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
     }
