@@ -76,6 +76,11 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
 {
     ui.setupUi(this);
     setFixedSize(size());
+    // The window has no default button: a dialog would make the first of
+    // its buttons the default when shown, draw it so ("All Faders ON" looking
+    // switched on) and click it on a Return typed into a box.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
 
     BuildStrips();
     faderWaveSizes = {1, 2, 3, 4, 5, 6, 8, 12, 18, 24};
@@ -254,12 +259,15 @@ void VirtualTx::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Return and Enter come here from a name edit, an address box or a level
-    // box, which have finished their edit already; QDialog would click the
-    // default button with them. A focused push button takes its own Return
-    // before this.
+    // box, which have finished their edit already, and from a focused push
+    // button, which is no auto-default button and so leaves its Return to
+    // the window: that button alone is clicked.
     const bool plain = event->modifiers() == Qt::NoModifier
                        || ((event->modifiers() & Qt::KeypadModifier) && event->key() == Qt::Key_Enter);
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && button->isEnabled())
+            button->click();
         event->accept();
         return;
     }

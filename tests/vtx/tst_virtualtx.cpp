@@ -250,11 +250,34 @@ void TestVirtualTx::focusedButtonTakesItsOwnReturn()
     VtxWindowRig rig;
     QVERIFY(rig.Open());
     rig.Show();
-    auto *button = rig.Child<QPushButton>(QStringLiteral("topChaseNoneButton"));
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Return);
-    QCOMPARE(clicked.count(), 1);
+    QApplication::setActiveWindow(rig.window.get());
+    const auto defaults = [&rig] {
+        QStringList names;
+        for (QPushButton *button : rig.window->findChildren<QPushButton *>()) {
+            if (button->isDefault())
+                names << button->objectName();
+        }
+        return names;
+    };
+    // No button is drawn as the default, neither when shown nor after one
+    // had the focus.
+    QCOMPARE(defaults(), QStringList());
+
+    int clicks = 0;
+    for (QPushButton *button : rig.window->findChildren<QPushButton *>())
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    for (const char *name : {"topChaseNoneButton", "allOffButton"}) {
+        auto *button = rig.Child<QPushButton>(QLatin1String(name));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(defaults(), QStringList());
+    }
+    QCOMPARE(clicks, 2);
+    rig.AddressBox(0)->setFocus();
+    QCOMPARE(defaults(), QStringList());
     QVERIFY(rig.window->isVisible());
 }
 
