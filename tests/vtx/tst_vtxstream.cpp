@@ -1,12 +1,17 @@
 // The virtual transmitter's DMX output stream, as the simulated dongle
 // receives it: the frames of each tick, the active blocks of both tabs,
-// duplicate addresses, the packet-rate word, the serial lock and a dongle
-// that is unplugged and plugged in again.
+// duplicate addresses, the override faders on the address range, the
+// packet-rate word, the serial lock and a dongle that is unplugged and
+// plugged in again.
+
+#include <algorithm>
 
 #include <QMutex>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 
 #include "communicationsmanager.h"
 #include "guitestmain.h"
@@ -44,6 +49,9 @@ private slots:
     void heldSerialLockSkipsWholeTicks();
     void unpluggedDongleSkipsQuietlyAndResumesAfterReplug();
     void demoPortSendsNothing();
+    void rangeOverrides_data();
+    void rangeOverrides();
+    void movedOverrideWritesItsNewBar();
 };
 
 void TestVtxStream::defaultSettingsSendBlockZeroAndControlEvery24Ticks()
@@ -313,6 +321,113 @@ void TestVtxStream::demoPortSendsNothing()
     QVERIFY(!rig.dongle.WaitForFrames(1, 50));
     QCOMPARE(rig.host.stored.size(), 1);
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
+
+namespace {
+
+// The address range with the overrides set up as the override panel leaves
+// them: the state is the button's text, the levels the override sliders.
+void SetUpRange(VtxWindowRig &rig, int low, int high, bool enabled, int address0, int level0, int address1,
+                int level1)
+{
+    rig.Child<QSlider>(QStringLiteral("lowChannelSlider"))->setValue(low);
+    rig.Child<QSlider>(QStringLiteral("highChannelSlider"))->setValue(high);
+    rig.Child<QPushButton>(QStringLiteral("overrideButton"))
+        ->setText(enabled ? QStringLiteral("Disable Overrides") : QStringLiteral("Enable Overrides"));
+    rig.Child<QSlider>(QStringLiteral("override0Slider"))->setValue(level0);
+    rig.Child<QSlider>(QStringLiteral("override1Slider"))->setValue(level1);
+    rig.Child<QSpinBox>(QStringLiteral("override0ChannelSpinBox"))->setValue(address0);
+    rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->setValue(address1);
+    rig.ShowTab(1);
+}
+
+// The level of a DMX address in the last frame of its block; -1 when the
+// block was not sent.
+int StreamedLevel(const SimulatedDongle &dongle, int address)
+{
+    const int block = (address - 1) / 64;
+    const auto frames = dongle.Frames(quint8(0x50 + block));
+    return frames.isEmpty() ? -1 : quint8(frames.last().bytes[2 + (address - 1) % 64]);
+}
+
+} // namespace
+
+void TestVtxStream::rangeOverrides_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("address0");
+    QTest::addColumn<int>("address1");
+    QTest::addColumn<QVector<int>>("blocks");
+    QTest::addColumn<int>("level0"); // streamed at address0; -1: its block is not sent
+    QTest::addColumn<int>("level1"); // streamed at address1
+    QTest::addColumn<bool>("marked"); // override 1's address box
+
+    // Override levels 200 and 100 throughout.
+    QTest::newRow("disabled: the range alone") << 0 << 63 << false << 300 << 512 << QVector<int>{0} << -1 << -1
+                                               << false;
+    QTest::newRow("outside the range: their blocks too")
+        << 0 << 63 << true << 300 << 512 << QVector<int>{0, 4, 7} << 200 << 100 << false;
+    QTest::newRow("inside the range") << 64 << 200 << true << 100 << 101 << QVector<int>{1, 2, 3} << 200 << 100
+                                      << false;
+    QTest::newRow("one address: override 0 has it")
+        << 0 << 63 << true << 300 << 300 << QVector<int>{0, 4} << 200 << 200 << true;
+}
+
+void TestVtxStream::rangeOverrides()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(bool, enabled);
+    QFETCH(int, address0);
+    QFETCH(int, address1);
+    QFETCH(QVector<int>, blocks);
+    QFETCH(int, level0);
+    QFETCH(int, level1);
+    QFETCH(bool, marked);
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    SetUpRange(rig, low, high, enabled, address0, 200, address1, 100);
+    rig.Show();
+
+    // Four ticks send every active block at least once.
+    rig.Tick(4);
+    QVERIFY(rig.dongle.WaitForFrames(1 + 4 * (blocks.size() >= 2 ? 2 : 1)));
+    QVector<int> sent;
+    for (const SimulatedDongle::RecordedFrame &frame : rig.dongle.Frames()) {
+        const int type = quint8(frame.bytes[1]);
+        if ((type & 0xF8) == 0x50 && !sent.contains(type & 7))
+            sent << (type & 7);
+    }
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, blocks);
+    QCOMPARE(StreamedLevel(rig.dongle, address0), level0);
+    QCOMPARE(StreamedLevel(rig.dongle, address1), level1);
+    auto *box1 = rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"));
+    QCOMPARE(box1->toolTip(), marked ? QStringLiteral("Warning: duplicate address assignment!") : QString());
+    QCOMPARE(box1->styleSheet().isEmpty(), !marked);
+}
+
+void TestVtxStream::movedOverrideWritesItsNewBar()
+{
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    SetUpRange(rig, 0, 511, true, 300, 200, 300, 100);
+    rig.Show();
+
+    // Override 1 leaves the shared address: its mark goes, its level lands
+    // in its new bar, and override 0 keeps the old one.
+    rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->setValue(301);
+    QVERIFY(rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->toolTip().isEmpty());
+    // Override 0 moves on: the bar it left keeps its level until something
+    // else sets it.
+    rig.Child<QSpinBox>(QStringLiteral("override0ChannelSpinBox"))->setValue(400);
+    rig.Tick(4);
+    QVERIFY(rig.dongle.WaitForFrames(9));
+    QCOMPARE(StreamedLevel(rig.dongle, 300), 200);
+    QCOMPARE(StreamedLevel(rig.dongle, 301), 100);
+    QCOMPARE(StreamedLevel(rig.dongle, 400), 200);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestVtxStream)
