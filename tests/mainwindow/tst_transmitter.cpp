@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsBlurEffect>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -131,8 +132,13 @@ private slots:
 
         ModalDialogHelper dialogs;
         dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        bool blurredBehindTheDialog = false;
         dialogs.Expect(QStringLiteral("Velkra System ID Selection"), QStringLiteral("will be reconfigured"),
-                       [](QWidget *dialog) {
+                       [&](QWidget *dialog) {
+                           // The transmitter is blurred behind the dialog,
+                           // as the main window is.
+                           blurredBehindTheDialog =
+                               qobject_cast<QGraphicsBlurEffect *>(transmitter->graphicsEffect()) != nullptr;
                            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("sysIdComboBox"));
                            const int index = combo->findText(QStringLiteral("2DE1"), Qt::MatchStartsWith);
                            combo->setCurrentIndex(index);
@@ -142,6 +148,7 @@ private slots:
         window.Form().selectDongleIdButton->click();
         MODAL_DIALOGS_DONE(dialogs);
         network.Timer("networkReadyTimer")->stop();
+        QVERIFY(blurredBehindTheDialog);
 
         // The stream ended with its closing frame before the script's guard
         // time began, so the dongle took the whole script.
