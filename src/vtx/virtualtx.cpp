@@ -102,7 +102,14 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
     RefreshActiveBlocks();
 }
 
-VirtualTx::~VirtualTx() = default;
+VirtualTx::~VirtualTx()
+{
+    // QDialog's destructor hides the window and moves the focus away after
+    // the strips are gone: a box that loses the focus then finishes its edit.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
 
 void VirtualTx::SetSettings(VirtualTxConfig config)
 {
