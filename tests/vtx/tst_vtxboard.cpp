@@ -105,7 +105,7 @@ void TestVtxBoard::fills()
     Button(rig, button)->click();
     QCOMPARE(FaderAddresses(rig), addresses);
     rig.Tick(2);
-    QCOMPARE(Blocks(rig), blocks);
+    QCOMPARE(Blocks(rig, 2), blocks);
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
@@ -119,7 +119,7 @@ void TestVtxBoard::resetToDefaultAddresses()
     Button(rig, QStringLiteral("defaultChannelsButton"))->click();
     QCOMPARE(FaderAddresses(rig), DefaultAddresses());
     rig.Tick(2);
-    QCOMPARE(Blocks(rig), (QStringList{"B0", "B0"}));
+    QCOMPARE(Blocks(rig, 2), (QStringList{"B0", "B0"}));
 }
 
 void TestVtxBoard::allFaders_data()
@@ -188,9 +188,9 @@ void TestVtxBoard::allFaders()
     QCOMPARE(SliderLevels(rig).mid(24), (QVector<int>{7, 9}));
 
     rig.Tick(2);
-    QStringList sent = Blocks(rig);
+    QStringList sent = Blocks(rig, 2);
     QCOMPARE(sent.mid(sent.size() - blocks.size()), blocks);
-    const QVector<int> universe = Universe(rig);
+    const QVector<int> universe = Universe(rig, 2);
     QCOMPARE(universe[0], level);
     QCOMPARE(universe[23], level);
     if (tab == 1 && overrides) {
@@ -258,7 +258,7 @@ void TestVtxBoard::rangeSliders()
     }
 
     rig.Tick(2);
-    QCOMPARE(Blocks(rig), blocks);
+    QCOMPARE(Blocks(rig, 2), blocks);
 }
 
 void TestVtxBoard::tabSwitchCopiesLevels()
@@ -289,7 +289,7 @@ void TestVtxBoard::tabSwitchCopiesLevels()
     QCOMPARE(Slider(rig, 0)->value(), 17);
 
     rig.Tick();
-    QCOMPARE(Universe(rig)[9], 128);
+    QCOMPARE(Universe(rig, 1)[9], 128);
 }
 
 void TestVtxBoard::tabSwitchKeepsAnEnabledOverride()
@@ -315,7 +315,7 @@ void TestVtxBoard::tabSwitchKeepsAnEnabledOverride()
     tabs->setCurrentIndex(1);
     QCOMPARE(Bar(rig, 9)->value(), 77);
     rig.Tick(4);
-    QCOMPARE(Universe(rig)[9], 77);
+    QCOMPARE(Universe(rig, 4)[9], 77);
 }
 
 void TestVtxBoard::tabSwitchSetsChaseButtonAndWaveSize()

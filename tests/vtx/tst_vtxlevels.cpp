@@ -195,7 +195,7 @@ void TestVtxLevels::appliedSettingsLeaveTheOutputAlone()
     QCOMPARE(SliderLevels(rig, 24), MixedLevels.mid(0, 24));
 
     rig.Tick();
-    const QVector<int> universe = Universe(rig);
+    const QVector<int> universe = Universe(rig, 1);
     QCOMPARE(universe.mid(0, 24), MixedLevels.mid(0, 24));
 }
 

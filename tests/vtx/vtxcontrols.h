@@ -91,18 +91,20 @@ inline bool Activate(VtxWindowRig &rig)
     return QTest::qWaitForWindowActive(rig.window.get());
 }
 
-// Waits until the frames written so far have all arrived.
-inline void Drain(VtxWindowRig &rig)
+// Waits until the frames written so far have all arrived: at least
+// `minimum` (one a tick at least), then until none follows for 100 ms.
+inline void Drain(VtxWindowRig &rig, int minimum)
 {
+    rig.dongle.WaitForFrames(minimum);
     while (rig.dongle.WaitForFrames(rig.dongle.FrameCount() + 1, 100)) {
     }
 }
 
 // The 512 DMX values of the last block frames received, by address - 1;
-// addresses of blocks never sent read -1.
-inline QVector<int> Universe(VtxWindowRig &rig)
+// addresses of blocks never sent read -1. At least `minimum` frames.
+inline QVector<int> Universe(VtxWindowRig &rig, int minimum)
 {
-    Drain(rig);
+    Drain(rig, minimum);
     QVector<int> values(512, -1);
     for (const SimulatedDongle::RecordedFrame &frame : rig.dongle.Frames()) {
         if (frame.bytes.size() != 68 || (quint8(frame.bytes[1]) & 0xF8) != 0x50)
@@ -114,10 +116,11 @@ inline QVector<int> Universe(VtxWindowRig &rig)
     return values;
 }
 
-// The blocks sent, in order, without the stream-control frames.
-inline QStringList Blocks(VtxWindowRig &rig)
+// The blocks sent, in order, without the stream-control frames; at least
+// `minimum` frames.
+inline QStringList Blocks(VtxWindowRig &rig, int minimum)
 {
-    Drain(rig);
+    Drain(rig, minimum);
     QStringList blocks;
     for (const QString &name : rig.Frames(rig.dongle.FrameCount())) {
         if (name.startsWith(QLatin1Char('B')))
