@@ -58,6 +58,7 @@ void TestVtxOverrides::buttonTogglesAndAnimates()
     QCOMPARE(button->text(), QStringLiteral("Enable Overrides"));
     QCOMPARE(panel->height(), 0);
     QCOMPARE(IconImage(button), ResourceImage(QStringLiteral("Show.png")));
+    QVERIFY(ResourceImage(QStringLiteral("Hide.png")) != ResourceImage(QStringLiteral("Show.png")));
 
     const QRect open(panel->x(), panel->y(), panel->width(), 236);
     for (bool enable : {true, false}) {
