@@ -4,6 +4,8 @@
 // shortcuts (double-click, F, O, Return) do what they say while Tab still
 // moves the focus on.
 
+#include <QSet>
+
 #include "guitestmain.h"
 #include "levelformat.h"
 #include "vtxcontrols.h"
@@ -141,18 +143,28 @@ void TestVtxLevels::formatsAndFocusLeaveLevelsAlone()
     QVERIFY(Activate(rig));
     SetLevels(rig, MixedLevels);
 
-    // Every format in turn ending in the row's one, then the focus through
-    // every level box and on to the next widget.
+    // Every format in turn ending in the row's one, then Tab through the
+    // whole window on each tab: every level box gets and loses the focus.
     for (int f = 1; f <= 3; ++f)
         rig.Child<QRadioButton>(QLatin1String(FormatButtons[(format + f) % 3]))->click();
-    for (int strip = 0; strip < 26; ++strip) {
-        if (strip == 24)
-            rig.ShowTab(1);
-        LevelBox(rig, strip)->setFocus();
-        QVERIFY(LevelBox(rig, strip)->hasFocus());
-        QVERIFY2(ShowsLevel(LevelBox(rig, strip), MixedLevels[strip]), qPrintable(QString::number(strip)));
+    QSet<int> visited;
+    for (int tab : {0, 1}) {
+        rig.ShowTab(tab);
+        NameEdit(rig, 0)->setFocus();
+        if (tab == 1)
+            AddressBox(rig, 24)->setFocus();
+        for (int press = 0; press < 200; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (int strip = 0; strip < 26; ++strip) {
+                if (QApplication::focusWidget() == LevelBox(rig, strip)) {
+                    visited.insert(strip);
+                    QVERIFY2(ShowsLevel(LevelBox(rig, strip), MixedLevels[strip]),
+                             qPrintable(QString::number(strip)));
+                }
+            }
+        }
     }
-    AddressBox(rig, 25)->setFocus();
+    QCOMPARE(visited.size(), 26);
     QCOMPARE(SliderLevels(rig), MixedLevels);
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
