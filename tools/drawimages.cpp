@@ -635,6 +635,49 @@ QImage ShowIcon()
     return image;
 }
 
+// The same eye struck through: the override panel can be hidden.
+QImage HideIcon()
+{
+    QImage image = ShowIcon();
+    QPainter p(&image);
+    Smooth(p);
+    p.setPen(Pen(kRed, 1.2));
+    p.drawLine(QPointF(1, 8), QPointF(8, 1));
+    return image;
+}
+
+// The fader board's background: light brushed steel, fine horizontal grain
+// from rows of smoothed noise. Opaque, and drawn from a fixed seed so the
+// file is the same on every run.
+QImage BrushedSteel()
+{
+    const int width = 930;
+    const int height = 860;
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 0x2545F491u;
+    auto noise = [&state]() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return int(state % 1000) / 1000.0 - 0.5;
+    };
+    QVector<double> row(width);
+    for (int y = 0; y < height; ++y) {
+        const double rowTone = noise() * 6;
+        for (int x = 0; x < width; ++x)
+            row[x] = noise();
+        // A long running average draws the grain out along the row.
+        double grain = 0;
+        for (int x = 0; x < width; ++x) {
+            grain = grain * 0.92 + row[x] * 0.08;
+            const double sheen = 8 * qSin(M_PI * y / height);
+            const int tone = qBound(0, int(216 + rowTone + sheen + grain * 60), 255);
+            image.setPixel(x, y, qRgb(tone, tone, qMin(255, tone + 4)));
+        }
+    }
+    return image;
+}
+
 // A tick box, ticked or empty, for the row's chase-all and chase-none buttons.
 QImage TickBox(bool ticked)
 {
@@ -827,6 +870,8 @@ int main(int argc, char *argv[])
         {"FadersOff.png", [] { return FadersIcon(false, 21, 21); }},
         {"FadersOn.png", [] { return FadersIcon(true, 20, 22); }},
         {"Show.png", ShowIcon},
+        {"Hide.png", HideIcon},
+        {"BrushedSteel.png", BrushedSteel},
         {"Checked.png", [] { return TickBox(true); }},
         // The help pages' drawings.
         {"HTMLHelp/images/Phantom.png", [] { return PhantomIcon(4); }},

@@ -6,13 +6,15 @@
 
 #include <array>
 
-#include "chasemember.h"
+#include "chaseengine.h"
 #include "faderstrip.h"
 #include "rangebar.h"
 #include "virtualtxconfig.h"
 #include "virtualtxform.h"
 
 class CommunicationsManager;
+class QLabel;
+class QLineEdit;
 class QPropertyAnimation;
 class QSpinBox;
 class QTimer;
@@ -25,9 +27,12 @@ class VirtualTxHost;
 //
 // The class is spread over several sources by concern: construction, show
 // and close (virtualtx.cpp), the output stream (virtualtx_stream.cpp), the
-// one-line slots of the 26 faders (virtualtx_stripslots.cpp), and the steps
-// whose work is not built yet (virtualtx_placeholders.cpp).
-class VirtualTx : public QDialog
+// one-line slots of the 26 faders (virtualtx_stripslots.cpp), the level boxes
+// and their formats (virtualtx_levels.cpp), the board commands and the tab
+// switch (virtualtx_board.cpp), the chase (virtualtx_chase.cpp), the override
+// panel (virtualtx_overrides.cpp), the settings and ".vtx" files
+// (virtualtx_settings.cpp) and the themes (virtualtx_theme.cpp).
+class VirtualTx : public QDialog, private ChaseTargets
 {
     Q_OBJECT
 
@@ -59,6 +64,10 @@ public:
     // The fader board page, whose auto-filled background would hide a blur
     // of the window behind it.
     QWidget *FaderBoardTab() const { return ui.faderBoardTab; }
+
+    // The fader shortcuts: double-click and the keys F and O on a slider,
+    // Return and Enter in a level box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void FocusChanged(QWidget *old, QWidget *now);
@@ -197,18 +206,52 @@ private:
     bool SendNextBlock();
     bool OverridesEnabled() const;
 
-    // Settings (8.102, virtualtx_placeholders.cpp until built).
+    // Settings (virtualtx_settings.cpp).
     void ApplySettings();
     void StoreSettings();
-    // Level formats: one format for all 26 level boxes.
+    // The file chosen in the load or save dialog; empty when cancelled.
+    QString AskForVtxFile(bool save);
+
+    // Level boxes and formats (virtualtx_levels.cpp): one format for all 26
+    // level boxes, or for one pair.
     void SetLevelFormat(int maximum, int base, const QString &prefix, const QString &suffix, bool rescale);
+    void SetSpinBoxFormat(QSlider *slider, ExtremeSpinBox *levelBox, int maximum, int base, const QString &prefix,
+                          const QString &suffix, bool rescale);
     // The fader slots' work, by index into allStrips.
     void SliderMoved(int strip);
     void LevelBoxEdited(int strip);
-    // Override panel: the button's text and icon.
-    void SetOverrideButtonState(bool enabled);
-    // Chase engine: one step, run by the output tick while a chase runs.
+    // The box of a strip shows its slider's level in the current format.
+    void ShowSliderLevel(const FaderStrip &strip);
+
+    // Board commands and the tab switch (virtualtx_board.cpp).
+    void SetAllLevels(int level, bool chaseOnly);
+    void FillAddresses(int from, int to, int step);
+    void PlaceRangeLabel(int position, QLabel *label, QWidget *sizedWidget, int widthOffset);
+    void CopyLevelsBetweenTabs(bool toRange);
+    void SetNameToolTip(QLineEdit *nameEdit, bool show);
+    bool AnyChaseBoxChecked() const;
+    const WaveSizeTable &CurrentWaveSizes() const;
+    void ShowWaveSize();
+
+    // Chase (virtualtx_chase.cpp): one step, run by the output tick while a
+    // chase runs.
     void ChaseStep();
+    void EnableChaseControls(bool enable);
+    void SetRowChaseBoxes(int first, bool checked);
+    // The chase's targets on the tab in front.
+    int ChaseTargetCount() const override;
+    bool IsChaseEnabled(int target) const override;
+    quint8 ChaseOwner(int target) const override;
+    void SetChaseOwner(int target, quint8 member) override;
+    void SetChaseLevel(int target, int level) override;
+
+    // Override panel (virtualtx_overrides.cpp): the button's text and icon,
+    // and the panel's size animation.
+    void SetOverrideButtonState(bool enabled);
+    void AnimateOverridePanel(bool open);
+
+    // Themes (virtualtx_theme.cpp).
+    void ApplyThemeStyleSheets();
 
     // The form's widgets (children of the dialog).
     Ui_VirtualTx ui;
@@ -220,16 +263,14 @@ private:
     QVector<FaderStrip> allStrips;      // the same, then override 0 and 1
     QVector<RangeBar> rangeBars;        // bar i: DMX address i + 1
     ChaseRateTable chaseRates;
-    QVector<ChaseMember> chaseMembers;
+    ChaseEngine chase;                  // members, phase and leader of the wave
     WaveSizeTable faderWaveSizes;
     WaveSizeTable rangeWaveSizes;
     QPropertyAnimation *overrideAnimation = nullptr; // "size" of overrideWidget
     int overridePanelHeight = 0;
     bool chaseRunning = false;
-    quint16 chaseLeader = 0;
+    bool tabSignalConnected = false;    // by the first ApplySettings
     quint32 tickCount = 0;              // ticks run since the window was shown
-    quint16 chasePhase = 0;
-    quint16 chaseWaveSize = 0;
     quint8 blockIndex = 0;              // the block sent last
     std::array<bool, BlockCount> activeBlocks{};
     quint8 activeBlockCount = 0;

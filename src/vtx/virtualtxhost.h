@@ -35,6 +35,10 @@ public:
     virtual QIcon ThemedIcon(const QString &resource, bool mirror) const = 0;
     virtual QPixmap ThemedPixmap(const QString &resource, bool mirror) const = 0;
 
+    // A message over the blurred windows. icon: QMessageBox::Icon value;
+    // buttons: QMessageBox::StandardButtons; returns the button pressed.
+    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+
     // Keeps the transmitter's settings in the settings record and saves it.
     virtual void StoreVirtualTxConfig(VirtualTxConfig config) = 0;
 };

@@ -3,14 +3,15 @@
 // A stand-in for the main window behind the virtual transmitter: a real
 // communications manager (open it on a simulated dongle or the DEMO dongle)
 // and a real configuration store, whose settings file the stored transmitter
-// settings are written to as the main window does. Blur requests and stored
-// settings are recorded for the test to check.
+// settings are written to as the main window does. Blur requests, stored
+// settings and messages are recorded for the test to check.
 //
 // Header only: the transmitter's headers are on the include path of the
 // transmitter tests, not of the widget rig library that every widget test
 // links.
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QVector>
 
@@ -45,6 +46,12 @@ public:
     QIcon ThemedIcon(const QString &resource, bool) const override { return QIcon(resource); }
     QPixmap ThemedPixmap(const QString &resource, bool) const override { return QPixmap(resource); }
 
+    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    {
+        messages.append({text, icon, buttons});
+        return QMessageBox::Ok;
+    }
+
     void StoreVirtualTxConfig(VirtualTxConfig config) override
     {
         stored.append(config);
@@ -58,4 +65,11 @@ public:
     bool night = false;
     QVector<BlurCall> blurCalls;
     QVector<VirtualTxConfig> stored;
+    struct Message
+    {
+        QString text;
+        int icon = 0;
+        int buttons = 0;
+    };
+    QVector<Message> messages;
 };
