@@ -1,0 +1,1 @@
+// Compiles the test folders' precompiled headers.
