@@ -4,4 +4,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
 build_project
 cd "$BUILD"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# Most tests wait on the simulated serial line rather than compute, so twice
+# as many run at once as there are cores.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))"
