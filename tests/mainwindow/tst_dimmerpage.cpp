@@ -90,6 +90,7 @@ private slots:
     void channelMap_data();
     void channelMap();
     void marqueeScrollsAndReturns();
+    void clickOnTheMapOrdersItByAddress();
     void coloursComeFromTheSettingsRecord();
 
 private:
@@ -736,6 +737,21 @@ void TestDimmerPage::marqueeScrollsAndReturns()
     SelectUnit(Lumbra2);
     QVERIFY(!timer->isActive());
     QCOMPARE(list->y(), 0);
+}
+
+// A click on the channel map toggles its order; the map is rebuilt at once.
+void TestDimmerPage::clickOnTheMapOrdersItByAddress()
+{
+    SetDimmer(Lumbra4, 4, 131, 0, {9, 2, 5, 0});
+    SelectUnit(Lumbra4);
+    const QStringList added{"10 = DimA", "3 = DimB", "6 = DimC", "1 = DimD"};
+    QCOMPARE(ChannelRows(), added);
+    QTest::mouseClick(ui().faderBoardImageLabel, Qt::LeftButton);
+    QVERIFY(network.window->Config().sortByAddresses);
+    QCOMPARE(ChannelRows(), (QStringList{"1 = DimD", "3 = DimB", "6 = DimC", "10 = DimA"}));
+    QTest::mouseClick(ui().chanAssignDisplayWidget, Qt::LeftButton, {}, QPoint(150, 100));
+    QVERIFY(!network.window->Config().sortByAddresses);
+    QCOMPARE(ChannelRows(), added);
 }
 
 // The colours come from the settings record by serial number; a colour the
