@@ -17,6 +17,7 @@
 
 #include "deviceregisters.h"
 #include "guitestmain.h"
+#include "logfile.h"
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
@@ -776,6 +777,8 @@ void TestDimmerPage::coloursComeFromTheSettingsRecord()
 
     network.window->StoreDimmerColour(key, 1, 9);
     SelectUnit(Lumbra2);
+    QVERIFY(LogFile::Lines().contains(
+        QStringLiteral("[Wrn] Invalid Tintsync fader color detected for device with S/N = ") + serial));
     QCOMPARE(ui().dim24_1_Button->text(), QStringLiteral("Color 1"));
     QCOMPARE(ui().dim24_2_Button->text(), QStringLiteral("Color 2"));
     int kept = 0;
