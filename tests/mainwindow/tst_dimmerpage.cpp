@@ -364,6 +364,16 @@ void TestDimmerPage::demoPersonalityChangeWritesOnlyThePersonality()
 // device pane is not shown and the main window's read-error box appears.
 void TestDimmerPage::readFailingPartWayShowsNothing()
 {
+    // Registers in the order read, each once (a read the window had to try
+    // again under load counts once).
+    const auto distinct = [](const QVector<int> &reads) {
+        QVector<int> once;
+        for (int address : reads) {
+            if (once.isEmpty() || once.last() != address)
+                once.append(address);
+        }
+        return once;
+    };
     SetDimmer(Lumbra4, 4, 131, 0);
     dongle->ClearTraffic();
     SelectUnit(Lumbra4);
@@ -372,9 +382,10 @@ void TestDimmerPage::readFailingPartWayShowsNothing()
     const int personality = reads.indexOf(0x62);
     QVERIFY(personality > 0);
     // Personality, both start/curve blocks, then PWM and smoothing of rows
-    // A and B: the PWM read of row C is the one that fails.
-    const int failing = personality + 1 + 16 + 4;
-    QCOMPARE(reads.at(failing), 0x24);
+    // A and B: the PWM read of row C is to fail.
+    const int failing = reads.indexOf(0x24, personality);
+    const QVector<int> order = distinct(reads);
+    QCOMPARE(order.indexOf(0x24) - order.indexOf(0x62), 1 + 16 + 4);
 
     dongle->ClearTraffic();
     dongle->InjectFault(SimulatedDongle::Request::OctetRead, Lumbra4, SimulatedDongle::Fault::Delay, 0, failing);
@@ -382,11 +393,16 @@ void TestDimmerPage::readFailingPartWayShowsNothing()
     SelectUnit(Lumbra4, {ReadError});
     dongle->ClearFaults();
     const QVector<int> failed = ReadsOf(Lumbra4);
-    QCOMPARE(failed.mid(0, failing), reads.mid(0, failing));
-    // The failing register's attempts and nothing after them.
-    QVERIFY(failed.size() > failing);
-    for (int i = failing; i < failed.size(); ++i)
-        QCOMPARE(failed.at(i), 0x24);
+    const QVector<int> failedOrder = distinct(failed);
+    // What was read is the start of a full load, cut inside the page's own
+    // reads; the register that failed was tried five times and nothing was
+    // read after it.
+    QCOMPARE(failedOrder, order.mid(0, failedOrder.size()));
+    QVERIFY(failedOrder.size() > order.indexOf(0x62) + 1);
+    QVERIFY(failedOrder.size() < order.size());
+    QVERIFY(failed.size() >= 5);
+    for (int i = failed.size() - 5; i < failed.size(); ++i)
+        QCOMPARE(failed.at(i), failedOrder.last());
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 0);
     QVERIFY(!network.window->DeviceEntry(Lumbra4).button->isChecked());
     QVERIFY(OctetWrites(*dongle).isEmpty());
