@@ -117,6 +117,11 @@ void TestPrivateIdRepair::StartWith(SimulatedDongle &dongle)
     QVERIFY(network.up);
     window().DeviceEntry(Unit).button->click();
     QCOMPARE(window().SelectedUnit(), int(Unit));
+    // The tests call the tick slot themselves. The window's own poll (which
+    // the selection starts again) would tick inside every wait of a dialog
+    // or a write as well, and a dialog step answered while a tick waits for
+    // its reply hands the helper a dialog that is about to close.
+    network.Timer("pollTimer")->stop();
 }
 
 void TestPrivateIdRepair::RunRepairSteps()
@@ -168,11 +173,12 @@ void TestPrivateIdRepair::repairChain()
 
     window().FinishRestart();
     MODAL_DIALOGS_DONE(dialogs);
+    // The restart awaits no reply: the dongle's thread records it on its own time.
+    QTRY_COMPARE_WITH_TIMEOUT(dongle.RestartCount(Unit), 1, 2000);
     QStringList expected = Writes(Unit, 0x00, LoadedBytes);
     expected << Writes(Unit, 0x6A, Id0Mask().ToByteArray()) << Writes(Unit, 0x0D, QByteArray(1, '\0'))
              << QStringLiteral("Restart %1").arg(Unit);
     QCOMPARE(Changes(dongle), expected);
-    QCOMPARE(dongle.RestartCount(Unit), 1);
     QVERIFY(!window().Progress().isVisible());
     QVERIFY(!window().graphicsEffect());
     QVERIFY(!window().DeviceEntry(Unit).inUse);
