@@ -84,11 +84,12 @@ private slots:
     void failureEndsTheChainBeforeTheRestart();
     void deviceLeavesWhileTheDialogIsOpen_data();
     void deviceLeavesWhileTheDialogIsOpen();
+    void restartOnAnIdTheDongleCannotFollow();
     void deviceType_data();
     void deviceType();
 
 private:
-    void StartWith(SimulatedDongle &dongle);
+    void StartWith(SimulatedDongle &dongle, const QStringList &ids = Loaded);
     Tarnwick &window() { return *network.window; }
     Ui_TarnwickClass &ui() { return network.window->Form(); }
     QTimer *RepairTimer() const { return network.window->findChild<QTimer *>(QStringLiteral("repairTimer")); }
@@ -110,13 +111,18 @@ void TestPrivateIdRepair::cleanup()
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
-void TestPrivateIdRepair::StartWith(SimulatedDongle &dongle)
+void TestPrivateIdRepair::StartWith(SimulatedDongle &dongle, const QStringList &ids)
 {
-    Seed(network, DongleDevice900, Loaded);
+    Seed(network, DongleDevice900, ids);
     network.Start(&dongle);
     QVERIFY(network.up);
     window().DeviceEntry(Unit).button->click();
     QCOMPARE(window().SelectedUnit(), int(Unit));
+    // The tests call the tick slot themselves. The window's own poll (which
+    // the selection starts again) would tick inside every wait of a dialog
+    // or a write as well, and a dialog step answered while a tick waits for
+    // its reply hands the helper a dialog that is about to close.
+    network.Timer("pollTimer")->stop();
 }
 
 void TestPrivateIdRepair::RunRepairSteps()
@@ -168,11 +174,12 @@ void TestPrivateIdRepair::repairChain()
 
     window().FinishRestart();
     MODAL_DIALOGS_DONE(dialogs);
+    // The restart awaits no reply: the dongle's thread records it on its own time.
+    QTRY_COMPARE_WITH_TIMEOUT(dongle.RestartCount(Unit), 1, 2000);
     QStringList expected = Writes(Unit, 0x00, LoadedBytes);
     expected << Writes(Unit, 0x6A, Id0Mask().ToByteArray()) << Writes(Unit, 0x0D, QByteArray(1, '\0'))
              << QStringLiteral("Restart %1").arg(Unit);
     QCOMPARE(Changes(dongle), expected);
-    QCOMPARE(dongle.RestartCount(Unit), 1);
     QVERIFY(!window().Progress().isVisible());
     QVERIFY(!window().graphicsEffect());
     QVERIFY(!window().DeviceEntry(Unit).inUse);
@@ -284,6 +291,35 @@ void TestPrivateIdRepair::deviceLeavesWhileTheDialogIsOpen()
     QVERIFY(!RepairTimer());
     QCOMPARE(Changes(dongle), QStringList());
     QCOMPARE(FramesToUnitZero(dongle), 0);
+}
+
+// The ID file holds the administrator ID 0000, which the choose step offers
+// for a slot but the dongle cannot be set to: a restart onto it asks first,
+// and No leaves the device as it was.
+void TestPrivateIdRepair::restartOnAnIdTheDongleCannotFollow()
+{
+    SimulatedDongle dongle;
+    AddTruss(dongle, Unit, Blank, 3);
+    StartWith(dongle, {"0000", "2DE0", "2DE1", "2DE2"});
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QString(), [](QWidget *dialog) {
+        QCOMPARE(dialog->findChild<QComboBox *>(QStringLiteral("id0_ComboBox"))->currentText(), QStringLiteral("0000"));
+        ModalDialogHelper::PressButton(dialog, QStringLiteral("Next ►"));
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("restartComboBox"));
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        ModalDialogHelper::PressButton(dialog, QStringLiteral("Set values and restart device"));
+    });
+    dialogs.Expect(Box, QStringLiteral("it will leave this network"), QStringLiteral("No"));
+    dongle.ClearTraffic();
+    ui().repairIdButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QVERIFY(!RepairTimer());
+    RunRepairSteps();
+    QCOMPARE(Changes(dongle), QStringList());
+    QVERIFY(window().DeviceEntry(Unit).inUse);
 }
 
 void TestPrivateIdRepair::deviceType_data()
