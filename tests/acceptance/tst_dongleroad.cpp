@@ -4,12 +4,16 @@
 // says so and asks for a restart; the restart takes the saved dongle), and
 // once the show is up a device falls silent and comes back (the list marks
 // it missing, then present again). Then a third start loads the show and
-// opens the transmitter, and the settings file, the show file and the
-// devices themselves hold what was changed.
+// streams a fader's level from the transmitter to the dongle, and the
+// settings file, the show file and the devices themselves hold what was
+// changed.
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -238,10 +242,32 @@ void TestDongleRoad::refusedSetupSilentDeviceAndSecondRun()
     QVERIFY(road.PollUntil([this] { return AllPresent(); }));
     QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
 
+    // The transmitter on its fader board: the first fader raised, its
+    // level streamed in the block of its DMX address, and the stream closed
+    // with the stop frame.
     road.Ui().virtualTxButton->click();
     VirtualTx *transmitter = UserRoad::Transmitter();
     QVERIFY(transmitter && transmitter->isVisible());
+    transmitter->findChild<QTabWidget *>(QStringLiteral("vtxControlTabWidget"))->setCurrentIndex(0);
+    const int address = transmitter->findChild<QSpinBox *>(QStringLiteral("top0ChannelSpinBox"))->value();
+    QVERIFY(address >= 1 && address <= VirtualTx::UniverseSize);
+    auto *fader = transmitter->findChild<QSlider *>(QStringLiteral("top0Slider"));
+    QCOMPARE(fader->maximum(), 255);
+    const quint8 level = 200;
+    fader->setValue(level);
+    dongle->ClearTraffic();
+    constexpr int Ticks = 30;
+    QVERIFY(road.StreamAWhile(*transmitter, Ticks));
     QVERIFY(transmitter->close());
+    const quint8 blockType = quint8(0x50 + (address - 1) / VirtualTx::BlockSize);
+    QVERIFY(road.PollUntil([this, blockType] { return !dongle->Frames(blockType).isEmpty(); }, 10));
+    const QByteArray block = dongle->Frames(blockType).last().bytes;
+    QCOMPARE(block.size(), 2 + VirtualTx::BlockSize + 2);
+    QCOMPARE(quint8(block.at(2 + (address - 1) % VirtualTx::BlockSize)), level);
+    const auto controls = dongle->Frames(0x59);
+    QVERIFY(controls.size() >= 2);
+    QCOMPARE(controls.last().bytes, QByteArray::fromHex("AA59000000000000FC"));
+    QCOMPARE(dongle->BadFrameCount(), 0);
     {
         ModalDialogHelper noBoxes;
         QVERIFY(road.Quit());
