@@ -92,40 +92,42 @@ QImage WindowIcon()
     return image;
 }
 
-// The dongle with its status light in the colour of its radio family.
-QImage RadioDongle(const QColor &centre, const QColor &light, const QColor &core, int scale = 1)
+// The dongle with its status light in the colour of its radio family. The
+// title bar draws the radio texts (white, bold) over this picture, so it is
+// kept dark throughout: no pixel may be lighter than white text can stand
+// on. The light sits near the plug, away from where the texts end.
+QImage RadioDongle(const QColor &light, int scale = 1)
 {
+    const QColor rim(96, 104, 116);
     QImage image = Blank(84 * scale, 42 * scale);
     QPainter p(&image);
     Smooth(p);
     p.scale(scale, scale);
     // USB plug on the left.
-    p.setPen(Pen(kOutline, 1.2));
-    p.setBrush(QColor(200, 204, 210));
-    p.drawRect(QRectF(3, 15, 14, 12));
-    p.setBrush(kOutline);
+    p.setPen(Pen(rim, 1));
+    p.setBrush(QColor(52, 57, 64));
+    p.drawRect(QRectF(3.5, 15.5, 13, 11));
+    p.setBrush(rim);
     p.drawRect(QRectF(6, 18, 3, 2));
     p.drawRect(QRectF(6, 22, 3, 2));
     // Body.
-    QLinearGradient body(0, 9, 0, 33);
-    body.setColorAt(0, QColor(150, 158, 168));
-    body.setColorAt(1, QColor(86, 94, 104));
-    p.setPen(Pen(QColor(210, 214, 220), 1.4));
+    QLinearGradient body(0, 10, 0, 32);
+    body.setColorAt(0, QColor(58, 64, 74));
+    body.setColorAt(1, QColor(28, 31, 36));
+    p.setPen(Pen(rim, 1.2));
     p.setBrush(body);
     p.drawRoundedRect(QRectF(16, 10, 52, 22), 6, 6);
     // Antenna on the right.
-    p.setPen(Pen(QColor(210, 214, 220), 3));
-    p.drawLine(QPointF(68, 21), QPointF(80, 21));
+    p.setPen(Pen(rim, 2.5));
+    p.drawLine(QPointF(69, 21), QPointF(80, 21));
     // Status light with a glow.
-    QRadialGradient glow(QPointF(56, 21), 8);
-    glow.setColorAt(0, centre);
-    glow.setColorAt(0.5, QColor(light.red(), light.green(), light.blue(), 200));
+    QRadialGradient glow(QPointF(25, 21), 6);
+    glow.setColorAt(0, light);
+    glow.setColorAt(0.45, QColor(light.red(), light.green(), light.blue(), 170));
     glow.setColorAt(1, QColor(light.red(), light.green(), light.blue(), 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(QPointF(56, 21), 8, 8);
-    p.setBrush(core);
-    p.drawEllipse(QPointF(56, 21), 1.6, 1.6);
+    p.drawEllipse(QPointF(25, 21), 6, 6);
     return image;
 }
 
@@ -750,7 +752,7 @@ QImage HelpUsbDongle()
     QImage image = Blank(260, 120);
     QPainter p(&image);
     Smooth(p);
-    p.drawImage(QPointF(4, 0), RadioDongle(QColor(255, 150, 230), QColor(255, 100, 206), QColor(255, 220, 245), 3));
+    p.drawImage(QPointF(4, 0), RadioDongle(kPurple, 3));
     Caption(p, QRectF(0, 96, 260, 22), QStringLiteral("2.4 GHz USB dongle"));
     return image;
 }
@@ -841,9 +843,9 @@ int main(int argc, char *argv[])
     };
     QList<Entry> entries = {
         {"Brennick.ico", WindowIcon},
-        {"RadioRed.png", [] { return RadioDongle(QColor(255, 90, 70), kRed, QColor(255, 200, 190)); }},
-        {"RadioPurple.png", [] { return RadioDongle(QColor(236, 110, 255), kPurple, QColor(246, 206, 255)); }},
-        {"RadioBlue.png", [] { return RadioDongle(QColor(90, 170, 255), kBlue, QColor(200, 226, 255)); }},
+        {"RadioRed.png", [] { return RadioDongle(kRed); }},
+        {"RadioPurple.png", [] { return RadioDongle(kPurple); }},
+        {"RadioBlue.png", [] { return RadioDongle(kBlue); }},
         {"Sparkle.png", Sparkle},
         {"TweakGrid.png", TweakGrid},
         {"TweakBlank.png", TweakBlank},

@@ -1,11 +1,13 @@
 // The whole program over the DEMO dongle, as a technician would first use
-// it: no settings yet, the wizard, the five devices found, each one renamed
-// and one given a new DMX timeout, the rig saved as a show, the program quit
-// and started again with the saved dongle, the show loaded with every
-// device present, the transmitter opened and closed, and the program quit.
-// What was changed must be in the settings file, the show file and the DEMO
-// store afterwards.
+// it: no settings yet, the wizard, the five devices found, each one renamed,
+// one given a new DMX timeout, the pixel driver a new pixel type and the
+// input/output unit a new mode on their pages, the rig saved as a show, the
+// program quit and started again with the saved dongle, the show loaded
+// with every device present and every change read back, the transmitter
+// opened, streaming and closed, and the program quit. What was changed must
+// be in the settings file, the show file and the DEMO store afterwards.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSlider>
@@ -17,6 +19,7 @@
 #include "configmanager.h"
 #include "dongletype.h"
 #include "guitestmain.h"
+#include "octetvalue.h"
 #include "userroad.h"
 #include "virtualdevice.h"
 #include "virtualdevicemanager.h"
@@ -42,6 +45,15 @@ const DemoDevice Devices[] = {{1, "900MHz T3 Lumbra2", 3, "Stage left"},
 constexpr int TimeoutUnit = 2;
 constexpr int TimeoutSteps = 20;
 
+// The model pages: the pixel driver's output A pixel type (register 0x10)
+// and the input/output unit's mode (register 0x28).
+constexpr int PixelUnit = 5;
+constexpr int PixelTypeRegister = 0x10;
+constexpr int PixelType = 3;
+constexpr int IoUnit = 8;
+constexpr int IoConfigRegister = 0x28;
+const QString IoMode = QStringLiteral("Receive");
+
 QStringList Rows(bool renamed)
 {
     QStringList rows;
@@ -62,10 +74,20 @@ private slots:
     void firstRunToSecondRun();
 
 private:
+    // A register of a DEMO device as the window's link reads it.
+    quint8 DemoRegister(int unit, int address) const;
+
     std::unique_ptr<WarningGuard> warnings;
     std::unique_ptr<QTemporaryDir> shows;
     UserRoad road;
 };
+
+quint8 TestDemoRoad::DemoRegister(int unit, int address) const
+{
+    OctetValue octet{quint8(address), 0xEE};
+    road.window->Comms().ReadOctet(quint8(unit), octet, 1);
+    return octet.value;
+}
 
 void TestDemoRoad::init()
 {
@@ -122,8 +144,28 @@ void TestDemoRoad::firstRunToSecondRun()
                 road.Ui().timeoutSlider->setValue(TimeoutSteps);
             }
         }
+
+        // One setting on the pages of the pixel driver and the input/output
+        // unit, as the user picks it from the list.
+        road.Select(PixelUnit);
+        QCOMPARE(road.Ui().deviceSpecificStackedWidget->currentIndex(), 1);
+        road.Ui().pixelDriverTabWidget->setCurrentIndex(0);
+        QComboBox *pixelType = road.Ui().pixelTypeA_ComboBox;
+        QVERIFY(pixelType->currentIndex() != PixelType);
+        pixelType->setCurrentIndex(PixelType);
+        emit pixelType->activated(PixelType);
+        QCOMPARE(DemoRegister(PixelUnit, PixelTypeRegister), quint8(PixelType));
+
+        road.Select(IoUnit);
+        QCOMPARE(road.Ui().deviceSpecificStackedWidget->currentIndex(), 3);
+        QComboBox *ioMode = road.Ui().ioModeComboBox;
+        const int receive = ioMode->findText(IoMode);
+        QVERIFY(receive >= 0 && ioMode->currentIndex() != receive);
+        ioMode->setCurrentIndex(receive);
+        emit ioMode->activated(receive);
         MODAL_DIALOGS_DONE(noBoxes);
     }
+    const quint8 ioConfig = DemoRegister(IoUnit, IoConfigRegister);
     QCOMPARE(road.ListedRows(), Rows(true));
 
     // The rig saved as a new show, then quit: nothing left to ask.
@@ -179,17 +221,28 @@ void TestDemoRoad::firstRunToSecondRun()
     QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
     QVERIFY(!road.Ui().summaryPhantomWidget->isVisibleTo(road.window.get()));
 
-    // The timeout set in the first run is what the device holds now.
-    road.Select(TimeoutUnit);
-    QCOMPARE(road.Ui().timeoutSlider->value(), TimeoutSteps);
+    // The settings made in the first run are what the devices show now.
+    {
+        ModalDialogHelper noBoxes;
+        road.Select(TimeoutUnit);
+        QCOMPARE(road.Ui().timeoutSlider->value(), TimeoutSteps);
+        road.Select(PixelUnit);
+        QCOMPARE(road.Ui().pixelTypeA_ComboBox->currentIndex(), PixelType);
+        road.Select(IoUnit);
+        QCOMPARE(road.Ui().ioModeComboBox->currentText(), IoMode);
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
 
-    // The transmitter opened from the main window and closed again.
+    // The transmitter opened from the main window, streaming on its own
+    // ticks while the poll goes on, and closed again.
     road.Ui().virtualTxButton->click();
     VirtualTx *transmitter = UserRoad::Transmitter();
     QVERIFY(transmitter);
     QVERIFY(transmitter->isVisible());
+    QVERIFY(road.StreamAWhile(*transmitter));
     QVERIFY(transmitter->close());
     QVERIFY(!transmitter->isVisible());
+    QVERIFY(!road.Timer("pollTimer")->isActive() || road.Timer("pollTimer")->interval() == 245);
     QVERIFY(road.window->isVisible());
     {
         ModalDialogHelper noBoxes;
@@ -218,14 +271,19 @@ void TestDemoRoad::firstRunToSecondRun()
     expected.sort();
     QCOMPARE(stored, expected);
 
-    // The DEMO store: the names and the timeout.
+    // The DEMO store: the names, the timeout and the page settings.
     VirtualDeviceManager demo;
     QVERIFY(demo.OpenVirtualDongle(VirtualDeviceManager::Dongle900MHz));
     QStringList names;
     for (const VirtualDevice &device : demo.Devices()) {
         names << VirtualDevice::TextUpToZero(device.FindField(QStringLiteral("DeviceName"))->value);
-        if (device.Register(DeviceRegister::UnitNumber) == TimeoutUnit)
+        const int unit = device.Register(DeviceRegister::UnitNumber);
+        if (unit == TimeoutUnit)
             QCOMPARE(device.FindField(QStringLiteral("TimeoutDMX"))->value.at(0) & 0x1F, TimeoutSteps);
+        if (unit == PixelUnit)
+            QCOMPARE(int(device.Register(PixelTypeRegister)), PixelType);
+        if (unit == IoUnit)
+            QCOMPARE(device.Register(IoConfigRegister), ioConfig);
     }
     QStringList renamed;
     for (const DemoDevice &device : Devices)

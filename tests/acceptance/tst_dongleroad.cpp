@@ -1,15 +1,22 @@
 // The whole program over a hardware dongle (the simulated dongle on a
 // pseudo-terminal, real frames and AT commands), with the faults a rig
 // brings: the dongle refuses a setup command after the wizard (the program
-// says so and asks for a restart; the restart takes the saved dongle), and
-// once the show is up a device falls silent and comes back (the list marks
-// it missing, then present again). Then a third start loads the show and
-// opens the transmitter, and the settings file, the show file and the
-// devices themselves hold what was changed.
+// says so and asks for a restart; the restart takes the saved dongle), the
+// devices are renamed and the pixel driver and the input/output unit each
+// get a setting on their pages, and once the show is up a device falls
+// silent and comes back (the list marks it missing, then present again).
+// Then a third start loads the show, reads the page settings back and
+// streams a fader's level from the transmitter to the dongle, and the
+// settings file, the show file and the devices themselves hold what was
+// changed.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,18 +36,31 @@ const QString FatalSetupText = QStringLiteral("A fatal error occurred during don
                                               "the device is in dongle mode and restart Brennick.");
 const QString MissingTip = QStringLiteral("WARNING: This device is not currently reachable!");
 
-// The devices on the rig: unit, type code, name as found, name given.
+// The devices on the rig: unit, type code, firmware 4.minor, model code,
+// name as found, name given.
 struct RigDevice
 {
     quint8 unit;
     quint8 type;
+    quint8 minor;
+    quint8 model;
     const char *found;
     const char *renamed;
 };
-const RigDevice Devices[] = {{1, 3, "Dimmer A", "Stage left"},
-                             {4, 4, "Dimmer B", "Front wash"},
-                             {6, 12, "Pixels", "Pixel bar"}};
+const RigDevice Devices[] = {{1, 3, 100, 0, "Dimmer A", "Stage left"},
+                             {4, 4, 100, 0, "Dimmer B", "Front wash"},
+                             {6, 12, 130, 0x13, "Pixels", "Pixel bar"},
+                             {7, 2, 126, 8, "Desk", "Console link"}};
 constexpr quint8 SilentUnit = 4;
+
+// The model pages: the pixel driver's output A pixel type and the
+// input/output unit's mode, in the unit's mode byte.
+constexpr quint8 PixelUnit = 6;
+constexpr quint8 PixelTypeRegister = 0x10;
+constexpr int PixelType = 3;
+constexpr quint8 IoUnit = 7;
+constexpr quint8 IoConfigRegister = 0x28;
+const QString IoMode = QStringLiteral("Receive");
 
 QByteArray NameBytes(const char *name)
 {
@@ -89,7 +109,10 @@ void TestDongleRoad::init()
         dongle->AddDevice(device.unit);
         dongle->SetRegister(device.unit, DeviceRegister::DeviceType, device.type);
         dongle->SetRegisters(device.unit, DeviceRegister::DeviceName, NameBytes(device.found));
-        dongle->SetLegacyVersion(device.unit, 4, 100);
+        dongle->SetLegacyVersion(device.unit, 4, device.minor);
+        SimulatedDongle::EnhancedInfo info;
+        info.modelCode = device.model;
+        dongle->SetEnhancedInfo(device.unit, info);
     }
     road.ports.Clear();
     road.ports.AddDongle(*dongle);
@@ -181,6 +204,27 @@ void TestDongleRoad::refusedSetupSilentDeviceAndSecondRun()
             QCOMPARE(dongle->Registers(device.unit).mid(DeviceRegister::DeviceName, DeviceRegister::TextLength),
                      NameBytes(device.renamed));
         }
+
+        // One setting on the pages of the pixel driver and the input/output
+        // unit, written to the devices themselves.
+        road.Select(PixelUnit);
+        QCOMPARE(road.Ui().deviceSpecificStackedWidget->currentIndex(), 1);
+        road.Ui().pixelDriverTabWidget->setCurrentIndex(0);
+        QComboBox *pixelType = road.Ui().pixelTypeA_ComboBox;
+        QVERIFY(pixelType->currentIndex() != PixelType);
+        pixelType->setCurrentIndex(PixelType);
+        emit pixelType->activated(PixelType);
+        QCOMPARE(int(dongle->Register(PixelUnit, PixelTypeRegister)), PixelType);
+
+        road.Select(IoUnit);
+        QCOMPARE(road.Ui().deviceSpecificStackedWidget->currentIndex(), 3);
+        QComboBox *ioMode = road.Ui().ioModeComboBox;
+        const int receive = ioMode->findText(IoMode);
+        QVERIFY(receive >= 0 && ioMode->currentIndex() != receive);
+        const quint8 configBefore = dongle->Register(IoUnit, IoConfigRegister);
+        ioMode->setCurrentIndex(receive);
+        emit ioMode->activated(receive);
+        QVERIFY(dongle->Register(IoUnit, IoConfigRegister) != configBefore);
         MODAL_DIALOGS_DONE(noBoxes);
     }
     QCOMPARE(road.ListedRows(), Rows(true));
@@ -238,10 +282,42 @@ void TestDongleRoad::refusedSetupSilentDeviceAndSecondRun()
     QVERIFY(road.PollUntil([this] { return AllPresent(); }));
     QVERIFY(road.Ui().showOkayWidget->isVisibleTo(road.window.get()));
 
+    // The page settings of the first run, read back from the devices.
+    {
+        ModalDialogHelper noBoxes;
+        road.Select(PixelUnit);
+        QCOMPARE(road.Ui().pixelTypeA_ComboBox->currentIndex(), PixelType);
+        road.Select(IoUnit);
+        QCOMPARE(road.Ui().ioModeComboBox->currentText(), IoMode);
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+
+    // The transmitter on its fader board: the first fader raised, its
+    // level streamed in the block of its DMX address, and the stream closed
+    // with the stop frame.
     road.Ui().virtualTxButton->click();
     VirtualTx *transmitter = UserRoad::Transmitter();
     QVERIFY(transmitter && transmitter->isVisible());
+    transmitter->findChild<QTabWidget *>(QStringLiteral("vtxControlTabWidget"))->setCurrentIndex(0);
+    const int address = transmitter->findChild<QSpinBox *>(QStringLiteral("top0ChannelSpinBox"))->value();
+    QVERIFY(address >= 1 && address <= VirtualTx::UniverseSize);
+    auto *fader = transmitter->findChild<QSlider *>(QStringLiteral("top0Slider"));
+    QCOMPARE(fader->maximum(), 255);
+    const quint8 level = 200;
+    fader->setValue(level);
+    dongle->ClearTraffic();
+    constexpr int Ticks = 30;
+    QVERIFY(road.StreamAWhile(*transmitter, Ticks));
     QVERIFY(transmitter->close());
+    const quint8 blockType = quint8(0x50 + (address - 1) / VirtualTx::BlockSize);
+    QVERIFY(road.PollUntil([this, blockType] { return !dongle->Frames(blockType).isEmpty(); }, 10));
+    const QByteArray block = dongle->Frames(blockType).last().bytes;
+    QCOMPARE(block.size(), 2 + VirtualTx::BlockSize + 2);
+    QCOMPARE(quint8(block.at(2 + (address - 1) % VirtualTx::BlockSize)), level);
+    const auto controls = dongle->Frames(0x59);
+    QVERIFY(controls.size() >= 2);
+    QCOMPARE(controls.last().bytes, QByteArray::fromHex("AA59000000000000FC"));
+    QCOMPARE(dongle->BadFrameCount(), 0);
     {
         ModalDialogHelper noBoxes;
         QVERIFY(road.Quit());

@@ -152,6 +152,25 @@ public:
         };
     }
 
+    // The transmitter's stream for `ticks` of its own output ticks, with the
+    // main window's poll ticking in between as it does on the clock; false
+    // when the stream was not running. The output timer runs on afterwards.
+    bool StreamAWhile(VirtualTx &transmitter, int ticks = 30) const
+    {
+        auto *output = transmitter.findChild<QTimer *>(QStringLiteral("outputTimer"));
+        if (!output || !output->isActive())
+            return false;
+        output->stop();
+        for (int tick = 0; tick < ticks; ++tick) {
+            transmitter.OnVirTxTimer();
+            // 245 ms of poll to 21 ms of stream.
+            if (tick % 12 == 0)
+                window->OnAutoSendTimer();
+        }
+        output->start();
+        return true;
+    }
+
     // The transmitter window the main window owns (a top-level window of
     // its own).
     static VirtualTx *Transmitter()

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QTranslator>
 
+#include <cmath>
 #include <memory>
 
 #include "fonts.h"
@@ -127,6 +128,8 @@ private slots:
     void imagesNamedByTheFormLoad();
     void imageSizes_data();
     void imageSizes();
+    void radioPictureLeavesTheRadioTextsReadable_data();
+    void radioPictureLeavesTheRadioTextsReadable();
 };
 
 void TestForm::initTestCase()
@@ -580,6 +583,48 @@ void TestForm::imageSizes()
     QVERIFY2(!image.isNull(), qPrintable(name));
     QCOMPARE(image.size(), size);
     QVERIFY(image.hasAlphaChannel());
+}
+
+void TestForm::radioPictureLeavesTheRadioTextsReadable_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"RadioRed.png", "RadioPurple.png", "RadioBlue.png"})
+        QTest::newRow(name) << name;
+}
+
+// The title bar draws its four radio texts (white, bold, 11 px) over the
+// dongle picture. Laid over the title bar's dark strip, every pixel of the
+// picture must keep the contrast that small text needs (4.5:1).
+void TestForm::radioPictureLeavesTheRadioTextsReadable()
+{
+    QFETCH(QString, name);
+    QImage picture(QStringLiteral(":/Tarnwick/Resources/") + name);
+    QVERIFY(!picture.isNull());
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    // The lighter end of the title bar's gradient.
+    const QColor strip(16, 16, 16);
+    const auto linear = [](double channel) {
+        channel /= 255.0;
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    double worst = 100;
+    QPoint worstAt;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const double a = pixel.alphaF();
+            const double r = pixel.red() * a + strip.red() * (1 - a);
+            const double g = pixel.green() * a + strip.green() * (1 - a);
+            const double b = pixel.blue() * a + strip.blue() * (1 - a);
+            const double luminance = 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+            const double contrast = 1.05 / (luminance + 0.05);
+            if (contrast < worst) {
+                worst = contrast;
+                worstAt = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("contrast %1 at %2,%3").arg(worst).arg(worstAt.x()).arg(worstAt.y())));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestForm)

@@ -5,6 +5,7 @@
 
 #include "filesizelimit.h"
 #include "guitestmain.h"
+#include "runningnetwork.h"
 #include "tarnwick.h"
 
 #include <QAbstractAnimation>
@@ -304,6 +305,46 @@ private slots:
             if (in)
                 QCOMPARE(timer->interval(), 7500);
         }
+    }
+
+    // Before a port is chosen the hint lies on the title bar of the small
+    // start-up window, the topmost of the window's parts, so its fade-in is
+    // seen. Choosing the port takes it away for good: the grown window's
+    // title bar is narrower than the hint and holds the radio texts where it
+    // would lie, so it must not come back there when its timer runs.
+    void hintOnTheSmallTitleBarOnlyUntilAPortIsChosen()
+    {
+        RunningNetwork network;
+        QVERIFY(network.Open(nullptr));
+        Tarnwick &window = *network.window;
+        Ui_TarnwickClass &ui = window.Form();
+        QVERIFY(!ui.helpHintWidget->isVisibleTo(&window));
+
+        auto small = NewWindow();
+        Ui_TarnwickClass &fresh = small->Form();
+        small->show();
+        small->Go();
+        QVERIFY(fresh.helpHintWidget->isVisibleTo(small.get()));
+        const QRect hint = fresh.helpHintWidget->geometry();
+        QVERIFY(fresh.titleBarLabel->geometry().contains(hint));
+        QWidget *top = fresh.centralWidget->childAt(hint.center());
+        QVERIFY(top == fresh.helpHintWidget || fresh.helpHintWidget->isAncestorOf(top));
+        small->OnShuttingDown();
+
+        window.NetworkReady();
+        QTimer *poll = network.Timer("pollTimer");
+        for (int tick = 0; tick < 20 && poll->interval() == 25 && poll->isActive(); ++tick)
+            window.OnAutoSendTimer();
+        auto *growth = window.findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+        QCOMPARE(growth->state(), QAbstractAnimation::Running);
+        growth->setCurrentTime(growth->totalDuration());
+        QCOMPARE(ui.titleBarLabel->width(), 194);
+
+        auto *animation = window.findChild<QPropertyAnimation *>(QStringLiteral("hintAnimation"));
+        window.AnimateHelpHint();
+        animation->setCurrentTime(animation->totalDuration());
+        QVERIFY(!ui.helpHintWidget->isVisibleTo(&window));
+        window.OnShuttingDown();
     }
 
 private:
