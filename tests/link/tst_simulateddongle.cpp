@@ -12,7 +12,18 @@ class TestSimulatedDongle : public QObject, protected SerialRig
 {
     Q_OBJECT
 
+    // The program's own exchange gives a reply 50 ms, which a loaded machine
+    // can miss; these tests are about the dongle's replies, so an answer is
+    // waited for as long as the AT exchange waits.
     QByteArray Exchange(const QByteArray &frame, int expected = 6)
+    {
+        QByteArray reply;
+        serial->WriteAndWaitForReply(frame, reply, expected, 0);
+        return reply;
+    }
+
+    // Where no answer is due, the program's own 50 ms is wait enough.
+    QByteArray Silence(const QByteArray &frame, int expected = 6)
     {
         QByteArray reply;
         serial->SendRequestAndWaitForReply(frame, reply, expected, 1);
@@ -62,7 +73,8 @@ private slots:
         info.serial = QByteArray::fromHex("102030405060");
         info.auxByte = 0x77;
         dongle->SetEnhancedInfo(5, info);
-        QCOMPARE(Exchange(request, reply.isEmpty() ? 6 : reply.size()).toHex(' '), reply.toHex(' '));
+        const QByteArray answer = reply.isEmpty() ? Silence(request) : Exchange(request, reply.size());
+        QCOMPARE(answer.toHex(' '), reply.toHex(' '));
     }
 
     void writesAreAppliedWithoutReply()
@@ -84,7 +96,7 @@ private slots:
         QVERIFY(dongle->WaitForFrames(1));
         QVERIFY(!dongle->HasDevice(0));
         QCOMPARE(Exchange(RadioFrame::OctetRead(9, 0x10)), Framed("AA B2 09 10 99"));
-        QCOMPARE(Exchange(RadioFrame::OctetRead(0, 0x10)), QByteArray());
+        QCOMPARE(Silence(RadioFrame::OctetRead(0, 0x10)), QByteArray());
     }
 
     void restartsAreCounted()
@@ -137,7 +149,8 @@ private slots:
         QFETCH(int, value);
         QFETCH(QByteArray, reply);
         dongle->InjectFault(Request::Any, 5, Fault(fault), value);
-        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x10)).toHex(' '), reply.toHex(' '));
+        const QByteArray request = RadioFrame::OctetRead(5, 0x10);
+        QCOMPARE((reply.isEmpty() ? Silence(request) : Exchange(request)).toHex(' '), reply.toHex(' '));
         // Used up: the next request is answered properly.
         QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x10)), Framed("AA B2 05 10 00"));
     }
@@ -149,7 +162,7 @@ private slots:
         QCOMPARE(Exchange(RadioFrame::OctetRead(6, 0x27)), Framed("AA B2 06 27 06"));
         QCOMPARE(Exchange(RadioFrame::DeviceRequest(5, RequestCommand::ReadSensor, 1), 8), Framed("AA B4 05 01 00 00 00"));
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(Exchange(RadioFrame::DeviceRequest(6, RequestCommand::ReadSensor, 1), 8), QByteArray());
+            QCOMPARE(Silence(RadioFrame::DeviceRequest(6, RequestCommand::ReadSensor, 1), 8), QByteArray());
         dongle->ClearFaults();
         QCOMPARE(Exchange(RadioFrame::DeviceRequest(6, RequestCommand::ReadSensor, 1), 8), Framed("AA B4 06 01 00 00 00"));
     }
@@ -160,7 +173,7 @@ private slots:
         dongle->SetBaudRate(9600);
         dongle->SetGuardTimeMs(100);
         QByteArray reply;
-        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x27)), QByteArray());
+        QCOMPARE(Silence(RadioFrame::OctetRead(5, 0x27)), QByteArray());
         QVERIFY(serial->OpenSerialPort(dongle->PortName(), 9600));
         QVERIFY(serial->WriteAndWaitForReply("+++", reply, 3, 150));
         QCOMPARE(reply, QByteArray("OK\r"));
