@@ -248,8 +248,9 @@ QImage TweakBlank()
     return image;
 }
 
-// Six screw terminals, one per 12-pixel terminal row.
-QImage TerminalBlock()
+// A dimmer's screw terminals (two, four or six), spread evenly over the
+// 72-pixel block as the page spreads the terminal labels.
+QImage TerminalBlock(int count)
 {
     QImage image = Blank(12, 72);
     QPainter p(&image);
@@ -257,8 +258,9 @@ QImage TerminalBlock()
     p.setPen(Pen(QColor(24, 96, 40), 1));
     p.setBrush(kGreen);
     p.drawRoundedRect(QRectF(0.5, 0.5, 11, 71), 2, 2);
-    for (int i = 0; i < 6; ++i) {
-        const QPointF centre(6, 6 + 12 * i);
+    const qreal pitch = 72.0 / count;
+    for (int i = 0; i < count; ++i) {
+        const QPointF centre(6, pitch / 2 + pitch * i);
         p.setPen(Pen(kOutline, 0.8));
         p.setBrush(QColor(206, 210, 216));
         p.drawEllipse(centre, 4, 4);
@@ -802,7 +804,9 @@ int main(int argc, char *argv[])
         {"Sparkle.png", Sparkle},
         {"TweakGrid.png", TweakGrid},
         {"TweakBlank.png", TweakBlank},
-        {"Lumbra672px.png", TerminalBlock},
+        {"Lumbra672px.png", [] { return TerminalBlock(6); }},
+        {"Lumbra472px.png", [] { return TerminalBlock(4); }},
+        {"Lumbra272px.png", [] { return TerminalBlock(2); }},
         {"FaderBoard.png", FaderBoard},
         {"Restart.png", Restart},
         {"Lock.png", Lock},

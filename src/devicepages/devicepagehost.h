@@ -5,10 +5,12 @@
 #include <QtGlobal>
 
 #include "commondmxvalues.h"
+#include "dimmerkey.h"
 #include "octetvalue.h"
 #include "pixplan.h"
 
 class CommunicationsManager;
+class StyleBuilder;
 class Ui_TarnwickClass;
 
 // What the device pages need of the main window. The main window implements
@@ -34,4 +36,16 @@ public:
     virtual QVector<PixPlan> &PixelPlans() = 0;
     virtual QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) = 0;
     virtual void ResetSelectedDevice() = 0;
+
+    // Dimmer page: the text that joins the pieces of personality names, the
+    // theme, whether the channel map lists its entries by address, and the
+    // Tintsync colour codes the settings record keeps for a dimmer (one per
+    // output; the record is searched by the key each time, so no pointer
+    // into it outlives a call).
+    virtual QString JoinMarkerText() const = 0;
+    virtual bool IsNightTheme() const = 0;
+    virtual const StyleBuilder &Styles() const = 0;
+    virtual bool SortByAddresses() const = 0;
+    virtual QVector<quint16> DimmerColours(const DimmerKey &key) const = 0;
+    virtual void StoreDimmerColour(const DimmerKey &key, int index, quint16 colour) = 0;
 };

@@ -1,21 +1,216 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "colourfaderitem.h"
+#include "dimmerchannelmap.h"
+#include "dimmerkey.h"
+#include "dimmerservomaps.h"
+#include "firmwareclassentry.h"
+#include "legacyversion.h"
+#include "lumbransettings.h"
+#include "servorecord.h"
 
 class DevicePageHost;
+class QComboBox;
+class QLabel;
+class QTimer;
+class Ui_TarnwickClass;
 
-// The n-channel dimmer page (two-, four- and six-channel dimmers and flicker
-// dimmers): drives its page of the main window's form.
+// The n-channel dimmer page: two-, four- and six-channel dimmers (types 3,
+// 4, 5) and two- and four-channel flicker dimmers (types 9, 10). It drives
+// the dimmer page of the main window's form: personality, sub-device rows
+// with their start addresses and curves, the DMX channel map with its
+// marquee, the output terminal labels and the feature pages (power-up
+// blink, top curve, Tintsync, ISL, non-dim, servo). What a personality
+// index or curve code means depends on the firmware class and channel
+// count (DimmerCatalogue).
+//
+// The class is spread over several sources: set-up (lumbran.cpp), reading a
+// device (lumbran_read.cpp), showing stored values in the shared controls
+// (lumbran_show.cpp), personality and layout (lumbran_layout.cpp), channel
+// map, terminals and marquee (lumbran_channelmap.cpp).
+//
+// Nothing is written to the device while `loading` is set. The page keeps
+// no pointer into the settings record: the shown dimmer's colours are read
+// and stored through the host by its key.
 class LumbraN : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int RowCount = 4;
+    static constexpr int OutputCount = 6;
+    static constexpr int ChannelMapRows = 14;
+    static constexpr int ServoCount = 6;
+    static constexpr int ServoRows = 3;
+    static constexpr int MarqueeMs = 150;
+    static constexpr int MarqueePause = 10;
+
     explicit LumbraN(DevicePageHost *host, QObject *parent = nullptr);
+    ~LumbraN() override;
 
     // Once at start-up, after the form exists.
     void Initialise();
 
+    // Loads one dimmer into the page; false when a read failed or the
+    // device's personality is not one its model and class have.
+    bool ShowDevice(quint8 unit, LegacyVersion version, int deviceType, const DimmerKey &key);
+    bool ReadDimmerConfig();
+
+    // The firmware class 0-11 of a build (major * 1000 + minor).
+    static int FirmwareClass(quint16 build);
+    // Version 4.118: per-output PWM and smoothing, AC wave, blink level.
+    static bool FirmwareHasAcWave(const LumbraNSettings &settings);
+
+    void StopScrollTimer();
+
+    // Personality and layout (lumbran_layout.cpp).
+    bool ValidatePersonality();
+    bool RefreshCurveCombos();
+    bool ApplyPersonalityLayout();
+    void ShowFeaturePageForCurve(QComboBox *combo);
+    void ShowFeaturePage(int kind);
+
+    // Channel map (lumbran_channelmap.cpp): the number of entries.
+    int UpdateChannelMap();
+    void UpdateTerminalsAndMarquee();
+
+    // What tests and the main window look at.
+    const LumbraNSettings &Settings() const { return settings; }
+    const Personality &CurrentPersonality() const { return personality; }
+    const QVector<Personality> &Personalities() const { return personalities; }
+    const QVector<FirmwareClassEntry> &Catalogue() const { return catalogue; }
+    const DimmerChannelMap &ChannelMap() const { return channelMap; }
+    quint8 PersonalityByte() const { return personalityByte; }
+    bool IsLoading() const { return loading; }
+    QTimer *ScrollTimer() const { return scrollTimer; }
+
+    // Feature pages, in page order.
+    enum FeaturePage { PowerUpPage, BrightkeyPage, TintsyncPage, IslPage, NonDimPage, ServoPage };
+
+public slots:
+    void OnPersonalityAssigned(int index);
+    void OnScrollTimer();
+    void OnPowerUpClicked();
+    void OnBrightkeyClicked();
+    void OnTintsyncClicked();
+    void OnISLClicked();
+    void OnNonDimClicked();
+    void OnServoClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    Ui_TarnwickClass &Form() const;
+
+    // Set-up (lumbran.cpp).
+    void CollectRows();
+    void CollectColourItems();
+    void CollectServos();
+    void ConnectSignals();
+
+    // Reading (lumbran_read.cpp).
+    bool ReadByte(quint8 address, quint8 *value);
+    bool ReadPwmAndSmoothing();
+    bool ReadTweaks();
+    bool ReadServos();
+    bool ReadTintsyncLevels();
+    void SetupCurveTweakWidget();
+    void ShowTintsyncColours();
+    void ShowMajorityFeaturePage();
+    QVector<ColourFaderItem *> ShownColourItems();
+
+    // Showing stored values (lumbran_show.cpp).
+    bool HasVersion(int minor) const;
+    DimmerPwmItem &CurrentPwm();
+    DimmerSmoothingItem &CurrentSmoothing();
+    DimmerTweakItem &CurrentTweak();
+    void FillPwmFrequencyCombo(int row);
+    int PwmPositionOf(int row, int code) const;
+    void SelectPwmAndSmoothing(int row);
+    void MakeTweakCurrent(int row);
+    void SelectServoRow(int row);
+    void ShowServoValues();
+    void ShowBlinkWidgets();
+    static QString BlinkDurationText(int value);
+    void ApplyColourStyle(ColourFaderItem &item);
+    void ShowColourLevel(ColourFaderItem &item);
+
+    // Personality and layout (lumbran_layout.cpp).
+    const SubDeviceDescriptor *DescriptorOfRow(int row) const;
+    bool FormsAcWavePair(int row) const;
+    QString RowCurveText(int row) const;
+    void ShowRowCurve(int row);
+    void UpdateAcWavePartner(int row, bool oldWasPairCurve);
+    void RestorePartner(int partner);
+    int ServoPageRow() const;
+    void WriteSubDeviceModes(int index);
+
+    // Channel map (lumbran_channelmap.cpp).
+    void LayoutTerminalLabels();
+
     DevicePageHost *m_host;
+
+    // The shown device.
+    int deviceType = 0;
+    bool sixChannel = false;
+    bool fourChannel = false;
+    DimmerKey deviceKey;
+    LumbraNSettings settings;
+
+    // The current personality, copied from the personality list.
+    Personality personality;
+    QVector<FirmwareClassEntry> catalogue;
+    QVector<Personality> personalities;
+    QStringList curveNames;
+
+    // Terminal label pairs A-F and their texts; channel map rows 0-13.
+    QLabel *terminalLabels[OutputCount] = {};
+    QLabel *outputLabels[OutputCount] = {};
+    QStringList terminalTexts;
+    QLabel *chanAssignLabels[ChannelMapRows] = {};
+    QLabel *paramAssignLabels[ChannelMapRows] = {};
+    DimmerChannelMap channelMap;
+
+    // Marquee.
+    bool marqueeUp = true;
+    int overflow = 0;
+    int pauseCount = MarqueePause;
+    QTimer *scrollTimer = nullptr;
+
+    QString curveTweakBaseStyle;
+    QStringList smoothingNames;
+    DimmerServoMaps servoMaps;
+    ServoRecord servos[ServoCount];
+    ServoRow servoRows[ServoRows];
+
+    quint8 personalityByte = 0;
+    quint8 topCurve = 0;
+    quint8 blinkLevel = 0;
+
+    // The PWM codes of pwmFreqComboBox's positions, and which row's
+    // settings the shared controls show (-1 the device-wide ones).
+    QVector<quint8> offeredPwmCodes;
+    int pwmRow = -1;
+    int tweakRow = -1;
+    int servoRow = 0;
+    ServoMap currentServoMap;
+
+    // Tintsync outputs: two-channel, four-channel and six-channel layouts.
+    ColourFaderItem twoChannelItems[2];
+    ColourFaderItem fourChannelItems[4];
+    ColourFaderItem sixChannelItems[6];
+
+    bool loading = false;
+    int selectedSubDevice = -1;
+    // Where the colour buttons' groups lie in the main window.
+    QPoint colourButtonsAnchor;
+    QPoint colourLabelsAnchor;
+    QPoint faders34Anchor;
 };

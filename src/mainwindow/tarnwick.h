@@ -103,7 +103,7 @@ public:
     // the arrow that joins the pieces of dimmer personality names; both taken
     // from the form at construction.
     QString IdMarkerText() const override { return idMarkerText; }
-    QString JoinMarkerText() const { return joinMarkerText; }
+    QString JoinMarkerText() const override { return joinMarkerText; }
 
     // Message box, progress box and blur (tarnwick_dialogs.cpp).
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
@@ -208,6 +208,20 @@ public:
     // Device pages (tarnwick_pixelpage.cpp, tarnwick_clipboard.cpp).
     QVector<PixPlan> &PixelPlans() override;
     QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) override;
+
+    // The dimmer page's colours and channel order (tarnwick_dimmerpage.cpp).
+    bool SortByAddresses() const override { return configData.sortByAddresses; }
+    QVector<quint16> DimmerColours(const DimmerKey &key) const override;
+    void StoreDimmerColour(const DimmerKey &key, int index, quint16 colour) override;
+    // The preset list of a dimmer model, by device type.
+    QVector<DimmerPreset> &DimmerPresets(int deviceType);
+    const QVector<DimmerPreset> &DimmerPresets(int deviceType) const;
+    const QVector<quint16> &DefaultDimmerColours(int deviceType) const;
+    // The valid preset of a serial, made from the defaults when there is
+    // none; a preset holding a colour the page does not offer is dropped.
+    DimmerPreset CheckTintsyncFaders(const QString &serial, QVector<DimmerPreset> &presets,
+                                     const QVector<quint16> &defaults);
+    LumbraN &DimmerPage() { return lumbraPage; }
 
     // Keeps the transmitter's settings and saves the settings file.
     void StoreVirtualTxConfig(VirtualTxConfig config) override;

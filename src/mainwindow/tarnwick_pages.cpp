@@ -18,9 +18,3 @@ bool Tarnwick::ShowDevicePage()
         return true;
     }
 }
-
-// Stand-in until the page reads its device.
-bool Tarnwick::ShowDimmerPage()
-{
-    return true;
-}

@@ -4,8 +4,3 @@
 
 #include "tarnwick.h"
 
-
-// Dimmer page: the channel map in the order of the settings' flag.
-void Tarnwick::RedrawChannelMap()
-{
-}

@@ -104,6 +104,8 @@ void Tarnwick::ShowSelectedDevice()
     ui.operationStackedWidget->setEnabled(true);
     ui.operationStackedWidget->setCurrentIndex(0);
     ui.hintStackedWidget->setCurrentIndex(0);
+    if (ui.deviceSpecificStackedWidget->currentIndex() == DeviceTypeTable::DimmerPage)
+        lumbraPage.StopScrollTimer();
     ui.deviceSpecificStackedWidget->setCurrentIndex(0);
     ui.unitNumberComboBox->setToolTip(
         selectedUnit == 0 ? QStringLiteral("Select an unused Unit Number to add this device to the current network.")

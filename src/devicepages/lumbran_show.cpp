@@ -1,0 +1,153 @@
+// Showing the stored values of the shown dimmer in the controls that the
+// sub-devices share (PWM frequency, smoothing, curve tweak, servos), the
+// power-up blink and the Tintsync outputs.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "devicepagehost.h"
+#include "dimmercatalogue.h"
+#include "dimmercolourstyles.h"
+#include "dimmercombofiller.h"
+#include "lumbran.h"
+#include "tarnwickform.h"
+
+bool LumbraN::HasVersion(int minor) const
+{
+    return settings.version.major >= 4 && settings.version.minor >= minor;
+}
+
+DimmerPwmItem &LumbraN::CurrentPwm()
+{
+    return pwmRow >= 0 && pwmRow < RowCount ? settings.rows[pwmRow].pwm : settings.pwm;
+}
+
+DimmerSmoothingItem &LumbraN::CurrentSmoothing()
+{
+    return pwmRow >= 0 && pwmRow < RowCount ? settings.rows[pwmRow].smoothing : settings.smoothing;
+}
+
+DimmerTweakItem &LumbraN::CurrentTweak()
+{
+    return tweakRow >= 0 && tweakRow < RowCount ? settings.rows[tweakRow].tweak : settings.tweak;
+}
+
+void LumbraN::FillPwmFrequencyCombo(int row)
+{
+    offeredPwmCodes =
+        DimmerComboFiller::FillPwmFrequencyCombo(Form().pwmFreqComboBox, settings.level, personality.subDevices, row);
+}
+
+int LumbraN::PwmPositionOf(int row, int code) const
+{
+    const QVector<quint8> offered = DimmerCatalogue::OfferedPwmCodes(DimmerCatalogue::PwmFrequencyNames(settings.level),
+                                                                     personality.subDevices, row);
+    return DimmerCatalogue::PwmComboPosition(offered, code);
+}
+
+void LumbraN::SelectPwmAndSmoothing(int row)
+{
+    Ui_TarnwickClass &ui = Form();
+    // Older firmware has one PWM and one smoothing setting for the device.
+    pwmRow = HasVersion(118) && row >= 0 && row < RowCount ? row : -1;
+    FillPwmFrequencyCombo(pwmRow);
+    const DimmerPwmItem &pwm = CurrentPwm();
+    const DimmerSmoothingItem &smoothing = CurrentSmoothing();
+    ui.pwmFreqComboBox->setCurrentIndex(pwm.position < ui.pwmFreqComboBox->count() ? pwm.position : -1);
+    ui.pwmFreqComboBox->setEnabled(pwm.enabled);
+    ui.lingerelComboBox->setCurrentIndex(smoothing.code < ui.lingerelComboBox->count() ? smoothing.code : -1);
+    ui.lingerelComboBox->setEnabled(smoothing.enabled);
+}
+
+void LumbraN::MakeTweakCurrent(int row)
+{
+    Ui_TarnwickClass &ui = Form();
+    // Before version 4.100 one tweak serves the whole device.
+    tweakRow = HasVersion(100) && row >= 0 && row < RowCount ? row : -1;
+    const DimmerTweakItem &tweak = CurrentTweak();
+    if (tweak.button)
+        tweak.button->setChecked(true);
+    const QSignalBlocker blocker(ui.tweakHorizontalSlider);
+    ui.tweakHorizontalSlider->setValue(tweak.value);
+}
+
+void LumbraN::SelectServoRow(int row)
+{
+    Ui_TarnwickClass &ui = Form();
+    servoRow = row >= 0 && row < RowCount ? row : 0;
+    currentServoMap = settings.rows[servoRow].servoMap;
+    const bool ranges = settings.level >= 20;
+    for (int i = 0; i < ServoRows; ++i) {
+        ServoRow &servoControls = servoRows[i];
+        const bool shown = i < currentServoMap.size();
+        servoControls.spinBox->setVisible(shown);
+        servoControls.rangeSpinBox->setVisible(shown && ranges);
+        servoControls.rangeLabel->setVisible(shown && ranges);
+        if (!shown) {
+            servoControls.label->setVisible(false);
+            continue;
+        }
+        const ServoMapEntry &entry = currentServoMap.at(i);
+        if (entry.name == ServoMapEntry::DefaultName()) {
+            servoControls.label->setVisible(false);
+            servoControls.spinBox->move(servoControls.label->x(), servoControls.spinBox->y());
+        } else {
+            servoControls.label->setText(entry.name);
+            servoControls.label->setVisible(true);
+            servoControls.spinBox->move(servoControls.spinBoxX, servoControls.spinBox->y());
+        }
+    }
+    ui.servoMotorPosLabel->setVisible(!currentServoMap.isEmpty());
+    ui.servoRangeOfMotionLabel->setVisible(!currentServoMap.isEmpty() && ranges);
+    ShowServoValues();
+}
+
+void LumbraN::ShowServoValues()
+{
+    for (int i = 0; i < ServoRows && i < currentServoMap.size(); ++i) {
+        const int record = currentServoMap.at(i).record;
+        if (record < 0 || record >= ServoCount)
+            continue;
+        servoRows[i].spinBox->setValue(servos[record].position);
+        servoRows[i].rangeSpinBox->setValue(servos[record].range);
+    }
+}
+
+QString LumbraN::BlinkDurationText(int value)
+{
+    QString text = QString::number(value * 0.004, 'g', 3);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".00");
+    return text;
+}
+
+void LumbraN::ShowBlinkWidgets()
+{
+    Ui_TarnwickClass &ui = Form();
+    const bool on = settings.blinkDuration != 0;
+    ui.blinkCheckBox->setChecked(on);
+    if (on)
+        ui.blinkDurationSlider->setValue(settings.blinkDuration);
+    ui.blinkSliderWidget->setEnabled(on);
+    ui.brightnessLevelWidget->setEnabled(on);
+    const int value = ui.blinkDurationSlider->value();
+    ui.blinkDurationLabel->setText(BlinkDurationText(value));
+    ui.blinkDurationLabel->move(ui.blinkDurationSlider->x() + value * 35 / 100 - 5, ui.blinkDurationLabel->y());
+}
+
+void LumbraN::ApplyColourStyle(ColourFaderItem &item)
+{
+    item.button->setText(DimmerColourStyles::ButtonText(item.colour, item.name));
+    item.slider->setStyleSheet(DimmerColourStyles::Of(item.colour).sheet);
+}
+
+void LumbraN::ShowColourLevel(ColourFaderItem &item)
+{
+    item.spinBox->setValue(item.value);
+    item.slider->setValue(item.spinBox->value());
+}
