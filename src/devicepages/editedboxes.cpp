@@ -2,14 +2,18 @@
 
 #include <QSpinBox>
 
-EditedBoxes::EditedBoxes(QObject *parent)
+EditedBoxes::EditedBoxes(const bool *filling, QObject *parent)
     : QObject(parent)
+    , filling(filling)
 {
 }
 
 void EditedBoxes::Watch(QSpinBox *box)
 {
-    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, box] { edited.insert(box); });
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, box] {
+        if (!filling || !*filling)
+            edited.insert(box);
+    });
     connect(box, &QObject::destroyed, this, [this, box] { edited.remove(box); });
 }
 

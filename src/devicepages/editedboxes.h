@@ -10,14 +10,16 @@ class QSpinBox;
 // narrower than their registers (a minimum of 1 where the device may hold
 // 0), so comparing the shown value with the stored one is not enough.
 //
-// Every value change marks its box; the page clears the marks after it
-// fills the boxes and after it puts a box back.
+// A value change marks its box unless the page is filling its boxes (the
+// flag `filling` points to); the page clears a mark when it sets a box
+// itself (SetQuietly).
 class EditedBoxes : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EditedBoxes(QObject *parent = nullptr);
+    // `filling` must outlive the tracker; nullptr: every change marks.
+    explicit EditedBoxes(const bool *filling, QObject *parent = nullptr);
 
     void Watch(QSpinBox *box);
     // True once after a change of the box; clears its mark.
@@ -29,5 +31,6 @@ public:
     void SetQuietly(QSpinBox *box, int value);
 
 private:
+    const bool *filling;
     QSet<QSpinBox *> edited;
 };

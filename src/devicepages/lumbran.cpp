@@ -75,6 +75,7 @@ void LumbraN::Initialise()
     ui.pwmFreqComboBox->setAttribute(Qt::WA_Hover);
     ui.pwmFreqComboBox->installEventFilter(this);
     ConnectSignals();
+    ConnectControls();
 }
 
 void LumbraN::CollectColourItems()

@@ -15,10 +15,13 @@
 #include "lumbransettings.h"
 #include "servorecord.h"
 
+class ArcPaintWidget;
 class DevicePageHost;
+class EditedBoxes;
 class QComboBox;
 class QLabel;
 class QTimer;
+class QWidget;
 class Ui_TarnwickClass;
 
 // The n-channel dimmer page: two-, four- and six-channel dimmers (types 3,
@@ -213,4 +216,102 @@ private:
     QPoint colourButtonsAnchor;
     QPoint colourLabelsAnchor;
     QPoint faders34Anchor;
+
+    // Controls and their writes (lumbran_controls.cpp, lumbran_tintsync.cpp,
+    // lumbran_rows.cpp).
+public slots:
+    void OnBlinkDurationChanged(int value);
+    void FocusChanged(QWidget *old, QWidget *now);
+    void OnBlinkStateChanged(bool on);
+    void OnBlinkLevel_Slider();
+    void OnBlinkLevel_Spinner();
+    void OnTintsyncStateChanged(bool on);
+    void OnDim24_1_Slider();
+    void OnDim24_1_Spinner();
+    void OnDim24_2_Slider();
+    void OnDim24_2_Spinner();
+    void OnDim4_3_Slider();
+    void OnDim4_3_Spinner();
+    void OnDim4_4_Slider();
+    void OnDim4_4_Spinner();
+    void OnDim6_1_Slider();
+    void OnDim6_1_Spinner();
+    void OnDim6_2_Slider();
+    void OnDim6_2_Spinner();
+    void OnDim6_3_Slider();
+    void OnDim6_3_Spinner();
+    void OnDim6_4_Slider();
+    void OnDim6_4_Spinner();
+    void OnDim6_5_Slider();
+    void OnDim6_5_Spinner();
+    void OnDim6_6_Slider();
+    void OnDim6_6_Spinner();
+    void OnDim24_1_ButtonClicked();
+    void OnDim24_2_ButtonClicked();
+    void OnDim4_3_ButtonClicked();
+    void OnDim4_4_ButtonClicked();
+    void OnDim6_1_ButtonClicked();
+    void OnDim6_2_ButtonClicked();
+    void OnDim6_3_ButtonClicked();
+    void OnDim6_4_ButtonClicked();
+    void OnDim6_5_ButtonClicked();
+    void OnDim6_6_ButtonClicked();
+    void OnFreqAssigned(int position);
+    void OnSmoothingAssigned(int index);
+    void OnTweakChanged(int value);
+    void OnTweakSliderMoving(int value);
+    void OnTweakSliderPressed();
+    void OnNonDimThreshEditingFinished();
+    void OnNonDimHystEditingFinished();
+    void OnServo1EditingFinished();
+    void OnServo2EditingFinished();
+    void OnServo3EditingFinished();
+    void OnServoRange1EditingFinished();
+    void OnServoRange2EditingFinished();
+    void OnServoRange3EditingFinished();
+    void OnTopCurveAssigned(int index);
+    void OnSubDev0EditingFinished();
+    void OnSubDev1EditingFinished();
+    void OnSubDev2EditingFinished();
+    void OnSubDev3EditingFinished();
+    void OnSubDev0CurveAssigned(int position);
+    void OnSubDev1CurveAssigned(int position);
+    void OnSubDev2CurveAssigned(int position);
+    void OnSubDev3CurveAssigned(int position);
+    void OnSubDev0IslClicked();
+    void OnSubDev1IslClicked();
+    void OnSubDev2IslClicked();
+    void OnSubDev3IslClicked();
+    void OnSubDev0ServoClicked();
+    void OnSubDev1ServoClicked();
+    void OnSubDev2ServoClicked();
+    void OnSubDev3ServoClicked();
+    void OnSubDev0ValueChanged(int value);
+    void OnSubDev1ValueChanged(int value);
+    void OnSubDev2ValueChanged(int value);
+    void OnSubDev3ValueChanged(int value);
+
+private:
+    // Controls (lumbran_controls.cpp).
+    void ConnectControls();
+    bool WriteByte(quint8 address, quint8 value, bool interactive);
+    void WriteBlinkDuration();
+    void OnServoEditingFinished(int row, bool range);
+    void ShowArc(int value);
+    // Tintsync (lumbran_tintsync.cpp).
+    void ConnectTintsync();
+    ColourFaderItem &TwoOrFourItem(int index);
+    void OnColourSlider(ColourFaderItem &item);
+    void OnColourSpinner(ColourFaderItem &item);
+    bool WriteColourLevel(ColourFaderItem &item, int value);
+    void PickColour(ColourFaderItem &item, QPoint groupAnchor);
+    // Sub-device rows (lumbran_rows.cpp).
+    void CommitSubDevStart(int row);
+    void AssignSubDevCurve(int row, int position);
+    void AfterCurveAssigned(int row);
+    void OnSubDevValueChanged(int row, int value);
+    void SelectRowControls(int row);
+
+    EditedBoxes *edited = nullptr;
+    ArcPaintWidget *arcWidget = nullptr;
 };

@@ -74,6 +74,7 @@ void LumbraN::MakeTweakCurrent(int row)
         tweak.button->setChecked(true);
     const QSignalBlocker blocker(ui.tweakHorizontalSlider);
     ui.tweakHorizontalSlider->setValue(tweak.value);
+    ShowArc(tweak.value);
 }
 
 void LumbraN::SelectServoRow(int row)
