@@ -74,18 +74,26 @@ private slots:
     void fastDragAgainstASlowDevice();
     void blinkLabelFollowsTheSlider();
     void arcFollowsTheTweak();
+    void demoWrites_data();
+    void demoWrites();
+    void tabbingThroughTheDemoPageWritesNothing();
     void colourPickOnDemo();
 
 private:
     void SetUpUnit(quint8 unit, quint8 minor);
     void SelectUnit(quint8 unit);
-    void Act(const QString &action);
+    void Act(const QString &action) { Act(*network.window, action); }
+    void Act(Tarnwick &window, const QString &action);
+    void SelectDemoUnit();
+    int DemoRegister(quint8 address);
+    QByteArray DemoRegisters();
     Ui_TarnwickClass &ui() { return network.window->Form(); }
     LumbraN &page() { return network.window->DimmerPage(); }
 
     std::unique_ptr<WarningGuard> warnings;
     std::unique_ptr<SimulatedDongle> dongle;
     RunningNetwork network;
+    RunningNetwork demo;
 };
 
 void TestDimmerControls::initTestCase()
@@ -96,11 +104,15 @@ void TestDimmerControls::initTestCase()
     SetUpUnit(OldUnit, 117);
     network.Start(dongle.get());
     QVERIFY(network.up);
+    demo.Start(nullptr);
+    QVERIFY(demo.up);
     QVERIFY(guard.Messages().isEmpty());
 }
 
 void TestDimmerControls::cleanupTestCase()
 {
+    demo.window->OnShuttingDown();
+    demo.window.reset();
     network.window->OnShuttingDown();
     network.window.reset();
     dongle.reset();
@@ -161,10 +173,38 @@ void TestDimmerControls::SelectUnit(quint8 unit)
     QVERIFY(!page().IsLoading());
 }
 
-// One user action on the page, by name.
-void TestDimmerControls::Act(const QString &action)
+void TestDimmerControls::SelectDemoUnit()
 {
-    Ui_TarnwickClass &f = ui();
+    ModalDialogHelper noBoxes;
+    QAbstractButton *entry = demo.window->DeviceEntry(DemoSixChannel).button;
+    if (entry->isChecked())
+        demo.window->ResetSelectedDevice();
+    else
+        entry->click();
+    MODAL_DIALOGS_DONE(noBoxes);
+    QCOMPARE(demo.window->Form().operationStackedWidget->currentIndex(), 1);
+}
+
+int TestDimmerControls::DemoRegister(quint8 address)
+{
+    OctetValue octet{address, 0};
+    if (!demo.window->Comms().ReadOctet(DemoSixChannel, octet, 1))
+        return -1;
+    return octet.value;
+}
+
+QByteArray TestDimmerControls::DemoRegisters()
+{
+    QByteArray bytes;
+    for (int address = 0; address < DeviceRegister::Count; ++address)
+        bytes.append(char(DemoRegister(quint8(address))));
+    return bytes;
+}
+
+// One user action on the page, by name.
+void TestDimmerControls::Act(Tarnwick &window, const QString &action)
+{
+    Ui_TarnwickClass &f = window.Form();
     const auto edit = [](QSpinBox *box, int value) {
         box->setValue(value);
         emit box->editingFinished();
@@ -211,7 +251,7 @@ void TestDimmerControls::Act(const QString &action)
         f.blinkCheckBox->setChecked(false);
     else if (action == "blink duration 200, focus leaves") {
         f.blinkDurationSlider->setValue(200);
-        page().FocusChanged(f.blinkDurationSlider, f.blinkCheckBox);
+        window.DimmerPage().FocusChanged(f.blinkDurationSlider, f.blinkCheckBox);
     } else if (action == "blink level slider 77")
         f.blinkBrightnessSlider->setValue(77);
     else if (action == "blink level box 78")
@@ -228,6 +268,12 @@ void TestDimmerControls::Act(const QString &action)
         edit(f.dim4_3_SpinBox, 91);
     else if (action == "colour 4 slider 92")
         f.dim4_4_Slider->setValue(92);
+    else if (action == "six-channel colour 4 slider 93")
+        f.dim6_4_Slider->setValue(93);
+    else if (action == "six-channel colour 6 box 94")
+        edit(f.dim6_6_SpinBox, 94);
+    else if (action == "start B 20")
+        edit(f.subDev1SpinBox, 20);
     else
         QFAIL(qPrintable("unknown action " + action));
 }
@@ -534,33 +580,68 @@ void TestDimmerControls::arcFollowsTheTweak()
     QCOMPARE(OctetWrites(*dongle), QStringList({"6:ad=00"}));
 }
 
+void TestDimmerControls::demoWrites_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("registers"); // what the demo unit holds afterwards: "address=value" (hex)
+
+    QTest::newRow("start of output group DEF") << "start B 20" << "12=13 13=00";
+    QTest::newRow("colour 4 at 0x7E") << "six-channel colour 4 slider 93" << "7e=5d";
+    QTest::newRow("colour 6 at 0x87") << "six-channel colour 6 box 94" << "87=5e";
+    // Group ABC offers no 77Hz or 615Hz: position 3 is code 5.
+    QTest::newRow("PWM of group ABC") << "PWM 3" << "22=05";
+    QTest::newRow("smoothing of group ABC") << "smoothing 6" << "1e=06";
+    QTest::newRow("tweak of group ABC") << "tweak 100" << "ac=64";
+    QTest::newRow("non-dim threshold") << "non-dim threshold 77" << "67=4d";
+    QTest::newRow("top curve") << "top curve 5" << "73=05";
+    QTest::newRow("blink on") << "blink on at 125" << "59=7d";
+    QTest::newRow("blink level") << "blink level slider 77" << "89=4d";
+    QTest::newRow("Tintsync on") << "Tintsync on" << "62=80";
+}
+
+void TestDimmerControls::demoWrites()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, registers);
+    SelectDemoUnit();
+    ModalDialogHelper noBoxes;
+    Act(*demo.window, action);
+    MODAL_DIALOGS_DONE(noBoxes);
+    for (const QString &set : registers.split(' ', Qt::SkipEmptyParts))
+        QCOMPARE(DemoRegister(quint8(set.left(2).toInt(nullptr, 16))), set.mid(3).toInt(nullptr, 16));
+}
+
+// DEMO's six-channel dimmer holds servo ranges of 0: leaving every box and
+// the blink slider changes nothing.
+void TestDimmerControls::tabbingThroughTheDemoPageWritesNothing()
+{
+    SelectDemoUnit();
+    const QByteArray before = DemoRegisters();
+    Ui_TarnwickClass &form = demo.window->Form();
+    QWidget *previous = form.blinkDurationSlider;
+    for (QSpinBox *box : form.deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
+        demo.window->DimmerPage().FocusChanged(previous, box);
+        emit box->editingFinished();
+        previous = box;
+    }
+    demo.window->DimmerPage().FocusChanged(previous, nullptr);
+    QCOMPARE(DemoRegisters(), before);
+}
+
 // DEMO's six-channel dimmer: picking a colour for output 2 shows it on the
 // button and the slider, keeps it in the settings record under the dimmer's
 // serial number and writes nothing to the device.
 void TestDimmerControls::colourPickOnDemo()
 {
-    RunningNetwork demo;
-    demo.Start(nullptr);
-    QVERIFY(demo.up);
     Ui_TarnwickClass &form = demo.window->Form();
-    const auto registers = [&demo] {
-        QByteArray bytes;
-        for (int address = 0; address < DeviceRegister::Count; ++address) {
-            OctetValue octet{quint8(address), 0};
-            demo.window->Comms().ReadOctet(DemoSixChannel, octet, 1);
-            bytes.append(char(octet.value));
-        }
-        return bytes;
-    };
-    {
-        ModalDialogHelper noBoxes;
-        demo.window->DeviceEntry(DemoSixChannel).button->click();
-        MODAL_DIALOGS_DONE(noBoxes);
-    }
+    SelectDemoUnit();
+    const QByteArray before = DemoRegisters();
     QCOMPARE(form.dimTintsyncStackedWidget->currentIndex(), 1);
     form.tintsyncEnableCheckBox->setChecked(true);
     QVERIFY(form.dim6_2_Button->isEnabled());
-    const QByteArray before = registers();
+    QCOMPARE(DemoRegister(0x62), 0x80);
+    QCOMPARE(DemoRegisters().remove(0x62, 1), QByteArray(before).remove(0x62, 1));
+    const QByteArray tintsyncOn = DemoRegisters();
 
     QPoint opened;
     {
@@ -584,7 +665,7 @@ void TestDimmerControls::colourPickOnDemo()
     QCOMPARE(opened.x(), button.x() - 14);
     QCOMPARE(form.dim6_2_Button->text(), QStringLiteral("Amber"));
     QVERIFY(form.dim6_2_Slider->styleSheet().contains(QLatin1String("255, 207, 64")));
-    QCOMPARE(registers(), before);
+    QCOMPARE(DemoRegisters(), tintsyncOn);
     const QVector<DimmerPreset> &presets = demo.window->Config().lumbra6Presets;
     QCOMPARE(presets.size(), 1);
     QVERIFY(!presets.first().serialNumber.isEmpty());
@@ -612,8 +693,7 @@ void TestDimmerControls::colourPickOnDemo()
     }
     QCOMPARE(form.dim6_2_Button->text(), QStringLiteral("Color 2"));
     QCOMPARE(presets.first().faders, QVector<quint16>({6, 6, 6, 6, 6, 6}));
-    QCOMPARE(registers(), before);
-    demo.window->OnShuttingDown();
+    QCOMPARE(DemoRegisters(), tintsyncOn);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDimmerControls)
