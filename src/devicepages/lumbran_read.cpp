@@ -49,8 +49,9 @@ bool LumbraN::ShowDevice(quint8 unit, LegacyVersion version, int type, const Dim
     personalities = entry.Personalities(sixChannel, fourChannel);
 
     const QString channels = sixChannel ? QStringLiteral("6") : fourChannel ? QStringLiteral("4") : QStringLiteral("2");
+    // Joined, not arg(): "%172" would read as placeholder 17.
     ui.deviceTerminalImageLabel->setPixmap(
-        QPixmap(QStringLiteral(":/Tarnwick/Resources/Lumbra%172px.png").arg(channels)));
+        QPixmap(QStringLiteral(":/Tarnwick/Resources/Lumbra") + channels + QStringLiteral("72px.png")));
 
     QWidget *const window = ui.mainStackedWidget->window();
     colourButtonsAnchor = ui.colorButtonsWidget->mapTo(window, QPoint());

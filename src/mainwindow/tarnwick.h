@@ -72,7 +72,8 @@ class QTimer;
 // and blur (tarnwick_dialogs.cpp), styles and themes (tarnwick_theme.cpp),
 // the dongle hand-over and its scripts (tarnwick_dongle.cpp), the poll
 // timer and the window growth (tarnwick_polling.cpp), shows
-// (tarnwick_shows.cpp), and the steps whose
+// (tarnwick_shows.cpp), the dimmer page and its colours
+// (tarnwick_dimmerpage.cpp), and the steps whose
 // work is not built yet (tarnwick_placeholders.cpp).
 class Tarnwick : public QMainWindow,
                  public VirtualTxHost,
