@@ -141,7 +141,6 @@ private:
     void SelectServoRow(int row);
     void ShowServoValues();
     void ShowBlinkWidgets();
-    static QString BlinkDurationText(int value);
     void ApplyColourStyle(ColourFaderItem &item);
     void ShowColourLevel(ColourFaderItem &item);
 
@@ -188,7 +187,6 @@ private:
     QTimer *scrollTimer = nullptr;
 
     QString curveTweakBaseStyle;
-    QStringList smoothingNames;
     DimmerServoMaps servoMaps;
     ServoRecord servos[ServoCount];
     ServoRow servoRows[ServoRows];
