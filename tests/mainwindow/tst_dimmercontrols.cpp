@@ -64,6 +64,8 @@ private slots:
     void controlWrites();
     void deviceWidePwmBelow4118_data();
     void deviceWidePwmBelow4118();
+    void rowChoicePointsTheSharedControls_data();
+    void rowChoicePointsTheSharedControls();
     void acWavePartner_data();
     void acWavePartner();
     void unknownCodesSelectNothing();
@@ -352,6 +354,55 @@ void TestDimmerControls::deviceWidePwmBelow4118()
     QCOMPARE(OctetWrites(*dongle), writes);
 }
 
+void TestDimmerControls::rowChoicePointsTheSharedControls_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("page");           // feature page shown afterwards
+    QTest::addColumn<QStringList>("writes"); // of PWM 3, tweak 99 and servo position 42 after the choice
+
+    QTest::newRow("ISL curve on B") << int(Unit) << "curve B ISL" << 3
+                                    << QStringList{"6:14=00", "6:15=00", "6:23=03", "6:ad=63", "6:b3=2a"};
+    // Servo curves select the row's servo (its own record), not its tweak.
+    QTest::newRow("servo curve on B") << int(Unit) << "curve B servo" << 5
+                                      << QStringList{"6:14=06", "6:15=00", "6:23=03", "6:ac=63", "6:b1=2a"};
+    // C's linear curve leaves the feature page as it was.
+    QTest::newRow("focus on C's start") << int(Unit) << "focus C's start" << 0
+                                        << QStringList{"6:24=03", "6:ae=63", "6:b3=2a"};
+    // Code 1 is "ISL Fast" in the older classes.
+    QTest::newRow("focus on C's curve below 4.118") << int(OldUnit) << "focus C's curve" << 3
+                                                    << QStringList{"7:5e=03", "7:ae=63"}; // no servos at level 14
+}
+
+// Choosing a curve, or entering a row's boxes, points the tweak, PWM,
+// smoothing and servo controls at that row.
+void TestDimmerControls::rowChoicePointsTheSharedControls()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, choice);
+    QFETCH(int, page);
+    QFETCH(QStringList, writes);
+
+    SelectUnit(quint8(unit));
+    ui().OnPowerUpButton->click();
+    dongle->ClearTraffic();
+    if (choice == QLatin1String("curve B ISL"))
+        Act(choice);
+    else if (choice == QLatin1String("curve B servo")) {
+        ui().subDev1ComboBox->setCurrentIndex(6);
+        emit ui().subDev1ComboBox->activated(6);
+    } else if (choice == QLatin1String("focus C's start"))
+        this->page().FocusChanged(nullptr, ui().subDev2SpinBox);
+    else
+        this->page().FocusChanged(nullptr, ui().subDev2ComboBox);
+    QCOMPARE(ui().velkraFeatureStackedWidget->currentIndex(), page);
+    Act(QStringLiteral("PWM 3"));
+    ui().tweakHorizontalSlider->setValue(99);
+    ui().servo1SpinBox->setValue(42);
+    emit ui().servo1SpinBox->editingFinished();
+    QCOMPARE(OctetWrites(*dongle).join(' '), writes.join(' '));
+}
+
 void TestDimmerControls::acWavePartner_data()
 {
     QTest::addColumn<int>("start");
@@ -464,6 +515,8 @@ void TestDimmerControls::failedWriteRestores_data()
     QTest::newRow("tweak") << "tweak 100" << 0xAC << 0 << "tweakHorizontalSlider" << 0;
     QTest::newRow("blink level") << "blink level slider 77" << 0x89 << 0 << "blinkBrightnessSlider" << 1;
     QTest::newRow("servo") << "A's servo position 40" << 0xB0 << 0 << "servo1SpinBox" << 0;
+    QTest::newRow("curve") << "curve B ISL" << 0x14 << 1 << "subDev1ComboBox" << 1;
+    QTest::newRow("blink") << "blink on at 125" << 0x59 << 0 << "blinkCheckBox" << 0;
 }
 
 // A register that keeps its value: interactive controls raise the error
