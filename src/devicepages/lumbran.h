@@ -288,6 +288,10 @@ public slots:
     void OnSubDev1ValueChanged(int value);
     void OnSubDev2ValueChanged(int value);
     void OnSubDev3ValueChanged(int value);
+    // A write queued behind another (a slider dragged while a write waited
+    // for the device) failed after the page had stored its value: the page
+    // reads the register again and shows what the device holds.
+    void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
 
 private:
     // Controls (lumbran_controls.cpp).

@@ -155,6 +155,33 @@ bool LumbraN::WriteColourLevel(ColourFaderItem &item, int value)
     return false;
 }
 
+void LumbraN::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
+{
+    if (loading || unit != settings.unitNumber)
+        return;
+    Ui_TarnwickClass &ui = Form();
+    for (int at = address; at < address + size && at <= 0xFF; ++at) {
+        quint8 held = 0;
+        if (at == DimmerRegister::BlinkLevel) {
+            if (!ReadByte(quint8(at), &held))
+                continue;
+            blinkLevel = held;
+            edited->SetQuietly(ui.blinkBrightnessSpinBox, held);
+            const QSignalBlocker blocker(ui.blinkBrightnessSlider);
+            ui.blinkBrightnessSlider->setValue(ui.blinkBrightnessSpinBox->value());
+            continue;
+        }
+        for (ColourFaderItem *item : ShownColourItems()) {
+            if (item->address != at || !ReadByte(quint8(at), &held))
+                continue;
+            item->value = held;
+            edited->SetQuietly(item->spinBox, held);
+            const QSignalBlocker blocker(item->slider);
+            item->slider->setValue(held);
+        }
+    }
+}
+
 // The picker opens beside the button: the main window's position plus the
 // button's group within the window plus the button within its group.
 void LumbraN::PickColour(ColourFaderItem &item, QPoint groupAnchor)

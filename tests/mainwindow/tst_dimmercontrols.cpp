@@ -564,34 +564,56 @@ void TestDimmerControls::failedWriteRestores()
 // is sent after it, and every write is read back before the next is sent.
 void TestDimmerControls::fastDragAgainstASlowDevice_data()
 {
-    QTest::addColumn<int>("drop");     // where the drag ends
-    QTest::addColumn<QStringList>("traffic");
-    QTest::newRow("ends at 20") << 20 << QStringList({"w=0a", "r", "w=14", "r"});
+    QTest::addColumn<int>("drop");            // where the drag ends
+    QTest::addColumn<bool>("stopsTakingWrites"); // the register keeps its value once the first write is in
+    QTest::addColumn<QStringList>("traffic"); // "": not checked
+    QTest::addColumn<int>("held");            // what the device and the page end with
+
+    QTest::newRow("ends at 20") << 20 << false << QStringList({"w=0a", "r", "w=14", "r"}) << 20;
     // Back where the first write started from: the device must follow.
-    QTest::newRow("ends at the first value") << 10 << QStringList({"w=0a", "r", "w=0a", "r"});
-    QTest::newRow("ends where it began") << 0 << QStringList({"w=0a", "r", "w=00", "r"});
+    QTest::newRow("ends at the first value") << 10 << false << QStringList({"w=0a", "r", "w=0a", "r"}) << 10;
+    QTest::newRow("ends where it began") << 0 << false << QStringList({"w=0a", "r", "w=00", "r"}) << 0;
+    // The last value fails after the page was told it was queued: the page
+    // reads the register again.
+    QTest::newRow("last write fails") << 20 << true << QStringList() << 10;
 }
 
+// Dragging a colour slider while the device answers slowly: each change
+// asked for during a write waits for it, only the last value of the drag
+// is sent after it, and every write is read back before the next is sent.
 void TestDimmerControls::fastDragAgainstASlowDevice()
 {
     QFETCH(int, drop);
+    QFETCH(bool, stopsTakingWrites);
     QFETCH(QStringList, traffic);
+    QFETCH(int, held);
+
     SelectUnit(Unit);
     dongle->ClearTraffic();
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 20, -1);
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 40, -1);
     bool dragged = false;
     QTimer::singleShot(0, this, [&] {
         dragged = true;
+        if (stopsTakingWrites) {
+            // The first write has reached the device by now; its read-back
+            // is still held back.
+            QTest::qSleep(20);
+            dongle->SetRegisterIgnoresWrites(Unit, 0x63);
+        }
         for (int value = 11; value <= 20; ++value)
             ui().dim24_1_Slider->setValue(value);
         ui().dim24_1_Slider->setValue(drop);
     });
+    ModalDialogHelper noBoxes;
     ui().dim24_1_Slider->setValue(10);
+    MODAL_DIALOGS_DONE(noBoxes);
     QVERIFY(dragged);
     dongle->ClearFaults();
-    QCOMPARE(RegisterTraffic(*dongle, Unit, 0x63), traffic);
-    QCOMPARE(int(dongle->Register(Unit, 0x63)), drop);
-    QCOMPARE(ui().dim24_1_SpinBox->value(), drop);
+    if (!traffic.isEmpty())
+        QCOMPARE(RegisterTraffic(*dongle, Unit, 0x63), traffic);
+    QCOMPARE(int(dongle->Register(Unit, 0x63)), held);
+    QCOMPARE(ui().dim24_1_SpinBox->value(), held);
+    QCOMPARE(ui().dim24_1_Slider->value(), held);
 }
 
 void TestDimmerControls::blinkLabelFollowsTheSlider()
