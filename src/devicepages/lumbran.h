@@ -130,25 +130,38 @@ private:
     QVector<ColourFaderItem *> ShownColourItems();
 
     // Showing stored values (lumbran_show.cpp).
+    // Version 4.N: major >= 4 and minor >= N, each on its own.
     bool HasVersion(int minor) const;
+    // The items the shared PWM, smoothing and tweak controls edit: a row's,
+    // or the device-wide ones (row -1, and always on older firmware).
     DimmerPwmItem &CurrentPwm();
     DimmerSmoothingItem &CurrentSmoothing();
     DimmerTweakItem &CurrentTweak();
+    // Refills pwmFreqComboBox for a row (-1 device-wide) and keeps the
+    // code of each position in offeredPwmCodes.
     void FillPwmFrequencyCombo(int row);
+    // The combo position of a PWM code read for a row, -1 when not offered.
     int PwmPositionOf(int row, int code) const;
     void SelectPwmAndSmoothing(int row);
     void MakeTweakCurrent(int row);
     void SelectServoRow(int row);
     void ShowServoValues();
+    // The blink widgets from settings.blinkDuration.
     void ShowBlinkWidgets();
     void ApplyColourStyle(ColourFaderItem &item);
     void ShowColourLevel(ColourFaderItem &item);
 
     // Personality and layout (lumbran_layout.cpp).
+    // The current personality's descriptor of a row, or null.
     const SubDeviceDescriptor *DescriptorOfRow(int row) const;
     bool FormsAcWavePair(int row) const;
+    // The text of the row's curve combo (empty when it offers none).
     QString RowCurveText(int row) const;
+    // Fills the row's curve combo from its descriptor at its stored position.
     void ShowRowCurve(int row);
+    // The partner row (row + 1) of an AC wave or DC motor lead; restores it
+    // when the lead's curve is neither and oldWasPairCurve. Writes nothing
+    // and leaves the terminals and channel map to the caller.
     void UpdateAcWavePartner(int row, bool oldWasPairCurve);
     void RestorePartner(int partner);
     int ServoPageRow() const;

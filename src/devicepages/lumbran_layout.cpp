@@ -78,8 +78,11 @@ bool LumbraN::RefreshCurveCombos()
             row.startSpin->setValue(row.start + 1);
         }
     }
-    for (SubDeviceRow &row : settings.rows)
+    for (SubDeviceRow &row : settings.rows) {
         row.startSpin->setVisible(true);
+        row.pwm.enabled = 1;
+        row.smoothing.enabled = 1;
+    }
 
     for (int i = 0; i < RowCount; ++i) {
         SubDeviceRow &row = settings.rows[i];

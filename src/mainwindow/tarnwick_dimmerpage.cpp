@@ -6,6 +6,21 @@
 #include "dimmercolourstyles.h"
 #include "tarnwick.h"
 
+namespace {
+
+// The preset list of a model's channel count (const or not, as the record).
+template <typename Config>
+auto &PresetsOf(Config &config, int deviceType)
+{
+    switch (DimmerKey{QString(), deviceType}.Outputs()) {
+    case 6: return config.lumbra6Presets;
+    case 4: return config.lumbra4Presets;
+    default: return config.lumbra2Presets;
+    }
+}
+
+} // namespace
+
 bool Tarnwick::ShowDimmerPage()
 {
     const int type = SelectedDeviceType();
@@ -21,16 +36,12 @@ void Tarnwick::RedrawChannelMap()
 
 QVector<DimmerPreset> &Tarnwick::DimmerPresets(int deviceType)
 {
-    switch (DimmerKey{QString(), deviceType}.Outputs()) {
-    case 6: return configData.lumbra6Presets;
-    case 4: return configData.lumbra4Presets;
-    default: return configData.lumbra2Presets;
-    }
+    return PresetsOf(configData, deviceType);
 }
 
 const QVector<DimmerPreset> &Tarnwick::DimmerPresets(int deviceType) const
 {
-    return const_cast<Tarnwick *>(this)->DimmerPresets(deviceType);
+    return PresetsOf(configData, deviceType);
 }
 
 const QVector<quint16> &Tarnwick::DefaultDimmerColours(int deviceType) const
