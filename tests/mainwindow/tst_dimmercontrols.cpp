@@ -75,6 +75,8 @@ private slots:
     void fastDragAgainstASlowDevice_data();
     void fastDragAgainstASlowDevice();
     void blinkLabelFollowsTheSlider();
+    void servoRangesFromLevel20_data();
+    void servoRangesFromLevel20();
     void arcFollowsTheTweak();
     void demoWrites_data();
     void demoWrites();
@@ -251,8 +253,12 @@ void TestDimmerControls::Act(Tarnwick &window, const QString &action)
         f.blinkCheckBox->setChecked(true);
     } else if (action == "blink off")
         f.blinkCheckBox->setChecked(false);
-    else if (action == "blink duration 200, focus leaves") {
-        f.blinkDurationSlider->setValue(200);
+    else if (action == "blink off and on")  {
+        f.blinkCheckBox->setChecked(false);
+        f.blinkCheckBox->setChecked(true);
+    } else if (action == "blink duration dragged to 200, focus leaves") {
+        for (int value : {90, 150, 240, 200})
+            f.blinkDurationSlider->setValue(value);
         window.DimmerPage().FocusChanged(f.blinkDurationSlider, f.blinkCheckBox);
     } else if (action == "blink level slider 77")
         f.blinkBrightnessSlider->setValue(77);
@@ -303,7 +309,9 @@ void TestDimmerControls::controlWrites_data()
     QTest::newRow("servo range") << "" << "A's servo range 41" << w("6:b6=29");
     QTest::newRow("blink on") << "" << "blink on at 125" << w("6:59=7d");
     QTest::newRow("blink off") << "59=32" << "blink off" << w("6:59=00");
-    QTest::newRow("blink duration on leaving") << "59=32" << "blink duration 200, focus leaves" << w("6:59=c8");
+    QTest::newRow("blink off and on") << "59=32" << "blink off and on" << w("6:59=00 6:59=32");
+    QTest::newRow("blink duration on leaving") << "59=32" << "blink duration dragged to 200, focus leaves"
+                                               << w("6:59=c8");
     QTest::newRow("blink level slider") << "" << "blink level slider 77" << w("6:89=4d");
     QTest::newRow("blink level box") << "" << "blink level box 78" << w("6:89=4e");
     QTest::newRow("Tintsync on") << "" << "Tintsync on" << w("6:62=80");
@@ -328,11 +336,12 @@ void TestDimmerControls::controlWrites()
     Act(action);
     MODAL_DIALOGS_DONE(noBoxes);
     QCOMPARE(OctetWrites(*dongle), writes);
-    // What was written is what the device now holds.
-    for (const QString &write : writes) {
-        const quint8 address = quint8(write.mid(2, 2).toInt(nullptr, 16));
-        QCOMPARE(int(dongle->Register(Unit, address)), write.mid(5).toInt(nullptr, 16));
-    }
+    // What was written last is what the device now holds.
+    QMap<quint8, int> last;
+    for (const QString &write : writes)
+        last[quint8(write.mid(2, 2).toInt(nullptr, 16))] = write.mid(5).toInt(nullptr, 16);
+    for (auto held = last.cbegin(); held != last.cend(); ++held)
+        QCOMPARE(int(dongle->Register(Unit, held.key())), held.value());
 }
 
 void TestDimmerControls::deviceWidePwmBelow4118_data()
@@ -590,14 +599,14 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
 
     SelectUnit(Unit);
     dongle->ClearTraffic();
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 40, -1);
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
     bool dragged = false;
     QTimer::singleShot(0, this, [&] {
         dragged = true;
         if (stopsTakingWrites) {
             // The first write has reached the device by now; its read-back
-            // is still held back.
-            QTest::qSleep(20);
+            // is still held back (25 ms, within the link's 50 ms wait).
+            QTest::qSleep(10);
             dongle->SetRegisterIgnoresWrites(Unit, 0x63);
         }
         for (int value = 11; value <= 20; ++value)
@@ -626,6 +635,29 @@ void TestDimmerControls::blinkLabelFollowsTheSlider()
     slider->setValue(125);
     QCOMPARE(ui().blinkDurationLabel->text(), QStringLiteral("0.5"));
     QCOMPARE(ui().blinkDurationLabel->x(), slider->x() + 38);
+}
+
+void TestDimmerControls::servoRangesFromLevel20_data()
+{
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<bool>("ranges");
+    QTest::newRow("level 19 (4.126)") << 126 << false;
+    QTest::newRow("level 20 (4.130)") << 130 << true;
+}
+
+void TestDimmerControls::servoRangesFromLevel20()
+{
+    QFETCH(int, minor);
+    QFETCH(bool, ranges);
+    SetUpUnit(Unit, quint8(minor));
+    SelectUnit(Unit);
+    ui().subDev0ServoButton->click();
+    QVERIFY(!ui().servo1SpinBox->isHidden());
+    QCOMPARE(!ui().servoRange1SpinBox->isHidden(), ranges);
+    QVERIFY(ui().servo2SpinBox->isHidden());
+    dongle->ClearTraffic();
+    Act(QStringLiteral("A's servo position 40"));
+    QCOMPARE(OctetWrites(*dongle), QStringList({"6:b0=28"}));
 }
 
 // The arc shows the current output's tweak, follows a drag without
