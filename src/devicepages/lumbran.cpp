@@ -49,7 +49,8 @@ void LumbraN::Initialise()
         terminalTexts.append(QString());
     }
     for (int i = 0; i < ChannelMapRows; ++i) {
-        chanAssignLabels[i] = ui.chanAssignmentListWidget->findChild<QLabel *>(QStringLiteral("chanAssignLabel%1").arg(i));
+        chanAssignLabels[i] =
+            ui.chanAssignmentListWidget->findChild<QLabel *>(QStringLiteral("chanAssignLabel%1").arg(i));
         paramAssignLabels[i] =
             ui.chanAssignmentListWidget->findChild<QLabel *>(QStringLiteral("paramAssignLabel%1").arg(i));
     }

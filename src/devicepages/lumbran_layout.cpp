@@ -230,7 +230,8 @@ void LumbraN::OnPersonalityAssigned(int index)
     const int stored = personalityByte & DimmerRegister::PersonalityIndex;
     if (loading || index < 0 || index == stored)
         return;
-    const quint8 byte = quint8((personalityByte & DimmerRegister::TintsyncOn) | (index & DimmerRegister::PersonalityIndex));
+    const quint8 byte =
+        quint8((personalityByte & DimmerRegister::TintsyncOn) | (index & DimmerRegister::PersonalityIndex));
     if (!m_host->WriteParamByte(settings.unitNumber, OctetValue{DimmerRegister::Personality, byte},
                                 settings.unitNumber, true)) {
         QComboBox *combo = Form().personalityComboBox;

@@ -99,7 +99,8 @@ private slots:
             << QStringList{"40 AC Wave (D/E) Level", "41 AC Wave (D/E) Frequency"}
             << QStringList{"", "", "", "AC Wave (D/E)", "AC Wave (D/E)", " "};
         QTest::newRow("AC wave pair C/D partner")
-            << Slots{{3, 0, QStringLiteral("DimD"), 0}} << Rows{Plain(1), Plain(2), Plain(3), Curve(4, "AC Wave (C/D) Frequency")}
+            << Slots{{3, 0, QStringLiteral("DimD"), 0}}
+            << Rows{Plain(1), Plain(2), Plain(3), Curve(4, "AC Wave (C/D) Frequency")}
             << false << QStringList{"4 AC Wave (C/D) Frequency"} << QStringList{"", "", "", "AC Wave (C/D)", "", ""};
         QTest::newRow("DC motor")
             << TwoDirect

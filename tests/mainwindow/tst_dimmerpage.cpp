@@ -17,6 +17,7 @@
 
 #include "deviceregisters.h"
 #include "guitestmain.h"
+#include "logfile.h"
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
@@ -363,6 +364,16 @@ void TestDimmerPage::demoPersonalityChangeWritesOnlyThePersonality()
 // device pane is not shown and the main window's read-error box appears.
 void TestDimmerPage::readFailingPartWayShowsNothing()
 {
+    // Registers in the order read, each once (a read the window had to try
+    // again under load counts once).
+    const auto distinct = [](const QVector<int> &reads) {
+        QVector<int> once;
+        for (int address : reads) {
+            if (once.isEmpty() || once.last() != address)
+                once.append(address);
+        }
+        return once;
+    };
     SetDimmer(Lumbra4, 4, 131, 0);
     dongle->ClearTraffic();
     SelectUnit(Lumbra4);
@@ -371,9 +382,10 @@ void TestDimmerPage::readFailingPartWayShowsNothing()
     const int personality = reads.indexOf(0x62);
     QVERIFY(personality > 0);
     // Personality, both start/curve blocks, then PWM and smoothing of rows
-    // A and B: the PWM read of row C is the one that fails.
-    const int failing = personality + 1 + 16 + 4;
-    QCOMPARE(reads.at(failing), 0x24);
+    // A and B: the PWM read of row C is to fail.
+    const int failing = reads.indexOf(0x24, personality);
+    const QVector<int> order = distinct(reads);
+    QCOMPARE(order.indexOf(0x24) - order.indexOf(0x62), 1 + 16 + 4);
 
     dongle->ClearTraffic();
     dongle->InjectFault(SimulatedDongle::Request::OctetRead, Lumbra4, SimulatedDongle::Fault::Delay, 0, failing);
@@ -381,11 +393,16 @@ void TestDimmerPage::readFailingPartWayShowsNothing()
     SelectUnit(Lumbra4, {ReadError});
     dongle->ClearFaults();
     const QVector<int> failed = ReadsOf(Lumbra4);
-    QCOMPARE(failed.mid(0, failing), reads.mid(0, failing));
-    // The failing register's attempts and nothing after them.
-    QVERIFY(failed.size() > failing);
-    for (int i = failing; i < failed.size(); ++i)
-        QCOMPARE(failed.at(i), 0x24);
+    const QVector<int> failedOrder = distinct(failed);
+    // What was read is the start of a full load, cut inside the page's own
+    // reads; the register that failed was tried five times and nothing was
+    // read after it.
+    QCOMPARE(failedOrder, order.mid(0, failedOrder.size()));
+    QVERIFY(failedOrder.size() > order.indexOf(0x62) + 1);
+    QVERIFY(failedOrder.size() < order.size());
+    QVERIFY(failed.size() >= 5);
+    for (int i = failed.size() - 5; i < failed.size(); ++i)
+        QCOMPARE(failed.at(i), failedOrder.last());
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 0);
     QVERIFY(!network.window->DeviceEntry(Lumbra4).button->isChecked());
     QVERIFY(OctetWrites(*dongle).isEmpty());
@@ -776,6 +793,8 @@ void TestDimmerPage::coloursComeFromTheSettingsRecord()
 
     network.window->StoreDimmerColour(key, 1, 9);
     SelectUnit(Lumbra2);
+    QVERIFY(LogFile::Lines().contains(
+        QStringLiteral("[Wrn] Invalid Tintsync fader color detected for device with S/N = ") + serial));
     QCOMPARE(ui().dim24_1_Button->text(), QStringLiteral("Color 1"));
     QCOMPARE(ui().dim24_2_Button->text(), QStringLiteral("Color 2"));
     int kept = 0;

@@ -80,7 +80,10 @@ public:
             kept[index] = colour;
     }
 
-    static QString Key(const DimmerKey &key) { return QStringLiteral("%1/%2").arg(key.Outputs()).arg(key.serialNumber); }
+    static QString Key(const DimmerKey &key)
+    {
+        return QStringLiteral("%1/%2").arg(key.Outputs()).arg(key.serialNumber);
+    }
 
     Ui_TarnwickClass &form;
     CommunicationsManager &comm;
