@@ -36,9 +36,13 @@ class Ui_TarnwickClass;
 // The class is spread over several sources: set-up (lumbran.cpp), reading a
 // device (lumbran_read.cpp), showing stored values in the shared controls
 // (lumbran_show.cpp), personality and layout (lumbran_layout.cpp), channel
-// map, terminals and marquee (lumbran_channelmap.cpp).
+// map, terminals and marquee (lumbran_channelmap.cpp), and the controls'
+// writes: the shared controls (lumbran_controls.cpp), Tintsync
+// (lumbran_tintsync.cpp) and the sub-device rows with the focus
+// (lumbran_rows.cpp).
 //
-// Nothing is written to the device while `loading` is set. The page keeps
+// Nothing is written to the device while `loading` is set, nor for a box the
+// user did not edit (several boxes are narrower than their registers). The page keeps
 // no pointer into the settings record: the shown dimmer's colours are read
 // and stored through the host by its key.
 class LumbraN : public QObject
