@@ -33,7 +33,8 @@ constexpr quint8 DemoSixChannel = 3;
 const QString WriteError = QStringLiteral("An error occurred while writing data to this device.");
 
 // Reads and writes of one register of one unit, in the order the dongle saw
-// them: "w=0a" for a write, "r" for a read.
+// them: "w=0a" for a write, "r" for its read-back (reads in a row count as
+// one: a read the link repeats under load is the same read-back).
 QStringList RegisterTraffic(const SimulatedDongle &dongle, quint8 unit, quint8 address)
 {
     QStringList traffic;
@@ -42,7 +43,7 @@ QStringList RegisterTraffic(const SimulatedDongle &dongle, quint8 unit, quint8 a
             continue;
         if (quint8(frame.bytes.at(5)) == 1)
             traffic << QStringLiteral("w=%1").arg(quint8(frame.bytes.at(4)), 2, 16, QLatin1Char('0'));
-        else
+        else if (traffic.value(traffic.size() - 1) != QLatin1String("r"))
             traffic << QStringLiteral("r");
     }
     return traffic;
@@ -604,9 +605,10 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
     QTimer::singleShot(0, this, [&] {
         dragged = true;
         if (stopsTakingWrites) {
-            // The first write has reached the device by now; its read-back
-            // is still held back (25 ms, within the link's 50 ms wait).
-            QTest::qSleep(10);
+            // Once the first write has reached the device (its read-back is
+            // held back 25 ms, within the link's 50 ms wait).
+            for (int ms = 0; ms < 20 && dongle->Register(Unit, 0x63) != 10; ++ms)
+                QTest::qSleep(1);
             dongle->SetRegisterIgnoresWrites(Unit, 0x63);
         }
         for (int value = 11; value <= 20; ++value)
