@@ -42,9 +42,9 @@ class Ui_TarnwickClass;
 // (lumbran_rows.cpp).
 //
 // Nothing is written to the device while `loading` is set, nor for a box the
-// user did not edit (several boxes are narrower than their registers). The page keeps
-// no pointer into the settings record: the shown dimmer's colours are read
-// and stored through the host by its key.
+// user did not edit (several boxes are narrower than their registers). The
+// page keeps no pointer into the settings record: the shown dimmer's colours
+// are read and stored through the host by its key.
 class LumbraN : public QObject
 {
     Q_OBJECT

@@ -137,8 +137,8 @@ void LumbraN::UpdateAcWavePartner(int row, bool oldWasPairCurve)
             RestorePartner(partner);
         return;
     }
-    // Shown only: the partner box is the user's to edit, not the page's to
-    // write.
+    // Only shown: the page setting the box is no edit of the user's, so
+    // leaving it writes nothing.
     edited->SetQuietly(p.startSpin, DimmerControlMath::AcWavePartnerStart(lead.startSpin->value()));
     p.curveCombo->clear();
     p.curveCombo->addItem(single);
