@@ -9,6 +9,7 @@
 
 #include "devicepagehost.h"
 #include "dimmercatalogue.h"
+#include "dimmercontrolmath.h"
 #include "dimmerregisters.h"
 #include "tarnwickform.h"
 
@@ -35,14 +36,7 @@ void LumbraN::Initialise()
     ui.tweakButtonsStackedWidget->setCurrentIndex(0);
     ui.dimmerStackedWidget->setCurrentIndex(0);
 
-    smoothingNames = QStringList{QStringLiteral("OFF (no smoothing)"), QStringLiteral("Very Fast"),
-                                 QStringLiteral("Fast"),
-                                 QStringLiteral("Fast Medium"),
-                                 QStringLiteral("Medium"),
-                                 QStringLiteral("Slow Medium"),
-                                 QStringLiteral("Slow"),
-                                 QStringLiteral("Very Slow (max smoothing)")};
-    ui.lingerelComboBox->addItems(smoothingNames);
+    ui.lingerelComboBox->addItems(DimmerControlMath::SmoothingNames());
 
     QLabel *const terminals[OutputCount] = {ui.terminalA_Label, ui.terminalB_Label, ui.terminalC_Label,
                                             ui.terminalD_Label, ui.terminalE_Label, ui.terminalF_Label};
@@ -76,6 +70,7 @@ void LumbraN::Initialise()
     ui.pwmFreqComboBox->setAttribute(Qt::WA_Hover);
     ui.pwmFreqComboBox->installEventFilter(this);
     ConnectSignals();
+    ConnectControls();
 }
 
 void LumbraN::CollectColourItems()

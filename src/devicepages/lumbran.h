@@ -15,10 +15,13 @@
 #include "lumbransettings.h"
 #include "servorecord.h"
 
+class ArcPaintWidget;
 class DevicePageHost;
+class EditedBoxes;
 class QComboBox;
 class QLabel;
 class QTimer;
+class QWidget;
 class Ui_TarnwickClass;
 
 // The n-channel dimmer page: two-, four- and six-channel dimmers (types 3,
@@ -33,11 +36,15 @@ class Ui_TarnwickClass;
 // The class is spread over several sources: set-up (lumbran.cpp), reading a
 // device (lumbran_read.cpp), showing stored values in the shared controls
 // (lumbran_show.cpp), personality and layout (lumbran_layout.cpp), channel
-// map, terminals and marquee (lumbran_channelmap.cpp).
+// map, terminals and marquee (lumbran_channelmap.cpp), and the controls'
+// writes: the shared controls (lumbran_controls.cpp), Tintsync
+// (lumbran_tintsync.cpp) and the sub-device rows with the focus
+// (lumbran_rows.cpp).
 //
-// Nothing is written to the device while `loading` is set. The page keeps
-// no pointer into the settings record: the shown dimmer's colours are read
-// and stored through the host by its key.
+// Nothing is written to the device while `loading` is set, nor for a box the
+// user did not edit (several boxes are narrower than their registers). The
+// page keeps no pointer into the settings record: the shown dimmer's colours
+// are read and stored through the host by its key.
 class LumbraN : public QObject
 {
     Q_OBJECT
@@ -145,7 +152,6 @@ private:
     void ShowServoValues();
     // The blink widgets from settings.blinkDuration.
     void ShowBlinkWidgets();
-    static QString BlinkDurationText(int value);
     void ApplyColourStyle(ColourFaderItem &item);
     void ShowColourLevel(ColourFaderItem &item);
 
@@ -198,7 +204,6 @@ private:
     QTimer *scrollTimer = nullptr;
 
     QString curveTweakBaseStyle;
-    QStringList smoothingNames;
     DimmerServoMaps servoMaps;
     ServoRecord servos[ServoCount];
     ServoRow servoRows[ServoRows];
@@ -226,4 +231,106 @@ private:
     QPoint colourButtonsAnchor;
     QPoint colourLabelsAnchor;
     QPoint faders34Anchor;
+
+    // Controls and their writes (lumbran_controls.cpp, lumbran_tintsync.cpp,
+    // lumbran_rows.cpp).
+public slots:
+    void OnBlinkDurationChanged(int value);
+    void FocusChanged(QWidget *old, QWidget *now);
+    void OnBlinkStateChanged(bool on);
+    void OnBlinkLevel_Slider();
+    void OnBlinkLevel_Spinner();
+    void OnTintsyncStateChanged(bool on);
+    void OnDim24_1_Slider();
+    void OnDim24_1_Spinner();
+    void OnDim24_2_Slider();
+    void OnDim24_2_Spinner();
+    void OnDim4_3_Slider();
+    void OnDim4_3_Spinner();
+    void OnDim4_4_Slider();
+    void OnDim4_4_Spinner();
+    void OnDim6_1_Slider();
+    void OnDim6_1_Spinner();
+    void OnDim6_2_Slider();
+    void OnDim6_2_Spinner();
+    void OnDim6_3_Slider();
+    void OnDim6_3_Spinner();
+    void OnDim6_4_Slider();
+    void OnDim6_4_Spinner();
+    void OnDim6_5_Slider();
+    void OnDim6_5_Spinner();
+    void OnDim6_6_Slider();
+    void OnDim6_6_Spinner();
+    void OnDim24_1_ButtonClicked();
+    void OnDim24_2_ButtonClicked();
+    void OnDim4_3_ButtonClicked();
+    void OnDim4_4_ButtonClicked();
+    void OnDim6_1_ButtonClicked();
+    void OnDim6_2_ButtonClicked();
+    void OnDim6_3_ButtonClicked();
+    void OnDim6_4_ButtonClicked();
+    void OnDim6_5_ButtonClicked();
+    void OnDim6_6_ButtonClicked();
+    void OnFreqAssigned(int position);
+    void OnSmoothingAssigned(int index);
+    void OnTweakChanged(int value);
+    void OnTweakSliderMoving(int value);
+    void OnTweakSliderPressed();
+    void OnNonDimThreshEditingFinished();
+    void OnNonDimHystEditingFinished();
+    void OnServo1EditingFinished();
+    void OnServo2EditingFinished();
+    void OnServo3EditingFinished();
+    void OnServoRange1EditingFinished();
+    void OnServoRange2EditingFinished();
+    void OnServoRange3EditingFinished();
+    void OnTopCurveAssigned(int index);
+    void OnSubDev0EditingFinished();
+    void OnSubDev1EditingFinished();
+    void OnSubDev2EditingFinished();
+    void OnSubDev3EditingFinished();
+    void OnSubDev0CurveAssigned(int position);
+    void OnSubDev1CurveAssigned(int position);
+    void OnSubDev2CurveAssigned(int position);
+    void OnSubDev3CurveAssigned(int position);
+    void OnSubDev0IslClicked();
+    void OnSubDev1IslClicked();
+    void OnSubDev2IslClicked();
+    void OnSubDev3IslClicked();
+    void OnSubDev0ServoClicked();
+    void OnSubDev1ServoClicked();
+    void OnSubDev2ServoClicked();
+    void OnSubDev3ServoClicked();
+    void OnSubDev0ValueChanged(int value);
+    void OnSubDev1ValueChanged(int value);
+    void OnSubDev2ValueChanged(int value);
+    void OnSubDev3ValueChanged(int value);
+    // A write queued behind another (a slider dragged while a write waited
+    // for the device) failed after the page had stored its value: the page
+    // reads the register again and shows what the device holds.
+    void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
+
+private:
+    // Controls (lumbran_controls.cpp).
+    void ConnectControls();
+    bool WriteByte(quint8 address, quint8 value, bool interactive);
+    void WriteBlinkDuration();
+    void OnServoEditingFinished(int row, bool range);
+    void ShowArc(int value);
+    // Tintsync (lumbran_tintsync.cpp).
+    void ConnectTintsync();
+    ColourFaderItem &TwoOrFourItem(int index);
+    void OnColourSlider(ColourFaderItem &item);
+    void OnColourSpinner(ColourFaderItem &item);
+    bool WriteColourLevel(ColourFaderItem &item, int value);
+    void PickColour(ColourFaderItem &item, QPoint groupAnchor);
+    // Sub-device rows (lumbran_rows.cpp).
+    void CommitSubDevStart(int row);
+    void AssignSubDevCurve(int row, int position);
+    void AfterCurveAssigned(int row);
+    void OnSubDevValueChanged(int row, int value);
+    void SelectRowControls(int row);
+
+    EditedBoxes *edited = nullptr;
+    ArcPaintWidget *arcWidget = nullptr;
 };

@@ -13,7 +13,9 @@
 #include "devicepagehost.h"
 #include "dimmercatalogue.h"
 #include "dimmercombofiller.h"
+#include "dimmercontrolmath.h"
 #include "dimmerregisters.h"
+#include "editedboxes.h"
 #include "lumbran.h"
 #include "tarnwickform.h"
 
@@ -135,8 +137,9 @@ void LumbraN::UpdateAcWavePartner(int row, bool oldWasPairCurve)
             RestorePartner(partner);
         return;
     }
-    const int value = lead.startSpin->value();
-    p.startSpin->setValue(value == 511 ? 1 : value + 1);
+    // Only shown: the page setting the box is no edit of the user's, so
+    // leaving it writes nothing.
+    edited->SetQuietly(p.startSpin, DimmerControlMath::AcWavePartnerStart(lead.startSpin->value()));
     p.curveCombo->clear();
     p.curveCombo->addItem(single);
     p.curveCombo->setEnabled(false);
@@ -152,7 +155,7 @@ void LumbraN::RestorePartner(int partner)
         ShowRowCurve(partner);
     else
         p.curveCombo->clear();
-    p.startSpin->setValue(p.start + 1);
+    edited->SetQuietly(p.startSpin, p.start + 1);
 }
 
 bool LumbraN::ApplyPersonalityLayout()

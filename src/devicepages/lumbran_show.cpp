@@ -74,6 +74,7 @@ void LumbraN::MakeTweakCurrent(int row)
         tweak.button->setChecked(true);
     const QSignalBlocker blocker(ui.tweakHorizontalSlider);
     ui.tweakHorizontalSlider->setValue(tweak.value);
+    ShowArc(tweak.value);
 }
 
 void LumbraN::SelectServoRow(int row)
@@ -118,14 +119,6 @@ void LumbraN::ShowServoValues()
     }
 }
 
-QString LumbraN::BlinkDurationText(int value)
-{
-    QString text = QString::number(value * 0.004, 'g', 3);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".00");
-    return text;
-}
-
 void LumbraN::ShowBlinkWidgets()
 {
     Ui_TarnwickClass &ui = Form();
@@ -135,9 +128,7 @@ void LumbraN::ShowBlinkWidgets()
         ui.blinkDurationSlider->setValue(settings.blinkDuration);
     ui.blinkSliderWidget->setEnabled(on);
     ui.brightnessLevelWidget->setEnabled(on);
-    const int value = ui.blinkDurationSlider->value();
-    ui.blinkDurationLabel->setText(BlinkDurationText(value));
-    ui.blinkDurationLabel->move(ui.blinkDurationSlider->x() + value * 35 / 100 - 5, ui.blinkDurationLabel->y());
+    OnBlinkDurationChanged(ui.blinkDurationSlider->value());
 }
 
 void LumbraN::ApplyColourStyle(ColourFaderItem &item)

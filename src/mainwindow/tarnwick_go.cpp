@@ -21,6 +21,7 @@ void Tarnwick::Go()
 
     peloraPage.Initialise();
     lumbraPage.Initialise();
+    connect(&paramWriter, &ParameterWriter::QueuedWriteFailed, &lumbraPage, &LumbraN::OnQueuedWriteFailed);
     gatraPage.Initialise();
 
     virtualTx.SetSettings(configData.virtualTx);

@@ -112,7 +112,11 @@ void TestLumbraN::levelZeroReadsOnlyStartsAndCurves()
     dongle->SetRegisters(Unit, 0x0E, Words({0, 2, 7, 3}));
     ui.nonDimThresholdSpinBox->setValue(77);
     ui.dim24_1_SpinBox->setValue(12);
-    ui.blinkCheckBox->setChecked(true);
+    {
+        // Not the user's click: that would write the blink duration.
+        const QSignalBlocker blocker(ui.blinkCheckBox);
+        ui.blinkCheckBox->setChecked(true);
+    }
 
     QVERIFY(page->ShowDevice(Unit, Version(3, 50), 3, DimmerKey{QStringLiteral("S/N unassigned"), 3}));
     QCOMPARE(Reads(), (QVector<int>{0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
