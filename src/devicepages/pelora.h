@@ -55,6 +55,8 @@ public:
     static int FirmwareClass(const LegacyVersion &version);
 
 public slots:
+    // A write the parameter writer had queued failed when it was sent.
+    void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
     void OnPixelDriverTabChanged(int index);
     void OnTopPixelTypeAssigned(int index);
     void OnI2C_Assigned(bool on);

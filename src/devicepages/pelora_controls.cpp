@@ -308,15 +308,21 @@ void Pelora::OnColourSpinner(PixelDriverBlock &block, int colour)
 
 // Quiet write of one scaling channel; true when the value is now stored.
 // A failure puts both controls back.
+//
+// The value is stored before the write: a drag goes on while the write
+// waits for the device, the writes it asks for meanwhile are queued behind
+// this one and compare with the value asked for last, and this write's end
+// must not replace what they stored.
 bool Pelora::WriteColour(PixelDriverBlock &block, int colour, int value)
 {
     PixelDriverBlock::ColourItem &item = block.colours[colour];
     if (item.address < 0 || value == item.value)
         return false;
-    if (m_host->WriteParamByte(values.unit, OctetValue{quint8(item.address), quint8(value)}, values.unit, false)) {
-        item.value = quint8(value);
+    const quint8 before = item.value;
+    item.value = quint8(value);
+    if (m_host->WriteParamByte(values.unit, OctetValue{quint8(item.address), quint8(value)}, values.unit, false))
         return true;
-    }
+    item.value = before;
     ShowSpin(item.spinBox, item.value);
     const QSignalBlocker blocker(item.slider);
     item.slider->setValue(item.value);
@@ -326,4 +332,21 @@ bool Pelora::WriteColour(PixelDriverBlock &block, int colour, int value)
 void Pelora::OnPixelDriverTabChanged(int index)
 {
     RefreshPlanButtons(index == 0 ? 0 : 1);
+}
+
+// A queued scaling write failed after the page was told it was queued: the
+// page shows what the device holds now.
+void Pelora::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
+{
+    if (loading || unit != values.unit)
+        return;
+    for (PixelDriverBlock &block : values.drivers) {
+        for (PixelDriverBlock::ColourItem &item : block.colours) {
+            if (item.address < address || item.address >= address + size || !ReadByte(quint8(item.address), &item.value))
+                continue;
+            ShowSpin(item.spinBox, item.value);
+            const QSignalBlocker blocker(item.slider);
+            item.slider->setValue(item.value);
+        }
+    }
 }

@@ -22,6 +22,7 @@ void Tarnwick::Go()
     peloraPage.Initialise();
     lumbraPage.Initialise();
     connect(&paramWriter, &ParameterWriter::QueuedWriteFailed, &lumbraPage, &LumbraN::OnQueuedWriteFailed);
+    connect(&paramWriter, &ParameterWriter::QueuedWriteFailed, &peloraPage, &Pelora::OnQueuedWriteFailed);
     gatraPage.Initialise();
 
     virtualTx.SetSettings(configData.virtualTx);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +66,8 @@ private slots:
     void lengthAtTheMaximumFollowsTheType_data();
     void lengthAtTheMaximumFollowsTheType();
     void colourScaling();
+    void colourDragAgainstASlowDevice_data();
+    void colourDragAgainstASlowDevice();
 
 private:
     void SetUnit(quint8 minor);
@@ -390,6 +393,61 @@ void TestPixelDriverPage::colourScaling()
     emit ui().redB_SpinBox->editingFinished();
     QCOMPARE(dongle->Register(Unit, 0x7E), quint8(17));
     QCOMPARE(ui().redB_Slider->value(), 17);
+}
+
+void TestPixelDriverPage::colourDragAgainstASlowDevice_data()
+{
+    QTest::addColumn<int>("drop");               // where the drag ends
+    QTest::addColumn<bool>("stopsTakingWrites"); // the register keeps its value once the first write is in
+    QTest::addColumn<int>("held");               // what the device and the page end with
+
+    QTest::newRow("ends at 20") << 20 << false << 20;
+    // Back where the first write started from: the device must follow.
+    QTest::newRow("ends at the first value") << 10 << false << 10;
+    QTest::newRow("ends where it began") << 0 << false << 0;
+    // The last value fails after the page was told it was queued: the page
+    // reads the register again.
+    QTest::newRow("last write fails") << 20 << true << 10;
+}
+
+// Dragging a scaling slider while the device answers slowly: the changes
+// asked for during a write wait for it, and the page ends with what the
+// device holds.
+void TestPixelDriverPage::colourDragAgainstASlowDevice()
+{
+    QFETCH(int, drop);
+    QFETCH(bool, stopsTakingWrites);
+    QFETCH(int, held);
+
+    SetUnit(130);
+    dongle->SetRegister(Unit, 0x62, 0x80);
+    dongle->SetRegister(Unit, 0x14, 3);
+    SelectUnit();
+    constexpr quint8 RedB = 0x7E;
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+    bool dragged = false;
+    QTimer::singleShot(0, this, [&] {
+        dragged = true;
+        if (stopsTakingWrites) {
+            // Once the first write has reached the device (its read-back is
+            // held back 25 ms, within the link's 50 ms wait).
+            for (int ms = 0; ms < 20 && dongle->Register(Unit, RedB) != 10; ++ms)
+                QTest::qSleep(1);
+            dongle->SetRegisterIgnoresWrites(Unit, RedB);
+        }
+        for (int value = 11; value <= 20; ++value)
+            ui().redB_Slider->setValue(value);
+        ui().redB_Slider->setValue(drop);
+    });
+    ModalDialogHelper noBoxes;
+    ui().redB_Slider->setValue(10);
+    MODAL_DIALOGS_DONE(noBoxes);
+    QVERIFY(dragged);
+    dongle->ClearFaults();
+    dongle->SetRegisterIgnoresWrites(Unit, RedB, false);
+    QCOMPARE(int(dongle->Register(Unit, RedB)), held);
+    QCOMPARE(ui().redB_SpinBox->value(), held);
+    QCOMPARE(ui().redB_Slider->value(), held);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestPixelDriverPage)
