@@ -12,6 +12,7 @@
 #include "dimmerservomaps.h"
 #include "firmwareclassentry.h"
 #include "legacyversion.h"
+#include "lumbraclipboard.h"
 #include "lumbransettings.h"
 #include "servorecord.h"
 
@@ -86,6 +87,15 @@ public:
     // Channel map (lumbran_channelmap.cpp): the number of entries.
     int UpdateChannelMap();
     void UpdateTerminalsAndMarquee();
+
+    // Settings clipboard (lumbran_clipboard.cpp), a slot per channel count
+    // of the shown model. CopyToClipboard: false when the shown device gave
+    // nothing to copy. CanPasteFromClipboard: the paste button's tool tip,
+    // empty when the slot is.
+    bool CopyToClipboard(CommonDmxValues common);
+    QString CanPasteFromClipboard();
+    void PasteFromClipboard();
+    QString PastePowerUpBlink(bool write);
 
     // What tests and the main window look at.
     const LumbraNSettings &Settings() const { return settings; }
@@ -174,7 +184,18 @@ private:
     // Channel map (lumbran_channelmap.cpp).
     void LayoutTerminalLabels();
 
+    // Settings clipboard (lumbran_clipboard.cpp).
+    LumbraClipboard &ClipboardOfModel();
+    // The shown device's values its firmware has, in an otherwise zeroed
+    // record.
+    LumbraNSettings ClipboardRecord() const;
+    // The PWM codes the shown device holds, by its current personality.
+    DimmerPwmCodes PwmCodes() const;
+
     DevicePageHost *m_host;
+    Lumbra2Clipboard lumbra2Clipboard{m_host};
+    Lumbra4Clipboard lumbra4Clipboard{m_host};
+    Lumbra6Clipboard lumbra6Clipboard{m_host};
 
     // The shown device.
     int deviceType = 0;

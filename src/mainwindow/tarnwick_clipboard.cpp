@@ -15,6 +15,13 @@ constexpr quint8 SourceBit = 0x80;
 constexpr int InputOutputType = 2;
 constexpr int PixelDriverType = 12;
 
+// The dimmers with a clipboard: two-, four- and six-channel (not the
+// flicker dimmers).
+bool IsClipboardDimmer(int type)
+{
+    return type >= 3 && type <= 5;
+}
+
 const QString MismatchText =
     QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
 
@@ -101,6 +108,8 @@ void Tarnwick::OnCopyToClipboardClicked()
         gatraPage.CopyToClipboard(common);
     else if (type == PixelDriverType)
         peloraPage.CopyToClipboard(common);
+    else if (IsClipboardDimmer(type))
+        copied = lumbraPage.CopyToClipboard(common);
     else
         copied = false;
     // Only a page that took the values may say so.
@@ -118,6 +127,8 @@ void Tarnwick::OnPasteFromClipboardClicked()
         gatraPage.ConfirmAndPaste();
     else if (type == PixelDriverType)
         peloraPage.PasteFromClipboard();
+    else if (IsClipboardDimmer(type))
+        lumbraPage.PasteFromClipboard();
 }
 
 void Tarnwick::UpdatePasteAvailability()
@@ -128,6 +139,8 @@ void Tarnwick::UpdatePasteAvailability()
         text = gatraPage.PasteConfirmText();
     else if (type == PixelDriverType)
         text = peloraPage.GetPasteDescription();
+    else if (IsClipboardDimmer(type))
+        text = lumbraPage.CanPasteFromClipboard();
     ui.pasteFromClipboardButton->setToolTip(text);
     ui.pasteFromClipboardButton->setVisible(!text.isEmpty());
     ui.pasteFromClipboardButton->setEnabled(text != MismatchText);

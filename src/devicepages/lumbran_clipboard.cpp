@@ -1,0 +1,204 @@
+// The dimmer page's settings clipboard: copying the shown dimmer into the
+// slot of its channel count, and the dimmer block of the paste.
+
+#include <QMessageBox>
+
+#include "devicepagehost.h"
+#include "dimmercatalogue.h"
+#include "dimmerregisters.h"
+#include "lumbran.h"
+#include "pastelabel.h"
+
+namespace {
+
+const QString MismatchText =
+    QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
+
+// "Name" + suffix in the three forms of a paste line.
+PasteLabel Label(const QString &name, const QString &suffix = QString())
+{
+    return {name + suffix + QStringLiteral(": "),
+            QStringLiteral("success: ") + name + suffix + QStringLiteral(" set to: "),
+            QStringLiteral("FAILURE: could NOT set ") + name + suffix + QStringLiteral(" to: ")};
+}
+
+QString NameAt(const QStringList &names, int index)
+{
+    return index >= 0 && index < names.size() ? names.at(index) : QStringLiteral("?");
+}
+
+bool HasVersionOf(const LegacyVersion &version, int minor)
+{
+    return version.major >= 4 && version.minor >= minor;
+}
+
+} // namespace
+
+LumbraClipboard &LumbraN::ClipboardOfModel()
+{
+    if (sixChannel)
+        return lumbra6Clipboard;
+    if (fourChannel)
+        return lumbra4Clipboard;
+    return lumbra2Clipboard;
+}
+
+LumbraNSettings LumbraN::ClipboardRecord() const
+{
+    // Values the firmware lacks were never read: the page may still hold
+    // those of an earlier device.
+    LumbraNSettings record;
+    record.unitNumber = settings.unitNumber;
+    record.version = settings.version;
+    record.level = settings.level;
+    record.pwm.address = settings.pwm.address;
+    record.smoothing.address = settings.smoothing.address;
+    record.tweak.address = settings.tweak.address;
+    const bool perRowPwm = HasVersion(118);
+    const bool tweaks = settings.level >= 4;
+    const bool perRowTweak = HasVersion(100);
+    for (int i = 0; i < RowCount && i < settings.rows.size(); ++i) {
+        const SubDeviceRow &from = settings.rows.at(i);
+        SubDeviceRow &to = record.rows[i];
+        to.pwm.address = from.pwm.address;
+        to.smoothing.address = from.smoothing.address;
+        to.tweak.address = from.tweak.address;
+        if (perRowPwm) {
+            to.pwm.position = from.pwm.position;
+            to.smoothing.code = from.smoothing.code;
+        }
+        if (tweaks && perRowTweak)
+            to.tweak.value = from.tweak.value;
+    }
+    if (settings.level == 0)
+        return record;
+    if (!perRowPwm) {
+        record.pwm.position = settings.pwm.position;
+        record.smoothing.code = settings.smoothing.code;
+    }
+    if (tweaks && !perRowTweak)
+        record.tweak.value = settings.tweak.value;
+    record.blinkDuration = settings.blinkDuration;
+    if (settings.level >= 2) {
+        record.nonDimThreshold = settings.nonDimThreshold;
+        record.nonDimHysteresis = settings.nonDimHysteresis;
+    }
+    return record;
+}
+
+DimmerPwmCodes LumbraN::PwmCodes() const
+{
+    DimmerPwmCodes codes;
+    if (settings.level == 0)
+        return codes;
+    const QStringList names = DimmerCatalogue::PwmFrequencyNames(settings.level);
+    const auto codeOf = [&](int row, int position) {
+        return DimmerCatalogue::PwmCodeAtPosition(
+            DimmerCatalogue::OfferedPwmCodes(names, personality.subDevices, row), position);
+    };
+    if (!HasVersion(118)) {
+        codes.deviceWide = codeOf(-1, settings.pwm.position);
+        return codes;
+    }
+    for (int i = 0; i < RowCount && i < settings.rows.size(); ++i)
+        codes.rows[i] = codeOf(i, settings.rows.at(i).pwm.position);
+    return codes;
+}
+
+bool LumbraN::CopyToClipboard(CommonDmxValues common)
+{
+    LumbraClipboard &slot = ClipboardOfModel();
+    slot.Store(common, ClipboardRecord(), HasVersion(118) ? blinkLevel : quint8(0), PwmCodes());
+    return !slot.IsEmpty();
+}
+
+QString LumbraN::CanPasteFromClipboard()
+{
+    LumbraClipboard &slot = ClipboardOfModel();
+    if (slot.IsEmpty())
+        return QString();
+    const LegacyVersion &copied = slot.Values().version;
+    if (FirmwareClass(quint16(copied.major * 1000 + copied.minor))
+        != FirmwareClass(quint16(settings.version.major * 1000 + settings.version.minor)))
+        return MismatchText;
+    return QStringLiteral("Paste the clipboard values to this device:\n\n")
+           + m_host->ApplyCommonDmxValues(slot.Common(), copied.level, false) + PastePowerUpBlink(false);
+}
+
+void LumbraN::PasteFromClipboard()
+{
+    LumbraClipboard &slot = ClipboardOfModel();
+    const quint16 level = slot.Values().version.level;
+    const QString question = QStringLiteral("Are you sure you want to write the following clipboard values to this "
+                                            "device?\n\n")
+                             + m_host->ApplyCommonDmxValues(slot.Common(), level, false) + PastePowerUpBlink(false);
+    if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    QString report = QStringLiteral("Results of device update:\n\n");
+    report += m_host->ApplyCommonDmxValues(slot.Common(), level, true);
+    report += PastePowerUpBlink(true);
+    m_host->ShowMessageBox(report, QMessageBox::Information, QMessageBox::Ok);
+    m_host->ResetSelectedDevice();
+}
+
+QString LumbraN::PastePowerUpBlink(bool write)
+{
+    LumbraClipboard &slot = ClipboardOfModel();
+    const LumbraNSettings &c = slot.Values();
+    const LumbraNSettings &d = settings;
+    const quint8 unit = d.unitNumber;
+    QString text = slot.SpecificHeader(write, d);
+    if (c.version.level == 0)
+        return text;
+
+    // Writes what differs. A copied value that is not known (-1) cannot be
+    // set, nor be said to equal the device's.
+    const auto byteLine = [&](quint8 address, int clip, int device, const PasteLabel &label) {
+        bool ok = true;
+        if (write && (clip < 0 || clip != device))
+            ok = clip >= 0 && m_host->WriteParamByte(unit, OctetValue{address, quint8(clip)}, unit, false);
+        return label.For(write, ok);
+    };
+
+    text += byteLine(DimmerRegister::BlinkDuration, c.blinkDuration, d.blinkDuration,
+                     Label(QStringLiteral("Power-Up Blink Duration")))
+            + (c.blinkDuration == 0 ? QStringLiteral("None")
+                                    : BlinkDurationText(c.blinkDuration) + QStringLiteral(" seconds"))
+            + QLatin1Char('\n');
+    const bool perRow = HasVersionOf(c.version, 118);
+    if (perRow)
+        text += byteLine(DimmerRegister::BlinkLevel, slot.BlinkLevel(), blinkLevel,
+                         Label(QStringLiteral("Power-Up Blink Level")))
+                + QStringLiteral("%1\n").arg(slot.BlinkLevel());
+
+    // From 4.118 each output has its own PWM and smoothing registers.
+    const QStringList pwmNames = DimmerCatalogue::PwmFrequencyNames(c.version.level);
+    const DimmerPwmCodes deviceCodes = PwmCodes();
+    const QStringList suffixes = perRow ? slot.RowSuffixes() : QStringList{QString()};
+    for (int i = 0; i < suffixes.size(); ++i) {
+        const int row = perRow ? i : -1;
+        const quint8 address = perRow ? c.rows.at(row).pwm.address : c.pwm.address;
+        const int code = slot.PwmCodes().Of(row);
+        text += byteLine(address, code, deviceCodes.Of(row), Label(QStringLiteral("ISL PWM Frequency"), suffixes.at(i)))
+                + NameAt(pwmNames, code) + QLatin1Char('\n');
+    }
+    for (int i = 0; i < suffixes.size(); ++i) {
+        const DimmerSmoothingItem &clip = perRow ? c.rows.at(i).smoothing : c.smoothing;
+        const DimmerSmoothingItem &device = perRow ? d.rows.at(i).smoothing : d.smoothing;
+        text += byteLine(clip.address, clip.code, device.code, Label(QStringLiteral("ISL Lingerel"), suffixes.at(i)))
+                + NameAt(smoothingNames, clip.code) + QLatin1Char('\n');
+    }
+
+    text += slot.PasteSpecificValues(write, d);
+
+    if (c.version.level >= 2) {
+        text += byteLine(DimmerRegister::NonDimThreshold, c.nonDimThreshold, d.nonDimThreshold,
+                         Label(QStringLiteral("Non-Dim Threshold")))
+                + QStringLiteral("%1\n").arg(c.nonDimThreshold);
+        text += byteLine(DimmerRegister::NonDimHysteresis, c.nonDimHysteresis, d.nonDimHysteresis,
+                         Label(QStringLiteral("Non-Dim Hysteresis")))
+                + QString::number(c.nonDimHysteresis);
+    }
+    return text;
+}
