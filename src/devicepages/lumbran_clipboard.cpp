@@ -5,6 +5,7 @@
 
 #include "devicepagehost.h"
 #include "dimmercatalogue.h"
+#include "dimmercontrolmath.h"
 #include "dimmerregisters.h"
 #include "lumbran.h"
 #include "pastelabel.h"
@@ -164,7 +165,7 @@ QString LumbraN::PastePowerUpBlink(bool write)
     text += byteLine(DimmerRegister::BlinkDuration, c.blinkDuration, d.blinkDuration,
                      Label(QStringLiteral("Power-Up Blink Duration")))
             + (c.blinkDuration == 0 ? QStringLiteral("None")
-                                    : BlinkDurationText(c.blinkDuration) + QStringLiteral(" seconds"))
+                                    : DimmerControlMath::BlinkDurationText(c.blinkDuration) + QStringLiteral(" seconds"))
             + QLatin1Char('\n');
     const bool perRow = HasVersionOf(c.version, 118);
     if (perRow)
@@ -187,7 +188,7 @@ QString LumbraN::PastePowerUpBlink(bool write)
         const DimmerSmoothingItem &clip = perRow ? c.rows.at(i).smoothing : c.smoothing;
         const DimmerSmoothingItem &device = perRow ? d.rows.at(i).smoothing : d.smoothing;
         text += byteLine(clip.address, clip.code, device.code, Label(QStringLiteral("ISL Lingerel"), suffixes.at(i)))
-                + NameAt(smoothingNames, clip.code) + QLatin1Char('\n');
+                + NameAt(DimmerControlMath::SmoothingNames(), clip.code) + QLatin1Char('\n');
     }
 
     text += slot.PasteSpecificValues(write, d);
