@@ -31,7 +31,8 @@ public:
     const GatraValues &Values() const { return values; }
 
     // Clipboard (gatra_clipboard.cpp).
-    void CopyToClipboard(CommonDmxValues common);
+    // False when the slot stays empty (firmware major 0).
+    bool CopyToClipboard(CommonDmxValues common);
     QString PasteConfirmText();
     void ConfirmAndPaste();
     QString PasteReport(bool write);

@@ -31,10 +31,11 @@ int Gatra::FirmwareClass(const LegacyVersion &version)
     return 3;
 }
 
-void Gatra::CopyToClipboard(CommonDmxValues common)
+bool Gatra::CopyToClipboard(CommonDmxValues common)
 {
     clipboard = values;
     clipboardCommon = common;
+    return clipboard.version.major != 0;
 }
 
 QString Gatra::PasteConfirmText()

@@ -47,7 +47,8 @@ public:
     bool IsLoading() const { return loading; }
 
     // Clipboard (pelora_clipboard.cpp).
-    void CopyToClipboard(CommonDmxValues common);
+    // False when the slot stays empty (firmware major 0).
+    bool CopyToClipboard(CommonDmxValues common);
     QString GetPasteDescription();
     void PasteFromClipboard();
     QString DescribeCommonValues(bool write);

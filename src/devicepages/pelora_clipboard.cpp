@@ -67,10 +67,11 @@ int Pelora::FirmwareClass(const LegacyVersion &version)
     return 4;
 }
 
-void Pelora::CopyToClipboard(CommonDmxValues common)
+bool Pelora::CopyToClipboard(CommonDmxValues common)
 {
     clipboard = values;
     clipboardCommon = common;
+    return clipboard.version.major != 0;
 }
 
 QString Pelora::GetPasteDescription()

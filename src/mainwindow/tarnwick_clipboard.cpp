@@ -103,15 +103,13 @@ void Tarnwick::OnCopyToClipboardClicked()
 {
     const int type = SelectedDeviceType();
     const CommonDmxValues common = commonSettings.Values();
-    bool copied = true;
+    bool copied = false;
     if (type == InputOutputType)
-        gatraPage.CopyToClipboard(common);
+        copied = gatraPage.CopyToClipboard(common);
     else if (type == PixelDriverType)
-        peloraPage.CopyToClipboard(common);
+        copied = peloraPage.CopyToClipboard(common);
     else if (IsClipboardDimmer(type))
         copied = lumbraPage.CopyToClipboard(common);
-    else
-        copied = false;
     // Only a page that took the values may say so.
     if (copied)
         ShowMessageBox(QStringLiteral("The settings of this %1 device have been copied to the clipboard.")

@@ -25,6 +25,8 @@ constexpr quint8 IoUnit = 6;
 constexpr quint8 PixelUnit17 = 7;   // 4.120, level 17
 constexpr quint8 PixelUnit18 = 9;   // 4.124, level 18
 constexpr quint8 PixelUnit17b = 10; // 4.120, level 17
+constexpr quint8 IoUnitZero = 11;   // 0.50: a copy of it leaves the slot empty
+constexpr quint8 PixelUnitZero = 12; // 0.50
 
 const QString Mismatch =
     QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
@@ -49,6 +51,8 @@ private slots:
     void pixelDriversAcrossChipTypeLists();
     void pixelDriverPaste();
     void demoPixelDriverRoundTrip();
+    void copyOfFirmwareZeroSaysNothing_data();
+    void copyOfFirmwareZeroSaysNothing();
 
 private:
     void Select(quint8 unit);
@@ -67,11 +71,11 @@ void TestClipboard::initTestCase()
 {
     const WarningGuard guard;
     dongle = std::make_unique<SimulatedDongle>();
-    const auto add = [this](quint8 unit, quint8 type, quint8 minor, quint8 model) {
+    const auto add = [this](quint8 unit, quint8 type, quint8 minor, quint8 model, quint8 major = 4) {
         dongle->AddDevice(unit);
         dongle->SetRegister(unit, DeviceRegister::DeviceType, type);
         dongle->SetRegisters(unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Unit"));
-        dongle->SetLegacyVersion(unit, 4, minor);
+        dongle->SetLegacyVersion(unit, major, minor);
         SimulatedDongle::EnhancedInfo info;
         info.modelCode = model;
         info.serial = QByteArray(5, '\0') + char(unit);
@@ -83,6 +87,8 @@ void TestClipboard::initTestCase()
     add(PixelUnit17, 12, 120, 0x13);
     add(PixelUnit18, 12, 124, 0x13);
     add(PixelUnit17b, 12, 120, 0x13);
+    add(IoUnitZero, 2, 50, 8, 0);
+    add(PixelUnitZero, 12, 50, 0x13, 0);
     network.Start(dongle.get());
     QVERIFY(network.up);
     QVERIFY(guard.Messages().isEmpty());
@@ -338,6 +344,31 @@ void TestClipboard::demoPixelDriverRoundTrip()
     }
     QCOMPARE(form.pixelTypeB_ComboBox->currentText(), QStringLiteral("Disabled"));
     demo.window->OnShuttingDown();
+}
+
+void TestClipboard::copyOfFirmwareZeroSaysNothing_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("ageBox"); // what selecting it says first, if anything
+    QTest::newRow("input/output unit") << int(IoUnitZero) << QStringLiteral("is at least 10 years old");
+    QTest::newRow("pixel driver") << int(PixelUnitZero) << QString();
+}
+
+// A slot stays empty while its firmware major is 0, so copying such a
+// device copies nothing and must not say it did.
+void TestClipboard::copyOfFirmwareZeroSaysNothing()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, ageBox);
+    ModalDialogHelper dialogs;
+    if (!ageBox.isEmpty())
+        dialogs.Expect(QStringLiteral("Brennick"), ageBox, QStringLiteral("OK"));
+    network.window->DeviceEntry(quint8(unit)).button->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    ModalDialogHelper noBoxes;
+    network.window->OnCopyToClipboardClicked();
+    MODAL_DIALOGS_DONE(noBoxes);
+    QVERIFY(!ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestClipboard)
