@@ -59,11 +59,15 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
 {
     deviceButtonGroup.setExclusive(true);
 
+    // The settings' defaults are those of a new ConfigData. They are read
+    // before the form is built so that the window's own style sheet is in
+    // place first: each widget then takes it as it is made, instead of the
+    // finished form being restyled widget by widget.
+    LoadSettings();
+    themeApplier.ApplyMainWindowStyleSheet();
+
     ui.setupUi(this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VersionText);
-
-    // The settings' defaults are those of a new ConfigData.
-    LoadSettings();
     SetChannelOrderToolTip();
 
     CreateDeviceEntries();

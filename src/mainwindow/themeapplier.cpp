@@ -84,7 +84,10 @@ void ThemeApplier::ApplyThemeStyleSheets()
 
 void ThemeApplier::ApplyMainWindowStyleSheet()
 {
-    m_window->setStyleSheet(QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight())));
+    // Setting even the same text again would restyle every widget.
+    const QString sheet = QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight()));
+    if (m_window->styleSheet() != sheet)
+        m_window->setStyleSheet(sheet);
 }
 
 void ThemeApplier::ApplyDevicePageButtonStyles()
