@@ -96,7 +96,10 @@ void DeviceDisplayInfo::CreateWidgets(QWidget *parent, int unit, DeviceListHost 
     unitLabel->setObjectName(QStringLiteral("deviceStatus%1UnitNumLabel").arg(unit));
     unitLabel->setGeometry(3, 6, 21, 13);
     unitLabel->setAlignment(Qt::AlignHCenter);
-    unitLabel->setVisible(unit != 0);
+    // Only hidden when it must be: showing a widget styles it at once, the
+    // row is styled with the window.
+    if (unit == 0)
+        unitLabel->hide();
 
     sparkle = new QLabel(button);
     sparkle->setGeometry(-28, -5, 200, 35);
@@ -244,8 +247,12 @@ void DeviceDisplayInfo::ApplyThemeStyle()
         owner->ApplyNightRewrite(labelSheet);
         owner->ApplyNightRewrite(buttonSheet);
     }
-    unitLabel->setStyleSheet(labelSheet);
-    button->setStyleSheet(buttonSheet);
+    // The same sheet set again would restyle the row for nothing; the list
+    // is restyled whole on every status change and theme switch.
+    if (unitLabel->styleSheet() != labelSheet)
+        unitLabel->setStyleSheet(labelSheet);
+    if (button->styleSheet() != buttonSheet)
+        button->setStyleSheet(buttonSheet);
 }
 
 void DeviceDisplayInfo::SetInfo(const DeviceIdentity &identity)

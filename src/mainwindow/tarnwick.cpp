@@ -8,6 +8,7 @@
 #include <QEasingCurve>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -59,11 +60,15 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
 {
     deviceButtonGroup.setExclusive(true);
 
+    // The settings' defaults are those of a new ConfigData. They are read
+    // before the form is built so that the window's own style sheet is in
+    // place first: each widget then takes it as it is made, instead of the
+    // finished form being restyled widget by widget.
+    LoadSettings();
+    themeApplier.ApplyMainWindowStyleSheet();
+
     ui.setupUi(this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VersionText);
-
-    // The settings' defaults are those of a new ConfigData.
-    LoadSettings();
     SetChannelOrderToolTip();
 
     CreateDeviceEntries();
@@ -230,10 +235,12 @@ void Tarnwick::HideFullLayoutWidgets()
 
 void Tarnwick::CollectIndicators()
 {
-    for (int i = 0; i <= 100; ++i) {
-        const QString name = QStringLiteral("progressBar%1").arg(i, 2, 10, QLatin1Char('0'));
-        channelBars.append(findChild<QProgressBar *>(name));
-    }
+    // One walk over the form rather than a search of the whole tree per bar.
+    QHash<QString, QProgressBar *> bars;
+    for (QProgressBar *bar : findChildren<QProgressBar *>())
+        bars.insert(bar->objectName(), bar);
+    for (int i = 0; i <= 100; ++i)
+        channelBars.append(bars.value(QStringLiteral("progressBar%1").arg(i, 2, 10, QLatin1Char('0'))));
     for (QLabel *label : {ui.showId1Label, ui.showId2Label, ui.showId3Label, ui.showId4Label,
                           ui.showId5Label, ui.showId6Label}) {
         label->clear();

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QSet>
 
+#include <utility>
+
 #include "stylebuilder.h"
 #include "tarnwickform.h"
 #include "themestylesheets.h"
@@ -84,7 +86,10 @@ void ThemeApplier::ApplyThemeStyleSheets()
 
 void ThemeApplier::ApplyMainWindowStyleSheet()
 {
-    m_window->setStyleSheet(QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight())));
+    // Setting even the same text again would restyle every widget.
+    const QString sheet = QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight()));
+    if (m_window->styleSheet() != sheet)
+        m_window->setStyleSheet(sheet);
 }
 
 void ThemeApplier::ApplyDevicePageButtonStyles()
@@ -140,14 +145,16 @@ QPixmap ThemeApplier::ThemedPixmap(const QString &resource, bool mirror) const
 {
     if (!m_styles->IsNight())
         return QPixmap(resource);
+    // Each step works on the one decoded copy in place: a large texture
+    // would otherwise be held three times over while it is made.
     QImage image(resource);
     if (mirror)
-        image = image.mirrored(false, true);
+        image = std::move(image).mirrored(false, true);
     // Inverted without premultiplication, so translucent pixels keep their
     // alpha and get the inverse of their own colour.
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
     image.invertPixels(QImage::InvertRgb);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QWidget *ThemeApplier::Widget(const char *objectName)

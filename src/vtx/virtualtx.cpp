@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -155,11 +156,14 @@ void VirtualTx::BuildStrips()
 
 void VirtualTx::BuildRangeBars()
 {
+    // One walk over the panel rather than a search of it per bar.
+    QHash<QString, QProgressBar *> bars;
+    for (QProgressBar *bar : ui.levelDisplayWidget->findChildren<QProgressBar *>())
+        bars.insert(bar->objectName(), bar);
     rangeBars.reserve(UniverseSize);
     for (int i = 0; i < UniverseSize; ++i) {
         RangeBar entry;
-        entry.bar = FormChild<QProgressBar>(ui.levelDisplayWidget,
-                                            QStringLiteral("progressBar%1").arg(i, 3, 10, QLatin1Char('0')));
+        entry.bar = bars.value(QStringLiteral("progressBar%1").arg(i, 3, 10, QLatin1Char('0')));
         rangeBars.append(entry);
     }
     for (int i = 0; i < UniverseSize; ++i)
