@@ -325,9 +325,10 @@ void TestVtxSettings::unknownPacketWordStreams44Fps()
     MODAL_DIALOGS_DONE(dialogs);
     QVERIFY(rig.Child<QRadioButton>(QStringLiteral("dmx44RadioButton"))->isChecked());
     rig.Tick(25);
-    const QStringList frames = rig.Frames(27);
-    QCOMPARE(frames.count(QStringLiteral("S17039,513")), 2);
-    QCOMPARE(frames.filter(QStringLiteral("S")).size(), 2);
+    // A tick sends one block or, when it comes late, two: the stream control
+    // of the 24th tick is awaited rather than a number of frames.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.Frames(0).count(QStringLiteral("S17039,513")), 2, 5000);
+    QCOMPARE(rig.Frames(0).filter(QStringLiteral("S")).size(), 2);
     QCOMPARE(Closed(rig).PacketPeriodDMX, VirtualTx::PacketPeriod44Fps);
 }
 
