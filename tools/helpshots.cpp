@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QLabel>
@@ -48,6 +47,7 @@
 #include "fonts.h"
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
+#include "renderrig.h"
 #include "runningnetwork.h"
 #include "tarnwick.h"
 #include "virtualtx.h"
@@ -61,28 +61,6 @@ QTextStream err(stderr);
 // The name the provisioning scene gives DEMO unit 2; the DEMO store keeps
 // it for the scenes after it.
 const QString NewDeviceName = QStringLiteral("Stage Left Wash");
-
-// HOME and the XDG folders under root, before the application object reads
-// them.
-void RedirectUserFolders(const QString &root)
-{
-    const struct {
-        const char *name;
-        const char *sub;
-    } folders[] = {
-        {"HOME", "home"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-    };
-    for (const auto &folder : folders) {
-        const QString path = root + QLatin1Char('/') + QLatin1String(folder.sub);
-        QDir().mkpath(path);
-        qputenv(folder.name, QFile::encodeName(path));
-    }
-    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 void Settle()
 {
@@ -268,33 +246,14 @@ void WithDialog(const std::function<void()> &action, const std::function<void(QW
         use(nullptr);
 }
 
-// Clicks the theme button and lets the deferred restyling run.
-bool ToggleTheme(Tarnwick &window)
-{
-    const bool before = window.Config().useNightTheme;
-    window.OnThemeButtonClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (window.Config().useNightTheme == before && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    Settle();
-    return window.Config().useNightTheme != before;
-}
-
-bool SeedDayTheme()
-{
-    QFile::remove(ConfigManager().ConfigFilePath());
-    ConfigData config;
-    config.useNightTheme = false;
-    return ConfigManager().SaveConfig(config);
-}
-
 // The day theme for every scene but the night one; the network's seed turns
 // it back to the default night look, so the theme is set after start.
 void ForceDay(Tarnwick &window)
 {
-    if (window.Config().useNightTheme)
+    if (window.Config().useNightTheme) {
         ToggleTheme(window);
+        Settle();
+    }
 }
 
 // ---------------------------------------------------------------- scenes
@@ -504,7 +463,9 @@ void MainWindowScenes(Shots &shots)
     // Both themes, with a device selected.
     Select(window, 3);
     shots.Save(QStringLiteral("Velkra_ThemeToggle"), Shots::Window(window));
-    if (ToggleTheme(window))
+    ToggleTheme(window);
+    Settle();
+    if (window.Config().useNightTheme)
         shots.Save(QStringLiteral("Velkra_DarkToggle"), Shots::Window(window));
     else
         shots.Fail(QStringLiteral("night theme"));

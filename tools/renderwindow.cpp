@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -24,66 +23,13 @@
 #include <QTimer>
 
 #include "appdata.h"
-#include "configdata.h"
-#include "configmanager.h"
 #include "fonts.h"
+#include "renderrig.h"
 #include "tarnwick.h"
 
 namespace {
 
 constexpr int WizardPage = 2;
-
-QStringList qtWarnings;
-
-void CollectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        qtWarnings.append(message);
-}
-
-// HOME and the XDG folders under root, before the application object reads
-// them.
-void RedirectUserFolders(const QString &root)
-{
-    const struct {
-        const char *name;
-        const char *sub;
-    } folders[] = {
-        {"HOME", "home"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "runtime"},
-    };
-    for (const auto &folder : folders) {
-        const QString path = root + QLatin1Char('/') + QLatin1String(folder.sub);
-        QDir().mkpath(path);
-        qputenv(folder.name, QFile::encodeName(path));
-    }
-    // Qt refuses a runtime folder that others may read.
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// Clicks the theme button and lets the deferred restyling run.
-bool ToggleTheme(Tarnwick &window)
-{
-    const bool before = window.Config().useNightTheme;
-    window.OnThemeButtonClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (window.Config().useNightTheme == before && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return window.Config().useNightTheme != before && !window.Progress().isVisible();
-}
-
-// A first start would come up in the night theme.
-bool SeedDayTheme()
-{
-    ConfigData config;
-    config.useNightTheme = false;
-    return ConfigManager().SaveConfig(config);
-}
 
 bool Save(QWidget &window, const QDir &folder, const QString &name, QTextStream &err)
 {
@@ -129,7 +75,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    qInstallMessageHandler(CollectWarnings);
+    CollectQtWarnings();
     int result = 0;
     {
         Tarnwick window(QStringLiteral("Windows, DPI Unaware"));
@@ -174,9 +120,9 @@ int main(int argc, char *argv[])
     }
     qInstallMessageHandler(nullptr);
 
-    for (const QString &warning : qAsConst(qtWarnings))
+    for (const QString &warning : CollectedQtWarnings())
         err << "Qt: " << warning << "\n";
-    if (result == 0 && !qtWarnings.isEmpty())
+    if (result == 0 && !CollectedQtWarnings().isEmpty())
         result = 3;
     return result;
 }
