@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "deviceregisters.h"
+#include "clipboardsteps.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
@@ -129,29 +130,12 @@ void TestClipboard::Select(quint8 unit)
 
 void TestClipboard::Copy(const QString &typeName)
 {
-    ModalDialogHelper dialogs;
-    dialogs.Expect(QStringLiteral("Brennick"),
-                   QStringLiteral("The settings of this %1 device have been copied to the clipboard.").arg(typeName),
-                   QStringLiteral("OK"));
-    network.window->OnCopyToClipboardClicked();
-    MODAL_DIALOGS_DONE(dialogs);
+    CopyToClipboard(*network.window, typeName);
 }
 
 QString TestClipboard::Paste(const QString &answer)
 {
-    QString report;
-    ModalDialogHelper dialogs;
-    dialogs.Expect(QStringLiteral("Brennick"),
-                   QStringLiteral("Are you sure you want to write the following clipboard values to this device?"),
-                   answer);
-    if (answer == QLatin1String("Yes"))
-        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Results of device update:"), [&report](QWidget *box) {
-            report = static_cast<QMessageBox *>(box)->text();
-            ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
-        });
-    network.window->OnPasteFromClipboardClicked();
-    [&dialogs] { MODAL_DIALOGS_DONE(dialogs); }();
-    return report;
+    return PasteFromClipboard(*network.window, answer);
 }
 
 void TestClipboard::nothingCopiedHidesThePasteButton()
