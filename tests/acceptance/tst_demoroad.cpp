@@ -1,16 +1,19 @@
 // The whole program over the DEMO dongle, as a technician would first use
 // it: no settings yet, the wizard, the five devices found, each one renamed,
-// one given a new DMX timeout, the pixel driver a new pixel type and the
-// input/output unit a new mode on their pages, the rig saved as a show, the
-// program quit and started again with the saved dongle, the show loaded
-// with every device present and every change read back, the transmitter
-// opened, streaming and closed, and the program quit. What was changed must
+// one given a new DMX timeout, the dimmers new start addresses, the pixel
+// driver a new pixel type and the input/output unit a new mode on their
+// pages, the rig saved as a show, the program quit and started again with
+// the saved dongle, the show loaded with every device present and every
+// change read back, the transmitter opened, streaming and closed, and the
+// program quit. What was changed must
 // be in the settings file, the show file and the DEMO store afterwards.
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +56,14 @@ constexpr int PixelType = 3;
 constexpr int IoUnit = 8;
 constexpr int IoConfigRegister = 0x28;
 const QString IoMode = QStringLiteral("Receive");
+// The dimmers' first output moves to DMX address 100 + unit (the start
+// register word at 14, low byte first).
+constexpr int DimmerUnits[] = {1, 2, 3};
+constexpr int DimmerStartRegister = 14;
+int DimmerStart(int unit)
+{
+    return 100 + unit;
+}
 
 QStringList Rows(bool renamed)
 {
@@ -163,9 +174,23 @@ void TestDemoRoad::firstRunToSecondRun()
         QVERIFY(receive >= 0 && ioMode->currentIndex() != receive);
         ioMode->setCurrentIndex(receive);
         emit ioMode->activated(receive);
+
+        for (int unit : DimmerUnits) {
+            road.Select(unit);
+            QSpinBox *start = road.Ui().subDev0SpinBox;
+            QVERIFY(start->isVisibleTo(road.window.get()));
+            QVERIFY(start->value() != DimmerStart(unit));
+            start->setValue(DimmerStart(unit));
+            emit start->editingFinished();
+        }
         MODAL_DIALOGS_DONE(noBoxes);
     }
     const quint8 ioConfig = DemoRegister(IoUnit, IoConfigRegister);
+    QMap<int, QPair<quint8, quint8>> dimmerStarts;
+    for (int unit : DimmerUnits) {
+        dimmerStarts[unit] = {DemoRegister(unit, DimmerStartRegister), DemoRegister(unit, DimmerStartRegister + 1)};
+        QVERIFY(dimmerStarts[unit] != qMakePair(quint8(0), quint8(0)));
+    }
     QCOMPARE(road.ListedRows(), Rows(true));
 
     // The rig saved as a new show, then quit: nothing left to ask.
@@ -230,6 +255,10 @@ void TestDemoRoad::firstRunToSecondRun()
         QCOMPARE(road.Ui().pixelTypeA_ComboBox->currentIndex(), PixelType);
         road.Select(IoUnit);
         QCOMPARE(road.Ui().ioModeComboBox->currentText(), IoMode);
+        for (int unit : DimmerUnits) {
+            road.Select(unit);
+            QCOMPARE(road.Ui().subDev0SpinBox->value(), DimmerStart(unit));
+        }
         MODAL_DIALOGS_DONE(noBoxes);
     }
 
@@ -284,6 +313,9 @@ void TestDemoRoad::firstRunToSecondRun()
             QCOMPARE(int(device.Register(PixelTypeRegister)), PixelType);
         if (unit == IoUnit)
             QCOMPARE(device.Register(IoConfigRegister), ioConfig);
+        if (dimmerStarts.contains(unit))
+            QCOMPARE(qMakePair(device.Register(DimmerStartRegister), device.Register(DimmerStartRegister + 1)),
+                     dimmerStarts[unit]);
     }
     QStringList renamed;
     for (const DemoDevice &device : Devices)
