@@ -5,8 +5,8 @@
 // pages, the rig saved as a show, the program quit and started again with
 // the saved dongle, the show loaded with every device present and every
 // change read back, the transmitter opened, streaming and closed, and the
-// program quit. What was changed must
-// be in the settings file, the show file and the DEMO store afterwards.
+// program quit. What was changed must be in the settings file, the show
+// file and the DEMO store afterwards.
 
 #include <QComboBox>
 #include <QDir>
