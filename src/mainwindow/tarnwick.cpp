@@ -61,13 +61,14 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     deviceButtonGroup.setExclusive(true);
 
     // The settings' defaults are those of a new ConfigData. They are read
-    // before the form is built so that the window's own style sheet is in
-    // place first: each widget then takes it as it is made, instead of the
-    // finished form being restyled widget by widget.
+    // before the form is built, so that the form is built in the look the
+    // window starts in, under the window's own style sheet: each widget then
+    // takes its sheets as it is made, instead of the finished form being
+    // restyled widget by widget.
     LoadSettings();
     themeApplier.ApplyMainWindowStyleSheet();
 
-    ui.setupUi(this);
+    themeApplier.BuildForm();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VersionText);
     SetChannelOrderToolTip();
 

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "formlook.h"
 #include "stylebuilder.h"
 #include "tarnwickform.h"
 #include "themestylesheets.h"
@@ -21,6 +22,18 @@ ThemeApplier::ThemeApplier(QMainWindow *window, Ui_TarnwickClass *ui, StyleBuild
     , m_ui(ui)
     , m_styles(styles)
 {
+}
+
+void ThemeApplier::BuildForm()
+{
+    QHash<QString, QString> nightSheets;
+    if (m_styles->IsNight()) {
+        for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(true))
+            nightSheets.insert(QLatin1String(entry.objectName), QString::fromUtf8(entry.styleSheet));
+    }
+    FormLook look(std::move(nightSheets));
+    m_ui->setupUi(m_window);
+    TakeFormSheets(look.FormSheets());
 }
 
 void ThemeApplier::ApplyTheme()
@@ -61,27 +74,38 @@ void ThemeApplier::ApplyTheme()
 
 void ThemeApplier::ApplyThemeStyleSheets()
 {
-    if (!m_formSheetsTaken) {
-        QSet<QString> dayNames;
-        for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(false))
-            dayNames.insert(QLatin1String(entry.objectName));
-        for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(true)) {
-            const QString name = QLatin1String(entry.objectName);
-            if (QWidget *widget = Widget(entry.objectName); widget && !dayNames.contains(name))
-                m_formSheets.insert(name, widget->styleSheet());
-        }
-        m_formSheetsTaken = true;
-    }
+    TakeFormSheets({});
     const bool night = m_styles->IsNight();
     if (!night) {
         for (auto it = m_formSheets.cbegin(); it != m_formSheets.cend(); ++it)
-            Widget(it.key().toLatin1().constData())->setStyleSheet(it.value());
+            SetStyleSheet(Widget(it.key().toLatin1().constData()), it.value());
     }
     for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(night)) {
         if (QWidget *widget = Widget(entry.objectName))
-            widget->setStyleSheet(QString::fromUtf8(entry.styleSheet));
+            SetStyleSheet(widget, QString::fromUtf8(entry.styleSheet));
     }
     ApplyMainWindowStyleSheet();
+}
+
+// The form's own sheets of the widgets that only the night set styles; those
+// the form was built without (`replaced`) come from the build.
+void ThemeApplier::TakeFormSheets(const QHash<QString, QString> &replaced)
+{
+    if (m_formSheetsTaken)
+        return;
+    QSet<QString> dayNames;
+    for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(false))
+        dayNames.insert(QLatin1String(entry.objectName));
+    for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(true)) {
+        const QString name = QLatin1String(entry.objectName);
+        if (dayNames.contains(name))
+            continue;
+        if (replaced.contains(name))
+            m_formSheets.insert(name, replaced.value(name));
+        else if (QWidget *widget = Widget(entry.objectName))
+            m_formSheets.insert(name, widget->styleSheet());
+    }
+    m_formSheetsTaken = true;
 }
 
 void ThemeApplier::ApplyMainWindowStyleSheet()
@@ -167,6 +191,13 @@ QWidget *ThemeApplier::Widget(const char *objectName)
         }
     }
     return m_widgets.value(QLatin1String(objectName));
+}
+
+// Qt restyles the widget's whole tree on every new sheet, even an equal one.
+void ThemeApplier::SetStyleSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 void ThemeApplier::AppendStyleSheet(QWidget *widget, const QString &rule)

@@ -38,6 +38,10 @@ public:
 
     void SetHooks(const Hooks &hooks) { m_hooks = hooks; }
 
+    // Builds the form (setupUi) in the look the style builder is set to, so
+    // that the start in the night look does not restyle the finished form.
+    void BuildForm();
+
     void ApplyTheme();
     void ApplyThemeStyleSheets();
     // Only the window's own sheet, as the constructor does in the day look.
@@ -54,6 +58,8 @@ public:
 
 private:
     QWidget *Widget(const char *objectName);
+    void TakeFormSheets(const QHash<QString, QString> &replaced);
+    static void SetStyleSheet(QWidget *widget, const QString &sheet);
     void AppendStyleSheet(QWidget *widget, const QString &rule);
 
     QMainWindow *m_window;

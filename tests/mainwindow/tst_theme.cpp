@@ -143,6 +143,8 @@ private slots:
     void sheetSpotValues();
     void toggleTwiceGivesEverySheetBack_data();
     void toggleTwiceGivesEverySheetBack();
+    void formBuiltInEitherLook_data();
+    void formBuiltInEitherLook();
     void noWarningInEitherTheme();
     void noSheetHoldsAnEmptyAccent_data();
     void noSheetHoldsAnEmptyAccent();
@@ -290,6 +292,58 @@ void TestTheme::toggleTwiceGivesEverySheetBack()
 
     themed.Toggle();
     QCOMPARE(Differences(themed.Snapshot(), first), QStringList());
+}
+
+void TestTheme::formBuiltInEitherLook_data()
+{
+    QTest::addColumn<bool>("startNight");
+    QTest::newRow("built by day") << false;
+    QTest::newRow("built by night") << true;
+}
+
+// The window builds its form in the look it starts in. Every sheet must be
+// the one the finished day form gets from a switch to that look, and a
+// switch to the other look afterwards must give what the day form gets too:
+// the widgets that only the night set styles go back to the form's sheets.
+void TestTheme::formBuiltInEitherLook()
+{
+    QFETCH(bool, startNight);
+
+    bool night = startNight;
+    StyleBuilder styles(&night);
+    QMainWindow window;
+    Ui_TarnwickClass ui;
+    ThemeApplier applier(&window, &ui, &styles);
+    applier.BuildForm();
+    applier.ApplyTheme();
+
+    ThemedForm reference(false);
+    reference.night = startNight;
+    reference.applier.ApplyTheme();
+
+    const auto snapshot = [&window] {
+        Sheets sheets;
+        for (const QWidget *w : window.findChildren<QWidget *>()) {
+            if (!w->objectName().isEmpty())
+                sheets.insert(w->objectName(), w->styleSheet());
+        }
+        sheets.insert(kWindowKey, window.styleSheet());
+        return sheets;
+    };
+    QCOMPARE(Differences(snapshot(), reference.Snapshot()), QStringList());
+    QCOMPARE(snapshot().size(), reference.Snapshot().size());
+
+    night = !night;
+    applier.ApplyTheme();
+    reference.Toggle();
+    QCOMPARE(Differences(snapshot(), reference.Snapshot()), QStringList());
+
+    // The pages were made inside their stacks: each stack holds its pages,
+    // in index order, as its own children.
+    for (const QStackedWidget *stack : window.findChildren<QStackedWidget *>()) {
+        for (int i = 0; i < stack->count(); ++i)
+            QCOMPARE(stack->widget(i)->parentWidget(), stack);
+    }
 }
 
 void TestTheme::noWarningInEitherTheme()
