@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -126,6 +127,16 @@ void DeviceDisplayInfo::CreateWidgets(QWidget *parent, int unit, DeviceListHost 
 
     container->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(container, &QWidget::customContextMenuRequested, this, &DeviceDisplayInfo::showContextMenu);
+
+    // Qt polishes each new widget as soon as the event loop runs, shown or
+    // not. Under the list's style sheets, polishing the 256 hidden rows was
+    // a third of the start-up; a row is polished when it is first shown
+    // instead (QWidget::show() polishes), as the list's content widget is
+    // polished before the rows are made.
+    for (QWidget *widget : {container, background, static_cast<QWidget *>(statusIcon),
+                            static_cast<QWidget *>(button), static_cast<QWidget *>(unitLabel),
+                            static_cast<QWidget *>(sparkle)})
+        QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
 }
 
 DeviceStatus DeviceDisplayInfo::ComputeStatus(const DeviceIdentity &detected, const DeviceIdentity &show,

@@ -66,6 +66,9 @@ QString Tarnwick::DeviceTypeName(int productType) const
 
 void Tarnwick::CreateDeviceEntries()
 {
+    // Polished before the rows are made, so that polishing the window does
+    // not reach the hidden rows (see DeviceDisplayInfo::CreateWidgets).
+    ui.scrollAreaWidgetContents->ensurePolished();
     for (int unit = 0; unit < DeviceCount; ++unit) {
         deviceEntries[unit].CreateWidgets(ui.scrollAreaWidgetContents, unit, this);
         QPushButton *button = deviceEntries[unit].button;

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "formlook.h"
+#include "formbuild.h"
 #include "stylebuilder.h"
 #include "tarnwickform.h"
 #include "themestylesheets.h"

@@ -15,7 +15,10 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <utility>
+
 #include "communicationsmanager.h"
+#include "formbuild.h"
 #include "extremespinbox.h"
 #include "virtualtxhost.h"
 
@@ -62,6 +65,11 @@ const char *const BarChunkSheets[] = {
     "QProgressBar::chunk {background-color: rgba(128, 128, 255, 240);}",
 };
 
+QString RangeBarName(int index)
+{
+    return QStringLiteral("progressBar%1").arg(index, 3, 10, QLatin1Char('0'));
+}
+
 template <typename T>
 T *FormChild(const QObject *dialog, const QString &name)
 {
@@ -75,7 +83,15 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
     , mainWindow(mainWindow)
     , comms(&mainWindow->Comms())
 {
-    ui.setupUi(this);
+    {
+        // The range bars get their chunk colours while the form is built:
+        // set on the finished form, each would restyle the shown tab's bar.
+        QHash<QString, QString> barSheets;
+        for (int i = 0; i < UniverseSize; ++i)
+            barSheets.insert(RangeBarName(i), QLatin1String(BarChunkSheets[i % 3]));
+        FormLook look(std::move(barSheets));
+        ui.setupUi(this);
+    }
     setFixedSize(size());
     // The window has no default button: a dialog would make the first of
     // its buttons the default when shown, draw it so ("All Faders ON" looking
@@ -163,11 +179,15 @@ void VirtualTx::BuildRangeBars()
     rangeBars.reserve(UniverseSize);
     for (int i = 0; i < UniverseSize; ++i) {
         RangeBar entry;
-        entry.bar = bars.value(QStringLiteral("progressBar%1").arg(i, 3, 10, QLatin1Char('0')));
+        entry.bar = bars.value(RangeBarName(i));
         rangeBars.append(entry);
     }
-    for (int i = 0; i < UniverseSize; ++i)
-        rangeBars[i].bar->setStyleSheet(QLatin1String(BarChunkSheets[i % 3]));
+    // Normally given while the form was built (see the constructor).
+    for (int i = 0; i < UniverseSize; ++i) {
+        const QString sheet = QLatin1String(BarChunkSheets[i % 3]);
+        if (rangeBars[i].bar->styleSheet() != sheet)
+            rangeBars[i].bar->setStyleSheet(sheet);
+    }
 }
 
 void VirtualTx::ConnectSignals()

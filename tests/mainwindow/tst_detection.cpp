@@ -122,6 +122,15 @@ void TestDetection::demoSweepListsTheFiveDevices()
     QVERIFY(window->DeviceEntry(1).statusIcon->isHidden());
     QCOMPARE(ui.rangeLabelLow->text(), QStringLiteral("1"));
     QCOMPARE(ui.rangeLabelHigh->text(), QStringLiteral("10"));
+    // A row is polished when it is first shown, and then wears the list's
+    // look (its buttons are bold); rows never listed are left unpolished.
+    for (const auto &unitType : types) {
+        QPushButton *button = window->DeviceEntry(unitType[0]).button;
+        QVERIFY(button->testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(button->font().bold());
+    }
+    for (int unit : {4, 9, 200})
+        QVERIFY(!window->DeviceEntry(unit).button->testAttribute(Qt::WA_WState_Polished));
 
     // Polling goes on over the range; a listed device that still answers
     // stays listed and is not read again.

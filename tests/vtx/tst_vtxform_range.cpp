@@ -228,6 +228,8 @@ void TestVtxFormRange::coverHidesBarsBelowLow()
     QCOMPARE(cover->geometry(), QRect(display->x() - 5, display->y(), 5, display->height()));
     QVERIFY(cover->text().isEmpty());
 
+    // Laid out as shown: a page has its size from the tab widget only then.
+    QVERIFY(form.Show(display));
     cover->resize(low + 5, cover->height());
     QWidget *page = form.ui.channelRangeTab;
     const int y = display->y() + 150;

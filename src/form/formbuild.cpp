@@ -1,0 +1,60 @@
+#include "formbuild.h"
+
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+FormLook *s_look = nullptr;
+
+} // namespace
+
+FormLook::FormLook(QHash<QString, QString> sheets)
+    : m_sheets(std::move(sheets))
+{
+    Q_ASSERT(!s_look);
+    s_look = this;
+}
+
+FormLook::~FormLook()
+{
+    s_look = nullptr;
+}
+
+void NameFormObject(QObject *object, const QString &name)
+{
+    object->setObjectName(name);
+    if (!s_look || !object->isWidgetType())
+        return;
+    const auto sheet = s_look->m_sheets.constFind(name);
+    if (sheet != s_look->m_sheets.constEnd()) {
+        // The form's own sheet, should it set one, comes later.
+        s_look->m_formSheets.insert(name, QString());
+        static_cast<QWidget *>(object)->setStyleSheet(*sheet);
+    }
+}
+
+void SetFormStyleSheet(QWidget *widget, const QString &formSheet)
+{
+    if (s_look) {
+        const auto sheet = s_look->m_sheets.constFind(widget->objectName());
+        if (sheet != s_look->m_sheets.constEnd()) {
+            s_look->m_formSheets.insert(widget->objectName(), formSheet);
+            if (widget->styleSheet() != *sheet)
+                widget->setStyleSheet(*sheet);
+            return;
+        }
+    }
+    widget->setStyleSheet(formSheet);
+}
+
+QWidget *TabPageStack(QTabWidget *tabs)
+{
+    if (auto *stack = tabs->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                        Qt::FindDirectChildrenOnly))
+        return stack;
+    return tabs;
+}
