@@ -42,6 +42,8 @@ constexpr double StartTargetMs = 150.0;
 constexpr double RssTargetKb = 25.0 * 1024;
 constexpr double CpuTargetPercent = 1.0;
 constexpr int IdleMs = 10000;
+// The help hint comes and goes within 20 s of the start.
+constexpr int HintTimeoutMs = 30000;
 // Far above any sane start; only keeps a broken child from hanging the run.
 constexpr int ChildTimeoutMs = 60000;
 
@@ -151,9 +153,19 @@ int BareMemory(int argc, char *argv[])
     return 0;
 }
 
+// Whether the help hint is still to come or on its way in or out.
+bool HintRunning(const Tarnwick &window)
+{
+    const auto *timer = window.findChild<QTimer *>(QStringLiteral("hintTimer"));
+    const auto *animation = window.findChild<QAbstractAnimation *>(QStringLiteral("hintAnimation"));
+    return !timer || !animation || timer->isActive() || animation->state() != QAbstractAnimation::Stopped;
+}
+
 // The DEMO network up and swept (units 1-10), the transmitter open: the
 // resident memory; then the transmitter closed and 10 s of the window's own
-// idle polling: the CPU time it took.
+// idle polling: the CPU time it took. The idle time starts once the help
+// hint has faded in and out again (about 20 s after the start): that is a
+// once-a-run greeting, not polling.
 int DemoMemoryAndIdle(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
@@ -179,6 +191,13 @@ int DemoMemoryAndIdle(int argc, char *argv[])
             widget->close();
     }
     RunEvents(500);   // settle what closing posted
+    QElapsedTimer waited;
+    waited.start();
+    while (HintRunning(window)) {
+        if (waited.elapsed() > HintTimeoutMs)
+            return 1;
+        RunEvents(100);
+    }
     const qint64 cpu = ProcessCpuNs();
     const qint64 wall = MonotonicNs();
     RunEvents(IdleMs);
@@ -203,7 +222,7 @@ ChildResult RunChild(const QString &part)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     result.startNs = MonotonicNs();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), part});
-    if (!child.waitForFinished(ChildTimeoutMs + IdleMs) || child.exitStatus() != QProcess::NormalExit
+    if (!child.waitForFinished(ChildTimeoutMs + HintTimeoutMs + IdleMs) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0)
         return result;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
