@@ -18,8 +18,8 @@
 #include <utility>
 
 #include "communicationsmanager.h"
-#include "formbuild.h"
 #include "extremespinbox.h"
+#include "formbuild.h"
 #include "virtualtxhost.h"
 
 namespace {
