@@ -43,12 +43,17 @@ void SetFormStyleSheet(QWidget *widget, const QString &formSheet)
         const auto sheet = s_look->m_sheets.constFind(widget->objectName());
         if (sheet != s_look->m_sheets.constEnd()) {
             s_look->m_formSheets.insert(widget->objectName(), formSheet);
-            if (widget->styleSheet() != *sheet)
-                widget->setStyleSheet(*sheet);
+            SetStyleSheetIfChanged(widget, *sheet);
             return;
         }
     }
     widget->setStyleSheet(formSheet);
+}
+
+void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 QWidget *TabPageStack(QTabWidget *tabs)

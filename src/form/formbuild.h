@@ -41,6 +41,10 @@ private:
 void NameFormObject(QObject *object, const QString &name);
 void SetFormStyleSheet(QWidget *widget, const QString &formSheet);
 
+// Sets the sheet unless the widget has it already: Qt restyles the widget's
+// whole tree on every sheet it is given, even an equal one.
+void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet);
+
 // The stack inside a tab widget that holds its pages, where the generated
 // form makes each tab page, so that addTab() files the page without moving
 // (and restyling) it; the tab widget itself should the stack not be found.

@@ -14,6 +14,7 @@
 
 #include "devicelisthost.h"
 #include "devicetypetable.h"
+#include "formbuild.h"
 
 namespace {
 
@@ -258,12 +259,9 @@ void DeviceDisplayInfo::ApplyThemeStyle()
         owner->ApplyNightRewrite(labelSheet);
         owner->ApplyNightRewrite(buttonSheet);
     }
-    // The same sheet set again would restyle the row for nothing; the list
-    // is restyled whole on every status change and theme switch.
-    if (unitLabel->styleSheet() != labelSheet)
-        unitLabel->setStyleSheet(labelSheet);
-    if (button->styleSheet() != buttonSheet)
-        button->setStyleSheet(buttonSheet);
+    // The list is restyled whole on every status change and theme switch.
+    SetStyleSheetIfChanged(unitLabel, labelSheet);
+    SetStyleSheetIfChanged(button, buttonSheet);
 }
 
 void DeviceDisplayInfo::SetInfo(const DeviceIdentity &identity)

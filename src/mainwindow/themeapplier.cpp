@@ -78,11 +78,11 @@ void ThemeApplier::ApplyThemeStyleSheets()
     const bool night = m_styles->IsNight();
     if (!night) {
         for (auto it = m_formSheets.cbegin(); it != m_formSheets.cend(); ++it)
-            SetStyleSheet(Widget(it.key().toLatin1().constData()), it.value());
+            SetStyleSheetIfChanged(Widget(it.key().toLatin1().constData()), it.value());
     }
     for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(night)) {
         if (QWidget *widget = Widget(entry.objectName))
-            SetStyleSheet(widget, QString::fromUtf8(entry.styleSheet));
+            SetStyleSheetIfChanged(widget, QString::fromUtf8(entry.styleSheet));
     }
     ApplyMainWindowStyleSheet();
 }
@@ -110,10 +110,7 @@ void ThemeApplier::TakeFormSheets(const QHash<QString, QString> &replaced)
 
 void ThemeApplier::ApplyMainWindowStyleSheet()
 {
-    // Setting even the same text again would restyle every widget.
-    const QString sheet = QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight()));
-    if (m_window->styleSheet() != sheet)
-        m_window->setStyleSheet(sheet);
+    SetStyleSheetIfChanged(m_window, QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight())));
 }
 
 void ThemeApplier::ApplyDevicePageButtonStyles()
@@ -191,13 +188,6 @@ QWidget *ThemeApplier::Widget(const char *objectName)
         }
     }
     return m_widgets.value(QLatin1String(objectName));
-}
-
-// Qt restyles the widget's whole tree on every new sheet, even an equal one.
-void ThemeApplier::SetStyleSheet(QWidget *widget, const QString &sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
 }
 
 void ThemeApplier::AppendStyleSheet(QWidget *widget, const QString &rule)

@@ -59,7 +59,6 @@ public:
 private:
     QWidget *Widget(const char *objectName);
     void TakeFormSheets(const QHash<QString, QString> &replaced);
-    static void SetStyleSheet(QWidget *widget, const QString &sheet);
     void AppendStyleSheet(QWidget *widget, const QString &rule);
 
     QMainWindow *m_window;

@@ -183,11 +183,8 @@ void VirtualTx::BuildRangeBars()
         rangeBars.append(entry);
     }
     // Normally given while the form was built (see the constructor).
-    for (int i = 0; i < UniverseSize; ++i) {
-        const QString sheet = QLatin1String(BarChunkSheets[i % 3]);
-        if (rangeBars[i].bar->styleSheet() != sheet)
-            rangeBars[i].bar->setStyleSheet(sheet);
-    }
+    for (int i = 0; i < UniverseSize; ++i)
+        SetStyleSheetIfChanged(rangeBars[i].bar, QLatin1String(BarChunkSheets[i % 3]));
 }
 
 void VirtualTx::ConnectSignals()
