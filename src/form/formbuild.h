@@ -19,8 +19,10 @@ class QWidget;
 class FormLook
 {
 public:
-    // Sheets by object name. Only one look is in scope at a time.
-    explicit FormLook(QHash<QString, QString> sheets);
+    // Sheets by object name, and rules appended (by object name) to the
+    // sheet each widget ends up with: the look's or the form's own. Only one
+    // look is in scope at a time.
+    explicit FormLook(QHash<QString, QString> sheets, QHash<QString, QString> appended = {});
     ~FormLook();
     FormLook(const FormLook &) = delete;
     FormLook &operator=(const FormLook &) = delete;
@@ -33,6 +35,7 @@ private:
     friend void SetFormStyleSheet(QWidget *widget, const QString &formSheet);
 
     QHash<QString, QString> m_sheets;
+    QHash<QString, QString> m_appended;
     QHash<QString, QString> m_formSheets;
 };
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "appdata.h"
+#include "dongletypeentry.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     // restyled widget by widget.
     LoadSettings();
     themeApplier.ApplyMainWindowStyleSheet();
+    // The saved dongle's accent colour, which the wizard sets again when it
+    // offers that dongle, is built into the form: set on the finished window
+    // it would restyle the device pages and all 256 list rows.
+    const int savedType = configData.radio.currentDongleType;
+    if (savedType > 0 && savedType < configData.radio.records.size() && configData.radio.records[savedType].valid)
+        styles.SetAccentColour(DongleTypeEntry::BuildTable().value(savedType).rgbText);
 
     themeApplier.BuildForm();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VersionText);

@@ -31,7 +31,14 @@ void ThemeApplier::BuildForm()
         for (const ThemeStyleSheet &entry : ThemeStyleSheets::ForTheme(true))
             nightSheets.insert(QLatin1String(entry.objectName), QString::fromUtf8(entry.styleSheet));
     }
-    FormLook look(std::move(nightSheets));
+    // An accent colour known before the build (the saved dongle's) is built
+    // in, appended to each container's sheet as ApplyDevicePageButtonStyles()
+    // would append it: the wizard's setting the same colour then restyles
+    // nothing.
+    QHash<QString, QString> accentRules;
+    for (const auto &rule : AccentRules())
+        accentRules.insert(QLatin1String(rule.first), rule.second);
+    FormLook look(std::move(nightSheets), std::move(accentRules));
     m_ui->setupUi(m_window);
     TakeFormSheets(look.FormSheets());
 }
@@ -113,35 +120,41 @@ void ThemeApplier::ApplyMainWindowStyleSheet()
     SetStyleSheetIfChanged(m_window, QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight())));
 }
 
-void ThemeApplier::ApplyDevicePageButtonStyles()
+QVector<QPair<const char *, QString>> ThemeApplier::AccentRules() const
 {
     if (!m_styles->HasAccentColour())
-        return;
+        return {};
     const StyleBuilder &s = *m_styles;
-    AppendStyleSheet(m_ui->buttonBarWidget,
-                     QLatin1String("QWidget { ") + s.RgbaBackgroundStyle(QStringLiteral("8")) + QLatin1String("}"));
-
     QString listRule = QStringLiteral("QPushButton:checked{border-style: solid;border-width: 1px;"
                                       "border-color: rgba(255, 255, 255, 208);");
     if (s.IsNight())
         StyleBuilder::SwapThemeColours(listRule);
-    AppendStyleSheet(m_ui->deviceListWidget, listRule + s.RgbaBackgroundStyle(QStringLiteral("32"))
-                                                 + QLatin1String("font-weight:bold;text-align: left;}"));
-
     const QString right = QStringLiteral("text-align: right;");
-    AppendStyleSheet(m_ui->commLayerSelectionWidget,
-                     s.GetCheckedButtonStyleSheet(QStringLiteral("26"), QStringLiteral("144"),
-                                                  QStringLiteral("12"), QStringLiteral("8px"), right));
-    AppendStyleSheet(m_ui->propSelectionButtonsWidget,
-                     s.GetCheckedButtonStyleSheet(QStringLiteral("22"), QStringLiteral("136"),
-                                                  QStringLiteral("10"), QStringLiteral("6px"), right));
     const QString subDeviceRule = s.GetCheckedButtonStyleSheet(
         QStringLiteral("26"), QStringLiteral("136"), QStringLiteral("12"), QStringLiteral("1px"), QString());
-    AppendStyleSheet(m_ui->tweakButtonsStackedWidget, subDeviceRule);
-    AppendStyleSheet(m_ui->servoButtonsWidget, subDeviceRule);
-    AppendStyleSheet(m_ui->tempUnitsWidget,
-                     s.GetCheckedButtonStyleSheet(QStringLiteral("29"), QStringLiteral("140"),
-                                                  QStringLiteral("8"), QStringLiteral("1px"), QString()));
+    return {
+        {"buttonBarWidget",
+         QLatin1String("QWidget { ") + s.RgbaBackgroundStyle(QStringLiteral("8")) + QLatin1String("}")},
+        {"deviceListWidget",
+         listRule + s.RgbaBackgroundStyle(QStringLiteral("32")) + QLatin1String("font-weight:bold;text-align: left;}")},
+        {"commLayerSelectionWidget",
+         s.GetCheckedButtonStyleSheet(QStringLiteral("26"), QStringLiteral("144"), QStringLiteral("12"),
+                                      QStringLiteral("8px"), right)},
+        {"propSelectionButtonsWidget",
+         s.GetCheckedButtonStyleSheet(QStringLiteral("22"), QStringLiteral("136"), QStringLiteral("10"),
+                                      QStringLiteral("6px"), right)},
+        {"tweakButtonsStackedWidget", subDeviceRule},
+        {"servoButtonsWidget", subDeviceRule},
+        {"tempUnitsWidget",
+         s.GetCheckedButtonStyleSheet(QStringLiteral("29"), QStringLiteral("140"), QStringLiteral("8"),
+                                      QStringLiteral("1px"), QString())},
+    };
+}
+
+void ThemeApplier::ApplyDevicePageButtonStyles()
+{
+    for (const auto &rule : AccentRules())
+        AppendStyleSheet(Widget(rule.first), rule.second);
 }
 
 void ThemeApplier::SetHeadingStyle(bool warning)
@@ -190,7 +203,11 @@ QWidget *ThemeApplier::Widget(const char *objectName)
     return m_widgets.value(QLatin1String(objectName));
 }
 
+// A rule the sheet ends with already is not added again: it would change
+// nothing but restyle everything under the widget (the device pages, the
+// 256 list rows).
 void ThemeApplier::AppendStyleSheet(QWidget *widget, const QString &rule)
 {
-    widget->setStyleSheet(widget->styleSheet() + rule);
+    if (!widget->styleSheet().endsWith(rule))
+        widget->setStyleSheet(widget->styleSheet() + rule);
 }

@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -49,6 +51,9 @@ public:
     // Appends the accent-coloured checked-button rules; nothing while there
     // is no accent colour.
     void ApplyDevicePageButtonStyles();
+    // The rule appended to each of the seven containers (by object name);
+    // empty while there is no accent colour.
+    QVector<QPair<const char *, QString>> AccentRules() const;
     void SetHeadingStyle(bool warning);
     // Keeps the colour and restyles the checked buttons with it.
     void SetAccentColour(const QString &rgb);

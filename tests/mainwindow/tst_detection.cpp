@@ -131,6 +131,9 @@ void TestDetection::demoSweepListsTheFiveDevices()
     }
     for (int unit : {4, 9, 200})
         QVERIFY(!window->DeviceEntry(unit).button->testAttribute(Qt::WA_WState_Polished));
+    // The saved dongle's accent was built into the list's sheet; the wizard,
+    // offering that dongle, did not append it again.
+    QCOMPARE(ui.deviceListWidget->styleSheet().count(QLatin1String("font-weight:bold;text-align: left;}")), 1);
 
     // Polling goes on over the range; a listed device that still answers
     // stays listed and is not read again.

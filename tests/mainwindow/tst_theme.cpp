@@ -94,6 +94,29 @@ void PaintEveryPage(QMainWindow &window)
     window.grab();
 }
 
+// Counts the events of one type that reach the objects it filters.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count)
+        : m_type(type)
+        , m_count(count)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 QRgb Inverted(QRgb pixel)
 {
     return qRgba(255 - qRed(pixel), 255 - qGreen(pixel), 255 - qBlue(pixel), qAlpha(pixel));
@@ -297,8 +320,11 @@ void TestTheme::toggleTwiceGivesEverySheetBack()
 void TestTheme::formBuiltInEitherLook_data()
 {
     QTest::addColumn<bool>("startNight");
-    QTest::newRow("built by day") << false;
-    QTest::newRow("built by night") << true;
+    QTest::addColumn<bool>("accent");   // a saved dongle's colour known before the build
+    QTest::newRow("built by day") << false << false;
+    QTest::newRow("built by night") << true << false;
+    QTest::newRow("built by day, accent") << false << true;
+    QTest::newRow("built by night, accent") << true << true;
 }
 
 // The window builds its form in the look it starts in. Every sheet must be
@@ -308,18 +334,16 @@ void TestTheme::formBuiltInEitherLook_data()
 void TestTheme::formBuiltInEitherLook()
 {
     QFETCH(bool, startNight);
+    QFETCH(bool, accent);
 
     bool night = startNight;
     StyleBuilder styles(&night);
+    if (accent)
+        styles.SetAccentColour(kAccent);
     QMainWindow window;
     Ui_TarnwickClass ui;
     ThemeApplier applier(&window, &ui, &styles);
     applier.BuildForm();
-    applier.ApplyTheme();
-
-    ThemedForm reference(false);
-    reference.night = startNight;
-    reference.applier.ApplyTheme();
 
     const auto snapshot = [&window] {
         Sheets sheets;
@@ -330,6 +354,28 @@ void TestTheme::formBuiltInEitherLook()
         sheets.insert(kWindowKey, window.styleSheet());
         return sheets;
     };
+
+    // The wizard sets the saved dongle's colour again once the window runs:
+    // with the colour built in, no sheet is set again (which would restyle
+    // all that is under the containers).
+    if (accent) {
+        const Sheets built = snapshot();
+        int styleChanges = 0;
+        EventCounter counter(QEvent::StyleChange, &styleChanges);
+        for (const auto &rule : applier.AccentRules())
+            window.findChild<QWidget *>(QLatin1String(rule.first))->installEventFilter(&counter);
+        applier.SetAccentColour(kAccent);
+        QCOMPARE(Differences(snapshot(), built), QStringList());
+        QCOMPARE(styleChanges, 0);
+    }
+    applier.ApplyTheme();
+
+    ThemedForm reference(false);
+    reference.night = startNight;
+    reference.applier.ApplyTheme();
+    if (accent)
+        reference.applier.SetAccentColour(kAccent);
+
     QCOMPARE(Differences(snapshot(), reference.Snapshot()), QStringList());
     QCOMPARE(snapshot().size(), reference.Snapshot().size());
 
@@ -390,7 +436,8 @@ void TestTheme::noSheetHoldsAnEmptyAccent()
 }
 
 // A theme application resets the sheets before it appends the accent rules
-// again, so switching back and forth leaves one set of them.
+// again, so switching back and forth leaves one set of them; a rule a sheet
+// ends with already is not appended again.
 void TestTheme::accentRulesDoNotPileUpOverThemes()
 {
     ThemedForm themed(false);
@@ -398,6 +445,8 @@ void TestTheme::accentRulesDoNotPileUpOverThemes()
     themed.applier.ApplyTheme();
     for (int i = 0; i < 4; ++i)
         themed.Toggle();
+    // The wizard setting the same colour again adds nothing either.
+    themed.applier.SetAccentColour(kAccent);
     const QLatin1String accent("rgba(255, 128, 0,");
     QCOMPARE(themed.form.ui.buttonBarWidget->styleSheet().count(accent), 1);
     // Checked and checked-disabled.
