@@ -652,12 +652,16 @@ QImage HideIcon()
 
 // The fader board's background: light brushed steel, fine horizontal grain
 // from rows of smoothed noise. Opaque, and drawn from a fixed seed so the
-// file is the same on every run.
+// file is the same on every run. Each pixel is one of 256 tones, so the
+// image is indexed: the program keeps it at a byte a pixel.
 QImage BrushedSteel()
 {
     const int width = 930;
     const int height = 860;
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorCount(256);
+    for (int tone = 0; tone < 256; ++tone)
+        image.setColor(tone, qRgb(tone, tone, qMin(255, tone + 4)));
     quint32 state = 0x2545F491u;
     auto noise = [&state]() {
         state ^= state << 13;
@@ -676,7 +680,7 @@ QImage BrushedSteel()
             grain = grain * 0.92 + row[x] * 0.08;
             const double sheen = 8 * qSin(M_PI * y / height);
             const int tone = qBound(0, int(216 + rowTone + sheen + grain * 60), 255);
-            image.setPixel(x, y, qRgb(tone, tone, qMin(255, tone + 4)));
+            image.setPixel(x, y, uint(tone));
         }
     }
     return image;

@@ -1,6 +1,7 @@
 #include "themeapplier.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QMainWindow>
 #include <QSet>
 
@@ -177,13 +178,26 @@ QIcon ThemeApplier::ThemedIcon(const QString &resource, bool mirror) const
 
 QPixmap ThemeApplier::ThemedPixmap(const QString &resource, bool mirror) const
 {
-    if (!m_styles->IsNight())
+    const bool night = m_styles->IsNight();
+    // An indexed image (the fader board's texture) stays indexed, at a
+    // quarter of the 32-bit copy a pixmap would make of it.
+    const bool indexed = QImageReader(resource).imageFormat() == QImage::Format_Indexed8;
+    if (!night && !indexed)
         return QPixmap(resource);
     // Each step works on the one decoded copy in place: a large texture
     // would otherwise be held three times over while it is made.
     QImage image(resource);
-    if (mirror)
+    if (night && mirror)
         image = std::move(image).mirrored(false, true);
+    if (indexed) {
+        if (night) {
+            QVector<QRgb> colours = image.colorTable();
+            for (QRgb &colour : colours)
+                colour = qRgba(255 - qRed(colour), 255 - qGreen(colour), 255 - qBlue(colour), qAlpha(colour));
+            image.setColorTable(colours);
+        }
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
     // Inverted without premultiplication, so translucent pixels keep their
     // alpha and get the inverse of their own colour.
     image = std::move(image).convertToFormat(QImage::Format_ARGB32);

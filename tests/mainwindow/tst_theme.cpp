@@ -523,7 +523,7 @@ void TestTheme::themedPixmap_data()
     QTest::addColumn<bool>("night");
     QTest::addColumn<bool>("mirror");
 
-    for (const char *image : {"FaderBoard.png", "Velkra.png", "Network.png"}) {
+    for (const char *image : {"FaderBoard.png", "Velkra.png", "Network.png", "BrushedSteel.png"}) {
         for (bool night : {false, true}) {
             for (bool mirror : {false, true}) {
                 QTest::addRow("%s %s%s", image, night ? "night" : "day", mirror ? " mirrored" : "")
@@ -555,6 +555,9 @@ void TestTheme::themedPixmap()
     const int sourceRow = night && mirror ? original.height() - 1 - p.y() : p.y();
     const QRgb source = original.pixel(p.x(), sourceRow);
     QCOMPARE(themedImage.pixel(p), night ? Inverted(source) : source);
+    // The fader board's large texture is kept at a byte a pixel.
+    if (image == QLatin1String("BrushedSteel.png"))
+        QCOMPARE(applier.ThemedPixmap(resource, mirror).depth(), 8);
 
     const QImage iconImage = applier.ThemedIcon(resource, mirror).pixmap(original.size()).toImage();
     QCOMPARE(iconImage.convertToFormat(QImage::Format_ARGB32).pixel(p), themedImage.pixel(p));
