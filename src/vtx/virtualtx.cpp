@@ -21,6 +21,7 @@
 #include "extremespinbox.h"
 #include "formbuild.h"
 #include "virtualtxhost.h"
+#include "vtxthemesheets.h"
 
 namespace {
 
@@ -84,12 +85,16 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
     , comms(&mainWindow->Comms())
 {
     {
-        // The range bars get their chunk colours while the form is built:
-        // set on the finished form, each would restyle the shown tab's bar.
-        QHash<QString, QString> barSheets;
+        // The form is built in the day look, the range bars with their chunk
+        // colours: set on the finished form, each sheet would restyle all
+        // that is under its widget when the window is first shown.
+        QHash<QString, QString> sheets;
+        sheets.insert(QStringLiteral("VirtualTx"), VtxThemeSheets::DialogSheet(false));
+        for (const auto &entry : VtxThemeSheets::WidgetSheets(false))
+            sheets.insert(entry.first, entry.second);
         for (int i = 0; i < UniverseSize; ++i)
-            barSheets.insert(RangeBarName(i), QLatin1String(BarChunkSheets[i % 3]));
-        FormLook look(std::move(barSheets));
+            sheets.insert(RangeBarName(i), QLatin1String(BarChunkSheets[i % 3]));
+        FormLook look(std::move(sheets));
         ui.setupUi(this);
     }
     setFixedSize(size());

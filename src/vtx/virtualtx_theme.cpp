@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "formbuild.h"
 #include "virtualtxhost.h"
 #include "vtxthemesheets.h"
 
@@ -38,11 +39,13 @@ void VirtualTx::SetTheme()
 void VirtualTx::ApplyThemeStyleSheets()
 {
     const bool night = mainWindow->IsNightTheme();
-    setStyleSheet(VtxThemeSheets::DialogSheet(night));
+    // Equal sheets are not set again: each would restyle all that is under
+    // its widget, the hidden tab too.
+    SetStyleSheetIfChanged(this, VtxThemeSheets::DialogSheet(night));
     for (const auto &entry : VtxThemeSheets::WidgetSheets(night)) {
         if (QWidget *widget = findChild<QWidget *>(entry.first))
-            widget->setStyleSheet(entry.second);
+            SetStyleSheetIfChanged(widget, entry.second);
     }
     for (int i = 0; i < rangeBars.size(); ++i)
-        rangeBars[i].bar->setStyleSheet(VtxThemeSheets::BarSheet(i, night));
+        SetStyleSheetIfChanged(rangeBars[i].bar, VtxThemeSheets::BarSheet(i, night));
 }

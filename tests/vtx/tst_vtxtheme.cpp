@@ -62,7 +62,8 @@ void TestVtxTheme::nightAndBackRestoresEverySheet()
     VtxWindowRig rig;
     QVERIFY(rig.Open());
     const Sheets built = Snapshot(*rig.window);
-    QVERIFY(rig.window->styleSheet().isEmpty());
+    // The form is built in the day look: the first show sets no sheet.
+    QCOMPARE(rig.window->styleSheet(), VtxThemeSheets::DialogSheet(false));
 
     rig.host.night = true;
     rig.window->SetTheme();
@@ -80,7 +81,6 @@ void TestVtxTheme::nightAndBackRestoresEverySheet()
     const Sheets day = Snapshot(*rig.window);
     for (auto it = built.cbegin(); it != built.cend(); ++it)
         QVERIFY2(day.value(it.key()) == it.value(), qPrintable(it.key()));
-    // The dialog keeps a sheet of its own, which the form never sets.
     QCOMPARE(rig.window->styleSheet(), VtxThemeSheets::DialogSheet(false));
     // Switching again changes nothing.
     rig.window->SetTheme();
