@@ -59,13 +59,6 @@ const StripSlot SpinnerSlots[] = {
     &VirtualTx::OnBottom9Spinner, &VirtualTx::OnBottom10Spinner, &VirtualTx::OnBottom11Spinner,
 };
 
-// Bar colours repeat every three addresses, so neighbouring bars differ.
-const char *const BarChunkSheets[] = {
-    "QProgressBar::chunk {background-color: rgba(255, 128, 128, 240);}",
-    "QProgressBar::chunk {background-color: rgba(0, 255, 0, 240);}",
-    "QProgressBar::chunk {background-color: rgba(128, 128, 255, 240);}",
-};
-
 QString RangeBarName(int index)
 {
     return QStringLiteral("progressBar%1").arg(index, 3, 10, QLatin1Char('0'));
@@ -85,15 +78,18 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
     , comms(&mainWindow->Comms())
 {
     {
-        // The form is built in the day look, the range bars with their chunk
-        // colours: set on the finished form, each sheet would restyle all
-        // that is under its widget when the window is first shown.
+        // The form is built in the look the main window has now (the
+        // default's, as the window is made before its settings are read),
+        // the range bars with their chunk colours: set on the finished form,
+        // each sheet would restyle all that is under its widget when the
+        // window is first shown.
+        const bool night = mainWindow->IsNightTheme();
         QHash<QString, QString> sheets;
-        sheets.insert(QStringLiteral("VirtualTx"), VtxThemeSheets::DialogSheet(false));
-        for (const auto &entry : VtxThemeSheets::WidgetSheets(false))
+        sheets.insert(QStringLiteral("VirtualTx"), VtxThemeSheets::DialogSheet(night));
+        for (const auto &entry : VtxThemeSheets::WidgetSheets(night))
             sheets.insert(entry.first, entry.second);
         for (int i = 0; i < UniverseSize; ++i)
-            sheets.insert(RangeBarName(i), QLatin1String(BarChunkSheets[i % 3]));
+            sheets.insert(RangeBarName(i), VtxThemeSheets::BarSheet(i, night));
         FormLook look(std::move(sheets));
         ui.setupUi(this);
     }
@@ -188,8 +184,9 @@ void VirtualTx::BuildRangeBars()
         rangeBars.append(entry);
     }
     // Normally given while the form was built (see the constructor).
+    const bool night = mainWindow->IsNightTheme();
     for (int i = 0; i < UniverseSize; ++i)
-        SetStyleSheetIfChanged(rangeBars[i].bar, QLatin1String(BarChunkSheets[i % 3]));
+        SetStyleSheetIfChanged(rangeBars[i].bar, VtxThemeSheets::BarSheet(i, night));
 }
 
 void VirtualTx::ConnectSignals()

@@ -46,6 +46,8 @@ class TestVtxTheme : public QObject
 private slots:
     void initTestCase();
     void nightAndBackRestoresEverySheet();
+    void builtInTheHostsLook_data();
+    void builtInTheHostsLook();
     void showTakesTheCurrentTheme();
     void bothThemesPaintWithoutWarnings_data();
     void bothThemesPaintWithoutWarnings();
@@ -85,6 +87,29 @@ void TestVtxTheme::nightAndBackRestoresEverySheet()
     // Switching again changes nothing.
     rig.window->SetTheme();
     QCOMPARE(Snapshot(*rig.window), day);
+}
+
+void TestVtxTheme::builtInTheHostsLook_data()
+{
+    QTest::addColumn<bool>("night");
+    QTest::newRow("day") << false;
+    QTest::newRow("night") << true;
+}
+
+// The window is built in the look its host has then, so that applying that
+// look (as the first show does) sets no sheet again.
+void TestVtxTheme::builtInTheHostsLook()
+{
+    QFETCH(bool, night);
+
+    VtxWindowRig rig;
+    rig.host.night = night;
+    QVERIFY(rig.Open());
+    QCOMPARE(rig.window->styleSheet(), VtxThemeSheets::DialogSheet(night));
+    QCOMPARE(Bar(rig, 4)->styleSheet(), VtxThemeSheets::BarSheet(4, night));
+    const Sheets built = Snapshot(*rig.window);
+    rig.window->SetTheme();
+    QCOMPARE(Snapshot(*rig.window), built);
 }
 
 void TestVtxTheme::showTakesTheCurrentTheme()
