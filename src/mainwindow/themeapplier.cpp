@@ -181,12 +181,13 @@ QPixmap ThemeApplier::ThemedPixmap(const QString &resource, bool mirror) const
     const bool night = m_styles->IsNight();
     // An indexed image (the fader board's texture) stays indexed, at a
     // quarter of the 32-bit copy a pixmap would make of it.
-    const bool indexed = QImageReader(resource).imageFormat() == QImage::Format_Indexed8;
+    QImageReader reader(resource);
+    const bool indexed = reader.imageFormat() == QImage::Format_Indexed8;
     if (!night && !indexed)
         return QPixmap(resource);
     // Each step works on the one decoded copy in place: a large texture
     // would otherwise be held three times over while it is made.
-    QImage image(resource);
+    QImage image = reader.read();
     if (night && mirror)
         image = std::move(image).mirrored(false, true);
     if (indexed) {
