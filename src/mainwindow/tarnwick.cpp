@@ -151,6 +151,12 @@ Tarnwick::~Tarnwick()
 
 void Tarnwick::OnShuttingDown()
 {
+    // A quit that closed no window (QCoreApplication::quit(), the session
+    // ending) still finds the transmitter streaming: it closes first, so its
+    // stream ends and its settings are handed back before the reset script
+    // puts the dongle in command mode.
+    if (virtualTx.isVisible())
+        virtualTx.close();
     ui.radioImageLabel->hide();
     if (pollTimer)
         pollTimer->stop();

@@ -101,6 +101,46 @@ private slots:
         QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
     }
 
+    // The program can be told to quit without its windows being closed
+    // first (QCoreApplication::quit(), a session ending): the transmitter
+    // closes before the dongle's reset script, so the stream ends with its
+    // closing frame and no block reaches the dongle in command mode.
+    void quitWithoutClosingEndsTheStreamBeforeTheResetScript()
+    {
+        WarningGuard warnings;
+        SimulatedDongle dongle;
+        RunningNetwork network;
+        network.Start(&dongle);
+        QVERIFY(network.up);
+        Tarnwick &window = *network.window;
+        network.Timer("pollTimer")->stop();
+        dongle.ClearTraffic();
+
+        window.Form().virtualTxButton->click();
+        VirtualTx *transmitter = Transmitter();
+        QVERIFY(transmitter && transmitter->isVisible());
+        auto *outputTimer = transmitter->findChild<QTimer *>(QStringLiteral("outputTimer"));
+        outputTimer->stop();
+        transmitter->findChild<QRadioButton *>(QStringLiteral("dmx20RadioButton"))->click();
+        for (int tick = 0; tick < 3; ++tick)
+            transmitter->OnVirTxTimer();
+        QVERIFY(dongle.WaitForFrames(4));
+
+        window.OnShuttingDown();
+        QVERIFY(!transmitter->isVisible());
+        QVERIFY(!outputTimer->isActive());
+        QVERIFY(!dongle.AtCommands().isEmpty());
+        QCOMPARE(dongle.AtCommands().first(), QStringLiteral("+++"));
+        const auto controls = dongle.Frames(0x59);
+        QCOMPARE(controls.last().bytes, ClosingFrame);
+        QCOMPARE(dongle.Frames().last().bytes, ClosingFrame);
+        // Its settings were handed back and written.
+        ConfigData written;
+        QVERIFY(ConfigManager().LoadConfig(written));
+        QCOMPARE(written.virtualTx.PacketPeriodDMX, VirtualTx::PacketPeriod20Fps);
+        QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+    }
+
     void startUpSettingsStreamUntilReconfigurationClosesTheWindow()
     {
         WarningGuard warnings;
