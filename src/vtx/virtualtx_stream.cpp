@@ -15,7 +15,9 @@
 
 namespace {
 
-const QString DuplicateSheet = QStringLiteral("QSpinBox{ background-color: rgb(255, 255, 192); }");
+// Dark text on the pale mark in either look: the night look's white text
+// would hide the very address the user has to change.
+const QString DuplicateSheet = QStringLiteral("QSpinBox{ background-color: rgb(255, 255, 192); color: black; }");
 const QString DuplicateToolTip = QStringLiteral("Warning: duplicate address assignment!");
 const QString OverridesEnabledText = QStringLiteral("Disable Overrides");
 

@@ -13,7 +13,7 @@ using namespace VtxControls;
 
 namespace {
 
-const QString DuplicateSheet = QStringLiteral("QSpinBox{ background-color: rgb(255, 255, 192); }");
+const QString DuplicateSheet = QStringLiteral("QSpinBox{ background-color: rgb(255, 255, 192); color: black; }");
 const QString DuplicateTip = QStringLiteral("Warning: duplicate address assignment!");
 
 QImage IconImage(const QPushButton *button)

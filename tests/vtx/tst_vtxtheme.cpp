@@ -51,6 +51,8 @@ private slots:
     void showTakesTheCurrentTheme();
     void bothThemesPaintWithoutWarnings_data();
     void bothThemesPaintWithoutWarnings();
+    void duplicateAddressStaysReadable_data();
+    void duplicateAddressStaysReadable();
 };
 
 void TestVtxTheme::initTestCase()
@@ -165,6 +167,43 @@ void TestVtxTheme::bothThemesPaintWithoutWarnings()
         QVERIFY(!rig.window->grab().isNull());
     }
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
+
+void TestVtxTheme::duplicateAddressStaysReadable_data()
+{
+    QTest::addColumn<bool>("night");
+    QTest::newRow("day") << false;
+    QTest::newRow("night") << true;
+}
+
+// A duplicate address is marked pale yellow; its number, the one the user
+// has to change, must still be legible on it in either look, and after a
+// switch of look while it is marked.
+void TestVtxTheme::duplicateAddressStaysReadable()
+{
+    QFETCH(bool, night);
+
+    VtxWindowRig rig;
+    rig.host.night = !night;
+    QVERIFY(rig.Open());
+    rig.Show();
+    rig.SetAddress(3, 10);
+    rig.SetAddress(17, 10);
+    rig.host.night = night;
+    rig.window->SetTheme();
+    QSpinBox *box = AddressBox(rig, 3);
+    QCOMPARE(box->toolTip(), QStringLiteral("Warning: duplicate address assignment!"));
+
+    // The darkest pixel inside the box's text field is its text.
+    const QImage image = box->grab().toImage();
+    const QColor background = image.pixelColor(4, image.height() / 2);
+    QCOMPARE(background, QColor(255, 255, 192));
+    int darkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 20; ++x)
+            darkest = qMin(darkest, qGray(image.pixel(x, y)));
+    }
+    QVERIFY2(qGray(background.rgb()) - darkest > 128, qPrintable(QString::number(darkest)));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestVtxTheme)
