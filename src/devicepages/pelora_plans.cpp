@@ -57,6 +57,18 @@ void Pelora::SetUpPlans()
     planAnimation->addAnimation(spritePosition);
     planAnimation->addAnimation(spriteFade);
     connect(planAnimation, &QParallelAnimationGroup::finished, this, &Pelora::OnAnimFinished);
+
+    // A plan is carried out when the sprite lands. Once another device is
+    // selected the page no longer stands for the device the plan was meant
+    // for (and word writes go to the selected unit): the plan is dropped.
+    connect(ui.deviceSpecificStackedWidget, &QStackedWidget::currentChanged, this, [this] {
+        Ui_TarnwickClass &form = m_host->Form();
+        QWidget *page = form.deviceSpecificStackedWidget->currentWidget();
+        if (planAnimation->state() == QAbstractAnimation::Stopped || (page && page->isAncestorOf(form.spriteLabel)))
+            return;
+        planAnimation->stop();
+        form.spriteLabel->hide();
+    });
 }
 
 void Pelora::FillIncDecCombo(QComboBox *combo)

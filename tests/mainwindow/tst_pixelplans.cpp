@@ -25,6 +25,7 @@ constexpr quint8 TypeB = 0x14;
 constexpr quint8 SequenceB = 0x80;
 constexpr quint8 KeyframeB = 0x82;
 constexpr quint8 GroupB = 0x84;
+constexpr quint8 DemoDimmer = 3;
 
 } // namespace
 
@@ -45,6 +46,8 @@ private slots:
     void recallBeyondTheLimits();
     void plansSurviveARestart();
     void invalidStoredPlanIsUndefined();
+    void leavingThePageDropsThePendingPlan_data();
+    void leavingThePageDropsThePendingPlan();
 
 private:
     // The DEMO network with the pixel driver selected and output B of the
@@ -52,7 +55,7 @@ private:
     void Open(int typeB);
     void FinishAnimation();
     quint16 Word(quint8 address);
-    quint8 Byte(quint8 address);
+    quint8 Byte(quint8 address, quint8 unit = DemoUnit);
     // Output B's sequence, keyframe length and group size as a user sets them.
     void SetOutputB(int sequence, int keyframe, int group);
     Ui_TarnwickClass &ui() { return network->window->Form(); }
@@ -102,10 +105,10 @@ void TestPixelPlans::FinishAnimation()
     QVERIFY(!ui().spriteLabel->isVisibleTo(network->window.get()));
 }
 
-quint8 TestPixelPlans::Byte(quint8 address)
+quint8 TestPixelPlans::Byte(quint8 address, quint8 unit)
 {
     OctetValue octet{address, 0xEE};
-    network->window->Comms().ReadOctet(DemoUnit, octet, 1);
+    network->window->Comms().ReadOctet(unit, octet, 1);
     return octet.value;
 }
 
@@ -306,6 +309,48 @@ void TestPixelPlans::invalidStoredPlanIsUndefined()
     ui().user0SetButton->click();
     FinishAnimation();
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Decrement | 11 | 1"));
+}
+
+void TestPixelPlans::leavingThePageDropsThePendingPlan_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("preset") << "marquee2Button";
+    QTest::newRow("user plan") << "user0Button";
+    QTest::newRow("storing a user plan") << "user1SetButton";
+}
+
+// A plan is carried out when its sprite lands. Should the user select
+// another device first, the plan is dropped: the writes would go to a device
+// the user no longer sees, the word writes even to the one now selected.
+void TestPixelPlans::leavingThePageDropsThePendingPlan()
+{
+    QFETCH(QString, button);
+
+    network->seedPlans = {PixPlan{true, 1, 5, 2}};
+    Open(1);
+    SetOutputB(3, 7, 7);
+    QByteArray dimmer;
+    for (int address = 0; address < 0x100; ++address)
+        dimmer.append(char(Byte(quint8(address), DemoDimmer)));
+
+    network->window->findChild<QPushButton *>(button)->click();
+    ModalDialogHelper noBoxes;
+    network->window->DeviceEntry(DemoDimmer).button->click();
+    MODAL_DIALOGS_DONE(noBoxes);
+    QCOMPARE(ui().deviceSpecificStackedWidget->currentIndex(), 2);
+    auto *animation = network->window->findChild<QAbstractAnimation *>(QStringLiteral("planAnimation"));
+    QVERIFY(animation);
+    if (animation->state() == QAbstractAnimation::Running)
+        animation->setCurrentTime(animation->totalDuration());
+    QVERIFY(!ui().spriteLabel->isVisibleTo(network->window.get()));
+
+    for (int address = 0; address < 0x100; ++address)
+        QCOMPARE(Byte(quint8(address), DemoDimmer), quint8(dimmer.at(address)));
+    QCOMPARE(Byte(SequenceB), quint8(3));
+    QCOMPARE(Word(KeyframeB), quint16(7));
+    QCOMPARE(Word(GroupB), quint16(7));
+    QCOMPARE(ui().user1Button->text(), QStringLiteral("< undefined >"));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestPixelPlans)
