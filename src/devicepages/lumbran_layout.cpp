@@ -75,7 +75,10 @@ bool LumbraN::RefreshCurveCombos()
             // position past the row's list.
             const SubDeviceDescriptor *descriptor = DescriptorOfRow(first + k);
             row.curve = descriptor ? DimmerCatalogue::CurveComboPosition(curveNames, *descriptor, row.curveCode) : -1;
-            row.startSpin->setValue(row.start + 1);
+            // Shown, not edited: a personality change reads the rows again
+            // outside the loading, and an address beyond the box's range
+            // shows clamped.
+            edited->SetQuietly(row.startSpin, row.start + 1);
         }
     }
     for (SubDeviceRow &row : settings.rows) {

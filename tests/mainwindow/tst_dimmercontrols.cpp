@@ -71,6 +71,7 @@ private slots:
     void acWavePartner();
     void unknownCodesSelectNothing();
     void tabbingThroughAFreshPageWritesNothing();
+    void tabbingAfterAPersonalityChangeWritesNothing();
     void failedWriteRestores_data();
     void failedWriteRestores();
     void fastDragAgainstASlowDevice_data();
@@ -498,6 +499,31 @@ void TestDimmerControls::tabbingThroughAFreshPageWritesNothing()
     SelectUnit(Unit);
     dongle->ClearTraffic();
     QWidget *before = ui().blinkDurationSlider;
+    for (QSpinBox *box : ui().deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
+        page().FocusChanged(before, box);
+        emit box->editingFinished();
+        before = box;
+    }
+    page().FocusChanged(before, nullptr);
+    QCOMPARE(OctetWrites(*dongle), QStringList());
+}
+
+// A personality change reads the rows' addresses again. The box of output B,
+// which followed A's AC wave, takes the address the device holds, far beyond
+// the box's range: shown clamped, and no edit of the user's.
+void TestDimmerControls::tabbingAfterAPersonalityChangeWritesNothing()
+{
+    dongle->SetRegisters(Unit, 0x0E, QByteArray::fromHex("00000a00ffff0100"));
+    SelectUnit(Unit);
+    QCOMPARE(ui().subDev1ComboBox->currentText(), QStringLiteral("AC Wave (A/B) Frequency"));
+    dongle->ClearTraffic();
+    ui().personalityComboBox->setCurrentIndex(1);
+    emit ui().personalityComboBox->activated(1);
+    QCOMPARE(OctetWrites(*dongle), QStringList{"6:62=01"});
+    QCOMPARE(ui().subDev1SpinBox->value(), 512);
+
+    dongle->ClearTraffic();
+    QWidget *before = ui().personalityComboBox;
     for (QSpinBox *box : ui().deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
         page().FocusChanged(before, box);
         emit box->editingFinished();
