@@ -137,12 +137,17 @@ QString Tarnwick::AskForShowFile(bool save)
     // over the blurred window with the poll paused.
     BeginModalBlur(true, false);
     const QString caption = save ? QStringLiteral("Save Show File") : QStringLiteral("Open Show File");
-    const QString path = save ? QFileDialog::getSaveFileName(this, caption, configData.showFileFolder,
-                                                             ShowFileFilter(), nullptr,
-                                                             QFileDialog::DontUseNativeDialog)
-                              : QFileDialog::getOpenFileName(this, caption, configData.showFileFolder,
-                                                             ShowFileFilter(), nullptr,
-                                                             QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(this, caption, configData.showFileFolder, ShowFileFilter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (save) {
+        // A name typed without the extension gets it, before the dialog asks
+        // about replacing a file: the open dialog lists only show files.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(ShowRadioType());
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     EndModalBlur(true, false);
     return path;
 }

@@ -10,6 +10,7 @@
 #include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,6 +107,10 @@ private slots:
     void saveThatCannotBeWritten_data();
     void saveThatCannotBeWritten();
     void firstSaveCancelled();
+    void savedShowCarriesTheExtension_data();
+    void savedShowCarriesTheExtension();
+    void plainNameOfAnExistingShowAsksFirst_data();
+    void plainNameOfAnExistingShowAsksFirst();
     void recentShowReloadedQuietly_data();
     void recentShowReloadedQuietly();
     void entryStatesAgainstACraftedShow_data();
@@ -373,6 +378,88 @@ void TestShows::fileThatMustNotReplaceTheShow()
     QCOMPARE(reread.SystemIds(), (QStringList{QStringLiteral("1A2B"), QStringLiteral("999")}));
     QCOMPARE(reread.subShows.value(QStringLiteral("1A2B")).devices.size(), 1);
     QCOMPARE(reread.subShows.value(QStringLiteral("999")).devices.size(), 4);
+}
+
+void TestShows::savedShowCarriesTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain name") << QStringLiteral("Rig") << QStringLiteral("Rig.VelkraDB");
+    QTest::newRow("name with the extension") << QStringLiteral("Rig.VelkraDB") << QStringLiteral("Rig.VelkraDB");
+}
+
+// A show saved under a plain name must still be offered by the open dialog,
+// whose filter lists only files with the radio type's extension.
+void TestShows::savedShowCarriesTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+
+    StartWith(nullptr);
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Save Show File"), QString(), ChooseFile(folder->filePath(typed)));
+    ui().saveShowButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(window().Config().showFilename, written);
+    QCOMPARE(ui().showFileLabel->text(), QStringLiteral("Rig"));
+}
+
+void TestShows::plainNameOfAnExistingShowAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("Yes replaces it") << QStringLiteral("Yes") << true;
+    QTest::newRow("No keeps it") << QStringLiteral("No") << false;
+}
+
+// The extension a plain name gets must not slip past the question about
+// replacing the show of that name.
+void TestShows::plainNameOfAnExistingShowAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+
+    StartWith(nullptr);
+    const QString existing = folder->filePath(QStringLiteral("Rig.VelkraDB"));
+    QVERIFY(WriteShowFile(existing, DemoPrefix, {{QStringLiteral("1A2B"), {{7, QStringLiteral("Hall"), 3}}}}));
+
+    QString question;
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Save Show File"), QString(), [&](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(fileDialog);
+        fileDialog->setDirectory(folder->path());
+        fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Rig"));
+        // The question comes up inside accept(): answered from a timer of its own.
+        QTimer::singleShot(0, fileDialog, [&question, answer, fileDialog] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text().remove(QLatin1Char('&')) == answer)
+                    button->click();
+            }
+            if (box->isVisible())
+                box->reject();
+            if (fileDialog->isVisible())
+                fileDialog->reject();
+        });
+        static_cast<QDialog *>(fileDialog)->accept();
+    });
+    ui().saveShowButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QVERIFY2(question.contains(QStringLiteral("Rig.VelkraDB already exists")), qPrintable(question));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("Rig.VelkraDB")});
+    ShowInfo reread;
+    QVERIFY(ConfigManager().LoadShow(existing, reread));
+    QCOMPARE(reread.subShows.contains(QStringLiteral("1A2B")), !replaced);
+    QCOMPARE(ui().saveShowButton->isEnabled(), !replaced);
 }
 
 void TestShows::saveThatCannotBeWritten_data()
