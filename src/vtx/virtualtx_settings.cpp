@@ -144,11 +144,19 @@ QString VirtualTx::AskForVtxFile(bool save)
     mainWindow->BeginModalBlur(true, false);
     const QString filter = tr("VTX Files (*.vtx)");
     // Qt's own dialog, as the main window's show files use.
-    const QString path =
-        save ? QFileDialog::getSaveFileName(this, tr("Save Virtual TX Configuration File"), settings.FileFolderVTX,
-                                            filter, nullptr, QFileDialog::DontUseNativeDialog)
-             : QFileDialog::getOpenFileName(this, tr("Open Virtual TX Configuration File"), settings.FileFolderVTX,
-                                            filter, nullptr, QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(this,
+                       save ? tr("Save Virtual TX Configuration File") : tr("Open Virtual TX Configuration File"),
+                       settings.FileFolderVTX, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (save) {
+        // A name typed without the extension gets it, before the dialog asks
+        // about replacing a file: the load dialog lists only ".vtx" files.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("vtx"));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     mainWindow->EndModalBlur(true, false);
     if (!path.isEmpty())
         settings.FileFolderVTX = QFileInfo(path).absolutePath();

@@ -74,6 +74,8 @@ private slots:
     void widgetsShowTheSettings();
     void survivesARestart();
     void vtxRoundTripThroughTheButtons();
+    void savedFileCarriesTheExtension_data();
+    void savedFileCarriesTheExtension();
     void brokenFileChangesNothingAndSaysSo_data();
     void brokenFileChangesNothingAndSaysSo();
     void failedSaveSaysSo();
@@ -208,6 +210,35 @@ void TestVtxSettings::vtxRoundTripThroughTheButtons()
     }
     QVERIFY(rig.host.messages.isEmpty());
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
+
+void TestVtxSettings::savedFileCarriesTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain name") << QStringLiteral("rig") << QStringLiteral("rig.vtx");
+    QTest::newRow("name with the extension") << QStringLiteral("rig.vtx") << QStringLiteral("rig.vtx");
+}
+
+// A file saved under a plain name must still be offered by the load dialog,
+// whose filter lists only ".vtx" files.
+void TestVtxSettings::savedFileCarriesTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.Show();
+
+    ModalDialogHelper dialogs;
+    dialogs.ExpectFile(folder.filePath(typed), SaveCaption);
+    Button(rig, QStringLiteral("saveButton"))->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(rig.host.messages.isEmpty());
 }
 
 void TestVtxSettings::brokenFileChangesNothingAndSaysSo_data()
