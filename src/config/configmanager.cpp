@@ -181,8 +181,10 @@ bool ConfigManager::LoadFile(const QString &path, const std::function<bool(QXmlS
 
 bool ConfigManager::LoadConfig(ConfigData &config)
 {
+    // A file that is there but did not load, also one that would not open,
+    // is kept before the next save replaces it with what this run knows.
+    m_settingsFileFailed = QFile::exists(ConfigFilePath());
     const bool ok = LoadFile(ConfigFilePath(), [&](QXmlStreamReader &reader) {
-        // A file that opened but did not load is kept before the next save.
         m_settingsFileFailed = !ParseConfig(reader, config);
         return !m_settingsFileFailed;
     });

@@ -110,7 +110,7 @@ private:
     bool KeepFailedSettingsFile();
     void CorrectSearchRange(ConfigData &config);
 
-    // The settings file was opened but did not load; keep a copy before the
+    // The settings file is there but did not load; keep a copy before the
     // next save replaces it.
     bool m_settingsFileFailed = false;
 };

@@ -543,6 +543,42 @@ private slots:
         QCOMPARE(ReadBytes(path), broken);
     }
 
+    void fileThatCannotBeReadIsNotReplaced()
+    {
+        // A settings file that is there but cannot be opened holds settings
+        // this run never saw: the save must not put defaults over them.
+        ConfigManager manager;
+        manager.configFolder = FreshFolder();
+        const QString path = manager.ConfigFilePath();
+        QVERIFY(manager.SaveConfig(FullConfig()));
+        const QByteArray old = ReadBytes(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        bool loaded = true;
+        bool saved = true;
+        bool enforced = false;
+        QStringList loadMessages;
+        {
+            EnforcedPermissions permissions;
+            enforced = permissions.IsActive();
+            if (enforced) {
+                ConfigData config;
+                loaded = manager.LoadConfig(config);
+                loadMessages = manager.messages;
+                manager.messages.clear();
+                saved = manager.SaveConfig(config);
+            }
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (!enforced)
+            QSKIP("running as root without the means to drop root's permission override");
+
+        QVERIFY(!loaded);
+        QCOMPARE(loadMessages, QStringList{"Could not open " + path});
+        QVERIFY(!saved);
+        QCOMPARE(manager.messages, QStringList{"Could not write " + path + ".bad"});
+        QCOMPARE(ReadBytes(path), old);
+    }
+
     void missingFileIsNotCopied()
     {
         ConfigManager manager;
