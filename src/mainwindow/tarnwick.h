@@ -252,7 +252,8 @@ public:
     // could not be written.
     bool MoveDeviceToSystemId(bool write);
     // Offers to move the device's show entry to newId's sub-show and restart
-    // it (2.4 GHz); true when both were done.
+    // it (2.4 GHz); true when both were done, or when the device left the
+    // list before the answer (nothing is left to do for it).
     bool WarnUnitNumberConflict(const QString &currentId, const QString &newId);
     bool RestartSelectedDevice();
 

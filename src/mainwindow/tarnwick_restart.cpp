@@ -202,6 +202,12 @@ bool Tarnwick::WarnUnitNumberConflict(const QString &currentId, const QString &n
         + QStringLiteral("Would you like Brennick to perform these actions now?");
     if (ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
+    // The poll runs on while the question is open. A device that has left
+    // the list since is neither restarted (that restart would go to unit 0,
+    // which every device without a number takes) nor moved in the show.
+    if (!StillSelected(unit, QStringLiteral("This device is no longer in the device list.\nIt was not restarted, and "
+                                            "the Show was not changed.")))
+        return true;
 
     QVector<ShowDevice> &devices = currentShow.subShows[newId].devices;
     if (!alreadyThere) {

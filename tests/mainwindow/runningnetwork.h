@@ -48,7 +48,8 @@ public:
             return false;
         ports.Clear();
         if (dongle) {
-            dongle->SetIdentification("C0000");
+            // The module's answer to "ATDD" that names the seeded type.
+            dongle->SetIdentification(type == DongleDevice24A ? "ERROR" : type == DongleDeviceKova ? "F0000" : "C0000");
             ports.AddDongle(*dongle);
         }
 

@@ -81,6 +81,7 @@ private slots:
     void movedDeviceComesBackWithTheDongle();
     void showEntryMovesWithTheDevice_data();
     void showEntryMovesWithTheDevice();
+    void deviceLeavesWhileTheShowMoveIsAsked();
 
 private:
     // The simulated 900 MHz dongle on `dongleId` (with its standard mask),
@@ -402,6 +403,64 @@ void TestDeviceMove::showEntryMovesWithTheDevice()
     for (const ShowDevice &device : saved.subShows.value(QStringLiteral("2DE1")).devices)
         entries << QStringLiteral("%1 %2").arg(device.UnitNumber).arg(device.Name);
     QCOMPARE(entries, (QStringList{"1 First", QStringLiteral("2 ") + detected.name, "9 Last"}));
+}
+
+// A 2.4 GHz device at unit 4, expected by the show on the public ID, is
+// moved to 2DE1. The poll runs on while the show question is open, and the
+// device falls silent and leaves the list before the user answers Yes:
+// nothing is restarted (a restart of unit 0 would reach every device without
+// a unit number) and the show stays as it was.
+void TestDeviceMove::deviceLeavesWhileTheShowMoveIsAsked()
+{
+    SimulatedDongle dongle;
+    AddTruss(dongle, Unit, LoadedBytes, 3);
+    // Its answer, once the restart is over, says that the dongle has seen
+    // every frame sent before.
+    constexpr quint8 Witness = 5;
+    AddTruss(dongle, Witness, LoadedBytes, 3);
+    Seed(network, DongleDevice24A, Loaded);
+    network.Start(&dongle);
+    QVERIFY(network.up);
+    const DeviceIdentity detected = window().DeviceEntry(Unit).detected;
+    QVERIFY(window().DeviceEntry(Unit).inUse);
+
+    const QString prefix = RadioSettings().types[DongleDevice24A].modelPrefix;
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("Rig.") + prefix;
+    ShowInfo show;
+    show.RadioType = prefix;
+    show.subShows[QStringLiteral("999")].devices = {ShowDevice{Unit, detected.name, detected.productType}};
+    QVERIFY(ConfigManager().SaveShow(folder.filePath(name), show));
+    QVERIFY(window().LoadShow(folder.path(), name, true));
+    for (int tick = 0; tick < 30 && !window().DeviceEntry(Unit).inUse; ++tick)
+        window().OnAutoSendTimer();
+    window().DeviceEntry(Unit).button->click();
+    QCOMPARE(window().SelectedUnit(), int(Unit));
+    network.Timer("pollTimer")->stop();
+    QVERIFY(!ui().saveShowButton->isEnabled());
+
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Box, QStringLiteral("- move the entry for this device in the Show file from System Id 999 to 2DE1."),
+                   [&](QWidget *dialog) {
+                       dongle.RemoveDevice(Unit);
+                       for (int tick = 0; tick < 100 && window().DeviceEntry(Unit).inUse; ++tick)
+                           window().OnAutoSendTimer();
+                       ModalDialogHelper::PressButton(dialog, QStringLiteral("Yes"));
+                   });
+    dialogs.Expect(Box, QStringLiteral("This device is no longer in the device list."), QStringLiteral("OK"));
+    dongle.ClearTraffic();
+    Choose(1);
+    MODAL_DIALOGS_DONE(dialogs);
+    OctetValue witness{DeviceRegister::UnitNumber, 0};
+    QVERIFY(window().Comms().ReadOctet(Witness, witness, 5));
+
+    QVERIFY(!window().DeviceEntry(Unit).inUse);
+    QCOMPARE(window().SelectedUnit(), 0);
+    QCOMPARE(Changes(dongle).filter(QStringLiteral("Restart")), QStringList());
+    QCOMPARE(Changes(dongle), Writes(Unit, 0x0D, QByteArray(1, '\x01')));
+    QCOMPARE(FramesToUnitZero(dongle), 0);
+    QCOMPARE(window().DeviceEntry(Unit).show.productType, detected.productType);
+    QVERIFY(!ui().saveShowButton->isEnabled());
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDeviceMove)
