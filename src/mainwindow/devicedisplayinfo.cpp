@@ -286,11 +286,15 @@ void DeviceDisplayInfo::showContextMenu(const QPoint &)
         return;
 
     QMenu menu(container);
+    // The poll runs on while the menu is open and may drop the device or
+    // find another one at this unit: a choice takes what the menu named.
+    const DeviceIdentity offered = detected;
+    const auto addOffered = [this, offered] { AddToShow(offered); };
     const QString removeText = QStringLiteral("Remove '") + show.name + QStringLiteral("' from Show");
     switch (status) {
     case DeviceStatus::Unexpected:
         menu.addAction(MenuText(QStringLiteral("Add '") + detected.name + QStringLiteral("' to Show")), this,
-                       &DeviceDisplayInfo::Add);
+                       addOffered);
         break;
     case DeviceStatus::Ok:
     case DeviceStatus::Missing:
@@ -299,7 +303,7 @@ void DeviceDisplayInfo::showContextMenu(const QPoint &)
     case DeviceStatus::NameConflict:
         menu.addAction(MenuText(QStringLiteral("Update Device Name in Show to '") + detected.name
                                 + QStringLiteral("'")),
-                       this, &DeviceDisplayInfo::ModifyName);
+                       this, [this, offered] { RenameInShow(offered.name); });
         break;
     case DeviceStatus::NameAndTypeConflict:
         menu.addAction(MenuText(removeText), this, &DeviceDisplayInfo::Remove);
@@ -307,7 +311,7 @@ void DeviceDisplayInfo::showContextMenu(const QPoint &)
                                 + QStringLiteral(" named '") + show.name + QStringLiteral("' with the ")
                                 + DeviceTypeTable::DeviceTypeName(detected.productType)
                                 + QStringLiteral(" named '") + detected.name + QStringLiteral("'")),
-                       this, &DeviceDisplayInfo::Add);
+                       this, addOffered);
         break;
     }
 
@@ -322,14 +326,24 @@ void DeviceDisplayInfo::showContextMenu(const QPoint &)
 
 void DeviceDisplayInfo::Add()
 {
-    show.productType = detected.productType;
-    show.name = detected.name;
-    FinishShowEdit();
+    AddToShow(detected);
 }
 
 void DeviceDisplayInfo::ModifyName()
 {
-    show.name = detected.name;
+    RenameInShow(detected.name);
+}
+
+void DeviceDisplayInfo::AddToShow(const DeviceIdentity &device)
+{
+    show.productType = device.productType;
+    show.name = device.name;
+    FinishShowEdit();
+}
+
+void DeviceDisplayInfo::RenameInShow(const QString &name)
+{
+    show.name = name;
     FinishShowEdit();
 }
 

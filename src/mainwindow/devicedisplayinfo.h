@@ -70,5 +70,8 @@ public slots:
 
 private:
     void StartSparkle(bool cameBack);
+    // The show identity takes the device's type and name, or its name only.
+    void AddToShow(const DeviceIdentity &device);
+    void RenameInShow(const QString &name);
     void FinishShowEdit();
 };

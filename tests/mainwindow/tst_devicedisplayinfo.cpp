@@ -86,6 +86,8 @@ private slots:
     void menuActions();
     void menuEditsShow_data();
     void menuEditsShow();
+    void menuChoiceAfterTheDeviceLeft_data();
+    void menuChoiceAfterTheDeviceLeft();
     void menuDoesNotOpen_data();
     void menuDoesNotOpen();
 
@@ -96,9 +98,12 @@ private:
         return m_entry->findChild<QPropertyAnimation *>(QStringLiteral("sparkleAnimation"));
     }
     // Requests the entry's context menu; the menu, if one opens, is read and
-    // then answered by choosing the action at index choose (-1 closes it).
-    // Returns the texts the menu shows, or nothing when no menu opened.
-    QStringList RunMenu(DeviceDisplayInfo &entry, int choose, QString *styleSheet = nullptr);
+    // then answered by choosing the action at index choose (-1 closes it),
+    // after running whileOpen (what happens to the entry while the user
+    // reads the menu). Returns the texts the menu shows, or nothing when no
+    // menu opened.
+    QStringList RunMenu(DeviceDisplayInfo &entry, int choose, QString *styleSheet = nullptr,
+                        const std::function<void()> &whileOpen = {});
 
     std::unique_ptr<WarningGuard> m_guard;
     std::unique_ptr<QWidget> m_list;
@@ -140,7 +145,8 @@ void TestDeviceDisplayInfo::Apply(DeviceDisplayInfo &entry, const Pair &pair)
     entry.UpdateStatus();
 }
 
-QStringList TestDeviceDisplayInfo::RunMenu(DeviceDisplayInfo &entry, int choose, QString *styleSheet)
+QStringList TestDeviceDisplayInfo::RunMenu(DeviceDisplayInfo &entry, int choose, QString *styleSheet,
+                                           const std::function<void()> &whileOpen)
 {
     QStringList texts;
     QTimer poll;
@@ -154,6 +160,8 @@ QStringList TestDeviceDisplayInfo::RunMenu(DeviceDisplayInfo &entry, int choose,
             texts << action->text().replace(QLatin1String("&&"), QLatin1String("&"));
         if (styleSheet)
             *styleSheet = menu->styleSheet();
+        if (whileOpen)
+            whileOpen();
         if (choose >= 0 && choose < menu->actions().size()) {
             menu->setActiveAction(menu->actions().at(choose));
             QTest::keyClick(menu, Qt::Key_Return);
@@ -533,6 +541,40 @@ void TestDeviceDisplayInfo::menuEditsShow()
     QCOMPARE(m_host->edits.size(), 1);
     QCOMPARE(m_host->edits.first().show, show);
     QCOMPARE(m_host->edits.first().status, status);
+}
+
+void TestDeviceDisplayInfo::menuChoiceAfterTheDeviceLeft_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<int>("choose");
+    QTest::addColumn<int>("showType");
+    QTest::addColumn<QString>("showName");
+
+    QTest::newRow("add unexpected") << Pair{4, "Truss", 0, ""} << 0 << 4 << "Truss";
+    QTest::newRow("take detected name") << Pair{4, "New", 4, "Old"} << 0 << 4 << "New";
+    QTest::newRow("replace on type conflict") << Pair{12, "Pix", 4, "Dim"} << 1 << 12 << "Pix";
+}
+
+// The poll runs on while the menu is open: the device it names may drop out
+// of the list before the user chooses. The show takes what the menu named,
+// not the emptied detected identity (which would remove the show's entry or
+// blank its name).
+void TestDeviceDisplayInfo::menuChoiceAfterTheDeviceLeft()
+{
+    QFETCH(Pair, pair);
+    QFETCH(int, choose);
+    QFETCH(int, showType);
+    QFETCH(QString, showName);
+
+    Apply(*m_entry, pair);
+    m_entry->inUse = true;
+    QVERIFY(!RunMenu(*m_entry, choose, nullptr, [this] { m_entry->ClearDetected(); }).isEmpty());
+
+    const DeviceIdentity show{Unit, showName, showType};
+    QCOMPARE(m_entry->show, show);
+    QCOMPARE(m_entry->status, DeviceStatus::Missing);
+    QCOMPARE(m_host->edits.size(), 1);
+    QCOMPARE(m_host->edits.first().show, show);
 }
 
 void TestDeviceDisplayInfo::menuDoesNotOpen_data()
