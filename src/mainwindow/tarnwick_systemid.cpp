@@ -37,7 +37,11 @@ void Tarnwick::OnSetDongleIdClicked()
     ApplyNewDongleSettings(dialog.GetSelectedSystemId(), dialog.GetMask(), dialog.GetChannelSelection());
     if (showInUse) {
         ui.newShowButton->setEnabled(true);
-        WidenDetectionRangeForShow(headerShowName, true);
+        // The show's file name, not the header's text: the header has lost
+        // the extension already, and a name with a dot of its own would lose
+        // another part.
+        WidenDetectionRangeForShow(configData.showFilename.isEmpty() ? headerShowName : configData.showFilename,
+                                   true);
     }
 }
 

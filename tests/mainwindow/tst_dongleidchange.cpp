@@ -409,13 +409,14 @@ void TestDongleIdChange::loadedIdFileKeepsTheDongleId()
 // A show in use keeps what it expects on each System ID: the move stores
 // the entries (with an edit made on screen) under the old ID, puts the new
 // ID's devices on screen and widens the range for them; moving back brings
-// the edited entries back. The DEMO devices live on the public ID.
+// the edited entries back. The DEMO devices live on the public ID. The
+// header keeps naming the show (a name with a dot of its own too).
 void TestDongleIdChange::showFollowsTheDongle()
 {
     Start(DongleDemo900, QStringLiteral("AutoChan"), -1, QStringLiteral("999"));
     if (QTest::currentTestFailed())
         return;
-    const QString name = QStringLiteral("Rig.VelkraDB");
+    const QString name = QStringLiteral("Rig.v2.VelkraDB");
     const QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ShowInfo>\n<RadioType>VelkraDB</RadioType>\n<SubShows>\n"
         "<SubShow><SystemID>999</SystemID><Mask900Mhz>FFFFFFFFFFFFFFFF</Mask900Mhz><Devices>\n"
@@ -428,9 +429,15 @@ void TestDongleIdChange::showFollowsTheDongle()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(xml.toUtf8());
     file.close();
-    QVERIFY(window->LoadShow(files.path(), name, true));
+    {
+        ModalDialogHelper load;
+        load.ExpectFile(files.filePath(name), QStringLiteral("Open Show File"));
+        window->Form().loadShowButton->click();
+        MODAL_DIALOGS_DONE(load);
+    }
     QVERIFY(window->IsShowMode());
     QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
+    QCOMPARE(window->Form().showFileLabel->text(), QStringLiteral("Rig.v2"));
 
     // The detected DEMO device at unit 2 joins the show on 2DE0.
     auto &entry2 = const_cast<DeviceDisplayInfo &>(window->DeviceEntry(2));
@@ -456,12 +463,14 @@ void TestDongleIdChange::showFollowsTheDongle()
 
     move(QStringLiteral("2DE1"), true);
     QVERIFY(window->IsShowMode());
+    QCOMPARE(window->Form().showFileLabel->text(), QStringLiteral("Rig.v2"));
     QCOMPARE(window->Config().searchEnd, 20u);
     QCOMPARE(window->DeviceEntry(20).show.name, QStringLiteral("Far"));
     QCOMPARE(window->DeviceEntry(1).show.productType, 0);
     QCOMPARE(window->DeviceEntry(2).show.productType, 0);
 
     move(QStringLiteral("999"), false);
+    QCOMPARE(window->Form().showFileLabel->text(), QStringLiteral("Rig.v2"));
     QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
     QCOMPARE(window->DeviceEntry(2).show.name, added);
     QCOMPARE(window->DeviceEntry(20).show.productType, 0);
