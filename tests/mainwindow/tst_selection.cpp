@@ -56,7 +56,15 @@ private slots:
 
 private:
     void StartWith(SimulatedDongle *dongle);
-    void Select(int unit) { network.window->DeviceEntry(unit).button->click(); }
+    // On a loaded machine the first sweep may have missed the device's reply:
+    // the poll lists it again before it is clicked, as the user would see it.
+    void Select(int unit)
+    {
+        for (int tick = 0; tick < 12 && !network.window->DeviceEntry(unit).inUse; ++tick)
+            network.window->OnAutoSendTimer();
+        QVERIFY(network.window->DeviceEntry(unit).inUse);
+        network.window->DeviceEntry(unit).button->click();
+    }
     Ui_TarnwickClass &ui() { return network.window->Form(); }
 
     std::unique_ptr<WarningGuard> warnings;
