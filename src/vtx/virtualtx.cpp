@@ -259,6 +259,13 @@ void VirtualTx::showEvent(QShowEvent *event)
 
 void VirtualTx::closeEvent(QCloseEvent *event)
 {
+    // A level typed into a box reaches its slider when the edit finishes,
+    // which the box's focus loss does only after the window has hidden: take
+    // it now, or the settings handed back would miss the level on show.
+    for (int i = 0; i < allStrips.size(); ++i) {
+        if (allStrips[i].levelBox->hasFocus())
+            LevelBoxEdited(i);
+    }
     if (chaseRunning)
         OnChaseButtonClicked();
     // Stopped before the closing frame, so that no block follows it.

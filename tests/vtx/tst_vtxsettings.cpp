@@ -82,6 +82,8 @@ private slots:
     void cancelledDialogsChangeNothing();
     void unknownPacketWordStreams44Fps_data();
     void unknownPacketWordStreams44Fps();
+    void typedLevelIsHandedBackOnClose_data();
+    void typedLevelIsHandedBackOnClose();
 
 private:
     QTemporaryDir m_dir;
@@ -365,3 +367,63 @@ void TestVtxSettings::unknownPacketWordStreams44Fps()
 
 BRENNICK_GUI_TEST_MAIN(TestVtxSettings)
 #include "tst_vtxsettings.moc"
+
+void TestVtxSettings::typedLevelIsHandedBackOnClose_data()
+{
+    QTest::addColumn<bool>("rangeTab");
+    QTest::addColumn<int>("levelDisplay");
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("decimal, closed") << false << 0 << 3 << "200" << "200" << false << 200;
+    QTest::newRow("hexadecimal, Escape") << false << 1 << 14 << "c8" << "0xc8" << true << 200;
+    QTest::newRow("percent, closed") << false << 2 << 23 << "50" << "50%" << false << 127;
+    QTest::newRow("override 0, Escape") << true << 0 << 24 << "90" << "90" << true << 90;
+    QTest::newRow("override 1, closed") << true << 2 << 25 << "100" << "100%" << false << 255;
+}
+
+void TestVtxSettings::typedLevelIsHandedBackOnClose()
+{
+    QFETCH(bool, rangeTab);
+    QFETCH(int, levelDisplay);
+    QFETCH(int, strip);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, byEscape);
+    QFETCH(int, level);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    VirtualTxConfig applied;
+    applied.UsingFaders = !rangeTab;
+    applied.LevelDisplay = quint8(levelDisplay);
+    applied.UsingOverrides = true;
+    rig.window->SetSettings(applied);
+    rig.Show();
+    QVERIFY(Activate(rig));
+
+    // Typed, not confirmed: the window is closed with the box still in edit.
+    ExtremeSpinBox *box = LevelBox(rig, strip);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    Editor(box)->selectAll();
+    QTest::keyClicks(Editor(box), typed);
+    QCOMPARE(box->text(), shown);
+    if (byEscape)
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        rig.window->close();
+    QVERIFY(!rig.window->isVisible());
+
+    QCOMPARE(rig.host.stored.size(), 1);
+    const VirtualTxConfig &stored = rig.host.stored.last();
+    const int storedLevel = strip == 24 ? stored.Override0Level
+                            : strip == 25 ? stored.Override1Level
+                                          : stored.faders[strip].Level;
+    QCOMPARE(storedLevel, level);
+    QCOMPARE(Slider(rig, strip)->value(), level);
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+}
