@@ -305,12 +305,25 @@ bool CommunicationsManager::ReadDeviceSensor(quint8 unit, quint8 groupBase, quin
     if (IsDemo())
         return virtualDeviceManager.ReadDeviceSensor(unit, parameter, reading);
 
-    ReplyFields fields;
-    if (!RequestAndVerify(unit, RequestCommand::ReadSensor, parameter, ReplyType::Sensor,
-                          "ReadDeviceSensor", fields))
-        return false;
-    reading = fields.sensor;
-    return true;
+    // Exchanges nest (a poll tick reads a gauge while the sensor panel is
+    // filled), so the newest reply may answer another sensor of the same
+    // device: never show its value, ask again. The device reports the
+    // sensor's index, the low four bits of what was asked.
+    for (int attempt = 1; attempt <= RequestAttempts; ++attempt) {
+        ReplyFields fields;
+        if (!RequestAndVerify(unit, RequestCommand::ReadSensor, parameter, ReplyType::Sensor,
+                              "ReadDeviceSensor", fields))
+            return false;
+        if ((fields.sensor.sensor & 0x0F) == (parameter & 0x0F)) {
+            reading = fields.sensor;
+            return true;
+        }
+        Log(attempt < RequestAttempts ? Wrn : Err,
+            QStringLiteral("ReadDeviceSensor reply is for sensor %1; expected %2")
+                .arg(fields.sensor.sensor & 0x0F)
+                .arg(parameter & 0x0F));
+    }
+    return false;
 }
 
 bool CommunicationsManager::ReadEnhancedDeviceInfo(quint8 unit, DeviceInfoReply &info)

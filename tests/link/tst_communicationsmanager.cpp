@@ -235,6 +235,70 @@ private slots:
         }
     }
 
+    // A reply held back from an earlier sensor read arrives ahead of a cut
+    // reply: the newest complete frame answers another sensor, and the read
+    // asks again.
+    void staleReplyIsNotTakenForAnotherSensor()
+    {
+        dongle->SetSensor(Unit, 0x32, 1, 0x1111);
+        dongle->SetSensor(Unit, 0x05, 1, 0x2222);
+        dongle->InjectFault(Request::Sensor, Unit, Fault::LateReply, 0, 5);
+        SensorReading first;
+        QVERIFY(!comm->ReadDeviceSensor(Unit, 0x30, 2, first));
+
+        dongle->InjectFault(Request::Sensor, Unit, Fault::CutAfter, 3);
+        SensorReading second;
+        QVERIFY(comm->ReadDeviceSensor(Unit, 0x00, 5, second));
+        QCOMPARE(int(second.sensor), 0x05);
+        QCOMPARE(int(second.value), 0x2222);
+        QVERIFY(LinesAfterOpen().contains("[Wrn] ReadDeviceSensor reply is for sensor 2; expected 5"));
+    }
+
+    // A poll tick that fires while the sensor panel is being filled reads
+    // another sensor of the same device inside the outer read. Over the
+    // radio both answers take a while, so the outer answer may come while
+    // the inner read waits: neither may show the other sensor's value.
+    void nestedSensorReadsNeverMix_data()
+    {
+        QTest::addColumn<int>("timerMs");
+        QTest::addColumn<int>("replyDelayMs");
+        QTest::newRow("at once, fast replies") << 0 << 0;
+        QTest::newRow("1 ms, fast replies") << 1 << 0;
+        QTest::newRow("at once, 10 ms replies") << 0 << 10;
+        QTest::newRow("2 ms, 10 ms replies") << 2 << 10;
+        QTest::newRow("5 ms, 10 ms replies") << 5 << 10;
+    }
+    void nestedSensorReadsNeverMix()
+    {
+        QFETCH(int, timerMs);
+        QFETCH(int, replyDelayMs);
+        dongle->SetSensor(Unit, 0x32, 1, 0x1111);
+        dongle->SetSensor(Unit, 0x05, 1, 0x2222);
+        dongle->SetSensor(Unit, 0x04, 1, 0x3333);
+        for (int round = 0; round < 10; ++round) {
+            if (replyDelayMs > 0)
+                dongle->InjectFault(Request::Sensor, Unit, Fault::Delay, replyDelayMs, 2);
+            bool innerRan = false;
+            bool innerOk = false;
+            SensorReading inner;
+            QTimer::singleShot(timerMs, comm.get(), [&] {
+                innerRan = true;
+                innerOk = comm->ReadDeviceSensor(Unit, 0x00, 5, inner);
+            });
+            SensorReading outer;
+            const bool outerOk = comm->ReadDeviceSensor(Unit, 0x30, 2, outer);
+            QTRY_VERIFY(innerRan);
+            if (outerOk)
+                QCOMPARE(int(outer.value), 0x1111);
+            if (innerOk)
+                QCOMPARE(int(inner.value), 0x2222);
+            // Nothing stale poisons the next read.
+            SensorReading after;
+            QVERIFY(comm->ReadDeviceSensor(Unit, 0x00, 4, after));
+            QCOMPARE(int(after.value), 0x3333);
+        }
+    }
+
     void writeOctet_data()
     {
         QTest::addColumn<int>("address");
