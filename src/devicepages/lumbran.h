@@ -151,6 +151,8 @@ private:
     DimmerPwmItem &CurrentPwm();
     DimmerSmoothingItem &CurrentSmoothing();
     DimmerTweakItem &CurrentTweak();
+    // The tweak item of a register (the device's or a row's), or null.
+    DimmerTweakItem *TweakAt(quint8 address);
     // Refills pwmFreqComboBox for a row (-1 device-wide) and keeps the
     // code of each position in offeredPwmCodes.
     void FillPwmFrequencyCombo(int row);

@@ -209,7 +209,7 @@ void LumbraN::OnSmoothingAssigned(int index)
 }
 
 // Curve tweak. The form turns tracking off, so a drag writes once, when it
-// ends; while it moves only the arc follows.
+// ends; while it moves only the arc follows. Key and wheel steps each write.
 
 void LumbraN::ShowArc(int value)
 {
@@ -222,11 +222,15 @@ void LumbraN::OnTweakChanged(int value)
     DimmerTweakItem &item = CurrentTweak();
     if (loading || value == item.value)
         return;
+    // Stored first, as a colour level is: a step taken while this write
+    // waits is queued behind it and must be compared with the latest value.
+    const quint8 before = item.value;
+    item.value = quint8(value);
     if (WriteByte(item.address, quint8(value), false)) {
-        item.value = quint8(value);
         ShowArc(value);
         return;
     }
+    item.value = before;
     QSlider *slider = Form().tweakHorizontalSlider;
     const QSignalBlocker blocker(slider);
     slider->setValue(item.value);

@@ -37,6 +37,17 @@ DimmerTweakItem &LumbraN::CurrentTweak()
     return tweakRow >= 0 && tweakRow < RowCount ? settings.rows[tweakRow].tweak : settings.tweak;
 }
 
+DimmerTweakItem *LumbraN::TweakAt(quint8 address)
+{
+    if (address == settings.tweak.address)
+        return &settings.tweak;
+    for (SubDeviceRow &row : settings.rows) {
+        if (address == row.tweak.address)
+            return &row.tweak;
+    }
+    return nullptr;
+}
+
 void LumbraN::FillPwmFrequencyCombo(int row)
 {
     offeredPwmCodes =

@@ -171,6 +171,17 @@ void LumbraN::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
             ui.blinkBrightnessSlider->setValue(ui.blinkBrightnessSpinBox->value());
             continue;
         }
+        if (DimmerTweakItem *tweak = TweakAt(quint8(at))) {
+            if (!ReadByte(quint8(at), &held))
+                continue;
+            tweak->value = held;
+            if (tweak == &CurrentTweak()) {
+                const QSignalBlocker blocker(ui.tweakHorizontalSlider);
+                ui.tweakHorizontalSlider->setValue(held);
+                ShowArc(held);
+            }
+            continue;
+        }
         for (ColourFaderItem *item : ShownColourItems()) {
             if (item->address != at || !ReadByte(quint8(at), &held))
                 continue;

@@ -76,6 +76,8 @@ private slots:
     void failedWriteRestores();
     void fastDragAgainstASlowDevice_data();
     void fastDragAgainstASlowDevice();
+    void tweakStepsAgainstASlowDevice_data();
+    void tweakStepsAgainstASlowDevice();
     void blinkLabelFollowsTheSlider();
     void servoRangesFromLevel20_data();
     void servoRangesFromLevel20();
@@ -651,6 +653,55 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
     QCOMPARE(int(dongle->Register(Unit, 0x63)), held);
     QCOMPARE(ui().dim24_1_SpinBox->value(), held);
     QCOMPARE(ui().dim24_1_Slider->value(), held);
+}
+
+// Key or wheel steps on the tweak slider while its first write waits for a
+// slow device: a step asked for meanwhile is sent after it, and the page
+// then knows what the device holds, so stepping back to the first value
+// writes it.
+void TestDimmerControls::tweakStepsAgainstASlowDevice_data()
+{
+    QTest::addColumn<bool>("stopsTakingWrites"); // the register keeps its value once the first write is in
+    QTest::addColumn<int>("held");               // what the device and the slider hold after the steps
+
+    QTest::newRow("both steps written") << false << 11;
+    // The queued step fails after the page was told it was queued.
+    QTest::newRow("second step fails") << true << 10;
+}
+
+void TestDimmerControls::tweakStepsAgainstASlowDevice()
+{
+    QFETCH(bool, stopsTakingWrites);
+    QFETCH(int, held);
+
+    SelectUnit(Unit);
+    QSlider *slider = ui().tweakHorizontalSlider;
+    QCOMPARE(slider->value(), 0);
+    dongle->ClearTraffic();
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+    bool stepped = false;
+    QTimer::singleShot(0, this, [&] {
+        stepped = true;
+        if (stopsTakingWrites) {
+            for (int ms = 0; ms < 20 && dongle->Register(Unit, 0xAC) != 10; ++ms)
+                QTest::qSleep(1);
+            dongle->SetRegisterIgnoresWrites(Unit, 0xAC);
+        }
+        slider->setValue(11);
+    });
+    ModalDialogHelper noBoxes;
+    slider->setValue(10);
+    MODAL_DIALOGS_DONE(noBoxes);
+    QVERIFY(stepped);
+    dongle->ClearFaults();
+    dongle->SetRegisterIgnoresWrites(Unit, 0xAC, false);
+    QCOMPARE(int(dongle->Register(Unit, 0xAC)), held);
+    QCOMPARE(slider->value(), held);
+
+    // One step back to the value before.
+    const int back = held == 11 ? 10 : 11;
+    slider->setValue(back);
+    QCOMPARE(int(dongle->Register(Unit, 0xAC)), back);
 }
 
 void TestDimmerControls::blinkLabelFollowsTheSlider()
