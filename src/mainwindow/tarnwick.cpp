@@ -142,6 +142,7 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
 Tarnwick::~Tarnwick()
 {
     DropDefaultDimmerPresets();
+    dongleWizard.DiscardUnconfirmedChanges();
     commMgr.Log(Inf, QStringLiteral("Shutdown ... writing config to file."));
     configManager.SaveConfig(configData);
     commMgr.Log(Inf, QStringLiteral("Shutdown ... closing serial port."));

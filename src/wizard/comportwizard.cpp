@@ -67,6 +67,10 @@ void COMportWizard::Start(ConfigData &configData)
     radio = &configData.radio;
     privateIds = &configData.privateIds;
     portName.clear();
+    handedOver = false;
+    radioAtStart = configData.radio;
+    privateIdsAtStart = configData.privateIds;
+    idFileFolderAtStart = configData.idFileFolder;
 
     idSelector.SetState(*privateIds, configData.idFileFolder);
     idSelector.SetWidgets(form->sysIdComboBox, form->adminIdsLabel, form->sysIdButton);
@@ -202,8 +206,18 @@ void COMportWizard::OnRunWizardButtonClicked()
     form->wizardBackButton->setEnabled(false);
 }
 
+void COMportWizard::DiscardUnconfirmedChanges()
+{
+    if (!config || handedOver)
+        return;
+    config->radio = radioAtStart;
+    config->privateIds = privateIdsAtStart;
+    config->idFileFolder = idFileFolderAtStart;
+}
+
 void COMportWizard::HandOver(bool provisionAfterSetup)
 {
+    handedOver = true;
     disconnect(form->wizardNextButton, &QPushButton::clicked, this, &COMportWizard::OnCOMNextButtonClicked);
     disconnect(form->wizardBackButton, &QPushButton::clicked, this, &COMportWizard::OnCOMBackButtonClicked);
     host.ApplyRadioSettings(provisionAfterSetup);

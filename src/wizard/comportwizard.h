@@ -11,6 +11,8 @@
 #include "idselectionhelper.h"
 #include "idselectionhelpercallback.h"
 #include "imageanimator.h"
+#include "privateiddata.h"
+#include "radiosettings.h"
 
 class CommunicationsManager;
 class QPushButton;
@@ -20,8 +22,6 @@ class WizardHost;
 struct ConfigData;
 struct DongleRecord;
 struct DongleTypeInfo;
-struct PrivateIdData;
-class RadioSettings;
 
 // The dongle set-up pages of the main window's form. At start it either
 // offers the dongle configuration saved from the previous run or goes
@@ -44,6 +44,12 @@ public:
     void Start(ConfigData &config);
 
     int ShowMessage(const QString &text, int icon, int buttons) override;
+
+    // Puts the radio settings and the private IDs back as they stood at
+    // Start unless a dongle was confirmed: the pages write into the record
+    // as the user goes, and a program closed half way through the wizard
+    // must not save a dongle nobody confirmed over the one saved before.
+    void DiscardUnconfirmedChanges();
 
     // Scans the serial ports (see DongleDiscovery); the listing scan also
     // fills the port view. True when the DEMO rows were listed.
@@ -114,4 +120,8 @@ private:
     ImageAnimator otherLedAnimator;
     bool noPrivateIds = true;
     QPointer<QStandardItemModel> portModel;
+    bool handedOver = false;
+    RadioSettings radioAtStart;
+    PrivateIdData privateIdsAtStart;
+    QString idFileFolderAtStart;
 };

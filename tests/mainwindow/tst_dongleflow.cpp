@@ -2,10 +2,12 @@
 // dongles and a simulated hardware dongle chosen in the wizard, the saved
 // dongle taken with "Use Saved Configuration", saved records that must not
 // be offered, the idle polling and NetworkReady, the first sweep, the window
-// growing to its full layout, and the dongle reset at shutdown.
+// growing to its full layout, the dongle reset at shutdown, and a wizard
+// left unfinished that must not change the saved dongle.
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QProgressBar>
@@ -20,6 +22,7 @@
 #include "guitestmain.h"
 #include "logfile.h"
 #include "modaldialoghelper.h"
+#include "privateidencoder.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
 
@@ -67,6 +70,8 @@ private slots:
     void savedRecordsThatWouldMakeWrongCommands();
     void hardwareDongleIsResetOnlyWhenConfigured_data();
     void hardwareDongleIsResetOnlyWhenConfigured();
+    void unfinishedWizardKeepsTheSavedDongle_data();
+    void unfinishedWizardKeepsTheSavedDongle();
 
 private:
     void NewWindow();
@@ -326,6 +331,79 @@ void TestDongleFlow::hardwareDongleIsResetOnlyWhenConfigured()
     dongle.ClearTraffic();
     window->OnShuttingDown();
     QCOMPARE(dongle.AtCommands(), sentAtQuit);
+}
+
+void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle_data()
+{
+    QTest::addColumn<int>("row");             // DEMO row chosen in the wizard
+    QTest::addColumn<QString>("id");          // chosen on the ID page; "" keeps the preselection
+    QTest::addColumn<int>("leaveOnPage");     // the page shown when the window closes
+
+    QTest::newRow("radio page, same dongle: its mask was reset to the ID's standard")
+        << 1 << "" << 4;
+    QTest::newRow("radio page, another ID chosen") << 1 << "2DE2" << 4;
+    QTest::newRow("back on the port page after the ID page") << 1 << "2DE0" << 1;
+    QTest::newRow("another DEMO dongle's pages") << 2 << "" << 4;
+}
+
+void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
+{
+    QFETCH(int, row);
+    QFETCH(QString, id);
+    QFETCH(int, leaveOnPage);
+
+    // A DEMO 900 MHz dongle saved on ID1 with a mask of its own.
+    const RadioSettings defaults;
+    ConfigData seed;
+    seed.privateIds.ids = QStringList{"2DE0", "2DE1", "2DE2"};
+    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
+    seed.radio.currentDongleType = DongleDemo900;
+    DongleRecord record = ValidRecord(DongleDemo900);
+    record.id = QStringLiteral("2DE1");
+    ChannelMask own = defaults.types[DongleDemo900].idMasks.at(1);
+    own.octets[0] = quint8(own.octets[0] ^ 0x03);   // one channel moved
+    record.mask900Mhz = own;
+    seed.radio.records[DongleDemo900] = record;
+    QVERIFY(ConfigManager().SaveConfig(seed));
+    ConfigData before;
+    QVERIFY(ConfigManager().LoadConfig(before));
+
+    NewWindow();
+    window->Go();
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
+    ui.runWizardButton->click();
+    Next();
+    ui.portListView->setCurrentIndex(ui.portListView->model()->index(row, 0));
+    Next();
+    QCOMPARE(Page(), 3);
+    if (!id.isEmpty()) {
+        QComboBox *combo = ui.sysIdComboBox;
+        combo->setCurrentIndex(combo->findText(id, Qt::MatchStartsWith));
+    }
+    Next();
+    QCOMPARE(Page(), 4);
+    while (Page() > leaveOnPage)
+        ui.wizardBackButton->click();
+    QCOMPARE(Page(), leaveOnPage);
+
+    // The user closes the program without confirming a dongle.
+    window.reset();
+
+    ConfigData saved;
+    QVERIFY(ConfigManager().LoadConfig(saved));
+    QCOMPARE(saved.radio.currentDongleType, int(DongleDemo900));
+    QCOMPARE(before.radio.records.at(DongleDemo900).mask900Mhz.ToString(true), own.ToString(true));
+    for (int type = 0; type < DongleTypeCount; ++type) {
+        const DongleRecord &was = before.radio.records.at(type);
+        const DongleRecord &is = saved.radio.records.at(type);
+        QCOMPARE(is.valid, was.valid);
+        QCOMPARE(is.id, was.id);
+        QCOMPARE(is.powerLevel, was.powerLevel);
+        QCOMPARE(is.startChannel24GHz, was.startChannel24GHz);
+        QCOMPARE(is.useEncryption, was.useEncryption);
+        QCOMPARE(is.mask900Mhz.ToString(true), was.mask900Mhz.ToString(true));
+    }
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDongleFlow)
