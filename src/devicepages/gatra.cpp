@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -239,8 +240,9 @@ bool Gatra::WriteHigh()
 
 void Gatra::OnLowChanEditingFinished()
 {
-    if (!lowEdited)
+    if (!lowEdited || writingRange)
         return;
+    const QScopedValueRollback<bool> busy(writingRange, true);
     const quint16 before = values.low;
     if (!WriteLow() || values.low == before || values.high >= values.low)
         return;
@@ -250,8 +252,9 @@ void Gatra::OnLowChanEditingFinished()
 
 void Gatra::OnHighChanEditingFinished()
 {
-    if (!highEdited)
+    if (!highEdited || writingRange)
         return;
+    const QScopedValueRollback<bool> busy(writingRange, true);
     WriteHighInOrder();
 }
 

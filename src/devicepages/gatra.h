@@ -71,4 +71,8 @@ private:
     // write the clamped value.
     bool lowEdited = false;
     bool highEdited = false;
+    // An address write is under way: the error box of a failed write takes
+    // the focus from the spin box, whose editingFinished must not send the
+    // same address again.
+    bool writingRange = false;
 };

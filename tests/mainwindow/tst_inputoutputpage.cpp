@@ -55,6 +55,7 @@ private slots:
     void resetWritesTheWholeRange();
     void leavingAnUneditedClampedBoxWritesNothing();
     void failedWritePutsTheControlBack();
+    void failedAddressWriteTypedInAsksOnce();
     void forceDongleMode_data();
     void forceDongleMode();
 
@@ -334,6 +335,30 @@ void TestInputOutputPage::failedWritePutsTheControlBack()
     dongle->ClearTraffic();
     emit ui().ioModeComboBox->activated(2);
     QCOMPARE(OctetWrites(*dongle), QStringList());
+}
+
+// The error box takes the focus from the box the address was typed in:
+// that must not send the address a second time.
+void TestInputOutputPage::failedAddressWriteTypedInAsksOnce()
+{
+    SetUnit(4, 126, 0x02, 0, 511);
+    SelectUnit();
+    network.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(network.window.get()));
+    QSpinBox *high = ui().highChanSpinBox;
+    high->setFocus();
+    QTRY_VERIFY(high->hasFocus());
+    dongle->SetRegisterIgnoresWrites(Unit, 0x5C);
+    dongle->ClearTraffic();
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("An error occurred while writing data to this device."),
+                   QStringLiteral("OK"));
+    high->selectAll();
+    QTest::keyClicks(high, QStringLiteral("100"));
+    QTest::keyClick(high, Qt::Key_Return);
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(high->value(), 512);
+    dongle->SetRegisterIgnoresWrites(Unit, 0x5C, false);
 }
 
 void TestInputOutputPage::forceDongleMode_data()
