@@ -4,11 +4,12 @@
 #include "tarnwick.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "filedialog.h"
 
 namespace {
 
@@ -137,17 +138,9 @@ QString Tarnwick::AskForShowFile(bool save)
     // over the blurred window with the poll paused.
     BeginModalBlur(true, false);
     const QString caption = save ? QStringLiteral("Save Show File") : QStringLiteral("Open Show File");
-    QFileDialog dialog(this, caption, configData.showFileFolder, ShowFileFilter());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (save) {
-        // A name typed without the extension gets it, before the dialog asks
-        // about replacing a file: the open dialog lists only show files.
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(ShowRadioType());
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString path = save ? AskForSaveFile(this, caption, configData.showFileFolder, ShowFileFilter(),
+                                               ShowRadioType())
+                              : AskForOpenFile(this, caption, configData.showFileFolder, ShowFileFilter());
     EndModalBlur(true, false);
     return path;
 }

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 
 #include "configmanager.h"
 #include "extremespinbox.h"
+#include "filedialog.h"
 #include "levelformat.h"
 #include "virtualtxhost.h"
 
@@ -144,19 +144,10 @@ QString VirtualTx::AskForVtxFile(bool save)
     mainWindow->BeginModalBlur(true, false);
     const QString filter = tr("VTX Files (*.vtx)");
     // Qt's own dialog, as the main window's show files use.
-    QFileDialog dialog(this,
-                       save ? tr("Save Virtual TX Configuration File") : tr("Open Virtual TX Configuration File"),
-                       settings.FileFolderVTX, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (save) {
-        // A name typed without the extension gets it, before the dialog asks
-        // about replacing a file: the load dialog lists only ".vtx" files.
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("vtx"));
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString path = save ? AskForSaveFile(this, tr("Save Virtual TX Configuration File"),
+                                               settings.FileFolderVTX, filter, QStringLiteral("vtx"))
+                              : AskForOpenFile(this, tr("Open Virtual TX Configuration File"),
+                                               settings.FileFolderVTX, filter);
     mainWindow->EndModalBlur(true, false);
     if (!path.isEmpty())
         settings.FileFolderVTX = QFileInfo(path).absolutePath();

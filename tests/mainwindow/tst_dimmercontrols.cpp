@@ -49,6 +49,19 @@ QStringList RegisterTraffic(const SimulatedDongle &dongle, quint8 unit, quint8 a
     return traffic;
 }
 
+// The user tabs from `from` through every number box of the page, leaving
+// each without an edit.
+void TabThroughEveryBox(Tarnwick &window, QWidget *from)
+{
+    QWidget *before = from;
+    for (QSpinBox *box : window.Form().deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
+        window.DimmerPage().FocusChanged(before, box);
+        emit box->editingFinished();
+        before = box;
+    }
+    window.DimmerPage().FocusChanged(before, nullptr);
+}
+
 } // namespace
 
 class TestDimmerControls : public QObject
@@ -500,13 +513,7 @@ void TestDimmerControls::tabbingThroughAFreshPageWritesNothing()
     dongle->SetRegister(Unit, 0x59, 60);
     SelectUnit(Unit);
     dongle->ClearTraffic();
-    QWidget *before = ui().blinkDurationSlider;
-    for (QSpinBox *box : ui().deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
-        page().FocusChanged(before, box);
-        emit box->editingFinished();
-        before = box;
-    }
-    page().FocusChanged(before, nullptr);
+    TabThroughEveryBox(*network.window, ui().blinkDurationSlider);
     QCOMPARE(OctetWrites(*dongle), QStringList());
 }
 
@@ -525,13 +532,7 @@ void TestDimmerControls::tabbingAfterAPersonalityChangeWritesNothing()
     QCOMPARE(ui().subDev1SpinBox->value(), 512);
 
     dongle->ClearTraffic();
-    QWidget *before = ui().personalityComboBox;
-    for (QSpinBox *box : ui().deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
-        page().FocusChanged(before, box);
-        emit box->editingFinished();
-        before = box;
-    }
-    page().FocusChanged(before, nullptr);
+    TabThroughEveryBox(*network.window, ui().personalityComboBox);
     QCOMPARE(OctetWrites(*dongle), QStringList());
 }
 
@@ -803,14 +804,7 @@ void TestDimmerControls::tabbingThroughTheDemoPageWritesNothing()
 {
     SelectDemoUnit();
     const QByteArray before = DemoRegisters();
-    Ui_TarnwickClass &form = demo.window->Form();
-    QWidget *previous = form.blinkDurationSlider;
-    for (QSpinBox *box : form.deviceSpecificStackedWidget->findChildren<QSpinBox *>()) {
-        demo.window->DimmerPage().FocusChanged(previous, box);
-        emit box->editingFinished();
-        previous = box;
-    }
-    demo.window->DimmerPage().FocusChanged(previous, nullptr);
+    TabThroughEveryBox(*demo.window, demo.window->Form().blinkDurationSlider);
     QCOMPARE(DemoRegisters(), before);
 }
 
