@@ -12,4 +12,8 @@ struct LegacyVersion
 
     // Sets `level` from major and minor and returns it.
     quint16 ComputeLevel();
+
+    // The settings common to every model came with 4.x minors; a newer major
+    // keeps all of them, so it passes every gate a 4.x device passes.
+    bool HasCommonFeatureOf(int minorOn4) const { return major > 4 || minor >= minorOn4; }
 };
