@@ -69,6 +69,7 @@ void LumbraN::ConnectControls()
     connect(ui.lingerelComboBox, activated, this, &LumbraN::OnSmoothingAssigned);
 
     connect(ui.blinkDurationSlider, &QSlider::valueChanged, this, &LumbraN::OnBlinkDurationChanged);
+    connect(ui.blinkDurationSlider, &QSlider::sliderReleased, this, &LumbraN::WriteBlinkDuration);
     connect(ui.blinkCheckBox, &QCheckBox::toggled, this, &LumbraN::OnBlinkStateChanged);
     edited->Watch(ui.blinkBrightnessSpinBox);
     connect(ui.blinkBrightnessSlider, &QSlider::valueChanged, this, &LumbraN::OnBlinkLevel_Slider);
@@ -105,10 +106,16 @@ void LumbraN::OnBlinkDurationChanged(int value)
     ui.blinkDurationLabel->setText(DimmerControlMath::BlinkDurationText(value));
     ui.blinkDurationLabel->move(DimmerControlMath::BlinkLabelX(ui.blinkDurationSlider->x(), value),
                                 ui.blinkDurationLabel->y());
+    // The wheel turns the slider without giving it the focus, and keys step
+    // it while it has the focus: either is written at once. A drag is
+    // written when it ends.
+    if (!ui.blinkDurationSlider->isSliderDown())
+        WriteBlinkDuration();
 }
 
-// The duration is written when the slider loses the focus, not while it
-// moves.
+// Quiet write of what the slider shows. The value is stored first: steps
+// taken while the write waits for the device are queued behind it and
+// compare with the value asked for last.
 void LumbraN::WriteBlinkDuration()
 {
     Ui_TarnwickClass &ui = Form();
@@ -117,10 +124,14 @@ void LumbraN::WriteBlinkDuration()
     const int value = ui.blinkDurationSlider->value();
     if (value == settings.blinkDuration)
         return;
-    if (WriteByte(DimmerRegister::BlinkDuration, quint8(value), false)) {
-        settings.blinkDuration = quint8(value);
+    const quint8 before = settings.blinkDuration;
+    settings.blinkDuration = quint8(value);
+    if (WriteByte(DimmerRegister::BlinkDuration, quint8(value), false))
         return;
-    }
+    // A step queued meanwhile has stored (or read back) its own value.
+    if (settings.blinkDuration != value)
+        return;
+    settings.blinkDuration = before;
     const QSignalBlocker blocker(ui.blinkCheckBox);
     ShowBlinkWidgets();
 }

@@ -25,6 +25,10 @@ const char *const InvalidPersonalityText =
     "This device has returned an invalid Personality value.\n\nPlease restore factory default configuration values "
     "on the device using its hardware buttons, then try again to read the device.";
 
+const char *const UnreadPersonalityText =
+    "The new Personality has been set, but the settings of its outputs could not be read back from this "
+    "device.\n\nBrennick will now read the device again.";
+
 quint16 WordAt(const QByteArray &bytes, int at)
 {
     return quint16(quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8);
@@ -242,10 +246,18 @@ void LumbraN::OnPersonalityAssigned(int index)
         return;
     }
     personalityByte = byte;
-    ValidatePersonality();
-    ApplyPersonalityLayout();
+    const bool readBack = ValidatePersonality();
+    if (readBack)
+        ApplyPersonalityLayout();
     if (settings.level <= 13)
         WriteSubDeviceModes(index);
+    if (readBack)
+        return;
+    // The rows still hold the old personality's addresses and curves, which
+    // mean something else under the new one: the whole device is read again
+    // (or, should that fail too, the pane closes with the read error).
+    m_host->ShowMessageBox(QString::fromLatin1(UnreadPersonalityText), QMessageBox::Warning, QMessageBox::Ok);
+    m_host->ResetSelectedDevice();
 }
 
 void LumbraN::WriteSubDeviceModes(int index)

@@ -136,8 +136,9 @@ void LumbraN::SelectRowControls(int row)
     SelectPwmAndSmoothing(row);
 }
 
-// Leaving the blink slider writes its duration; entering a row's start box
-// or curve combo points the shared controls at that row.
+// Leaving the blink slider writes a duration not written yet (a drag whose
+// release never came); entering a row's start box or curve combo points the
+// shared controls at that row.
 void LumbraN::FocusChanged(QWidget *old, QWidget *now)
 {
     Ui_TarnwickClass &ui = Form();

@@ -162,6 +162,14 @@ void LumbraN::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
     Ui_TarnwickClass &ui = Form();
     for (int at = address; at < address + size && at <= 0xFF; ++at) {
         quint8 held = 0;
+        if (at == DimmerRegister::BlinkDuration) {
+            if (!ReadByte(quint8(at), &held))
+                continue;
+            settings.blinkDuration = held;
+            const QSignalBlocker blocker(ui.blinkCheckBox);
+            ShowBlinkWidgets();
+            continue;
+        }
         if (at == DimmerRegister::BlinkLevel) {
             if (!ReadByte(quint8(at), &held))
                 continue;

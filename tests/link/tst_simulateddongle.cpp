@@ -167,6 +167,15 @@ private slots:
         QCOMPARE(Exchange(RadioFrame::DeviceRequest(6, RequestCommand::ReadSensor, 1), 8), Framed("AA B4 06 01 00 00 00"));
     }
 
+    void faultAfterRequestsThatPass()
+    {
+        dongle->InjectFault(Request::OctetRead, 5, Fault::WrongUnit, 0, 1, 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x27)), Framed("AA B2 05 27 05"));
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x27)), Framed("AA B2 06 27 05"));
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x27)), Framed("AA B2 05 27 05"));
+    }
+
     void baudRateRepairThroughAtMode()
     {
         // A module at 9600 baud does not understand a host at 115200.

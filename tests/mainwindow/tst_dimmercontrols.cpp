@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +63,16 @@ void TabThroughEveryBox(Tarnwick &window, QWidget *from)
     window.DimmerPage().FocusChanged(before, nullptr);
 }
 
+// One notch of the mouse wheel over the widget, which does not give it the
+// focus.
+void TurnWheel(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
 } // namespace
 
 class TestDimmerControls : public QObject
@@ -82,6 +93,10 @@ private slots:
     void rowChoicePointsTheSharedControls();
     void acWavePartner_data();
     void acWavePartner();
+    void partnerRowFollowsItsLead_data();
+    void partnerRowFollowsItsLead();
+    void personalityChangeWhoseReadBackFails_data();
+    void personalityChangeWhoseReadBackFails();
     void unknownCodesSelectNothing();
     void tabbingThroughAFreshPageWritesNothing();
     void tabbingAfterAPersonalityChangeWritesNothing();
@@ -92,6 +107,8 @@ private slots:
     void tweakStepsAgainstASlowDevice_data();
     void tweakStepsAgainstASlowDevice();
     void blinkLabelFollowsTheSlider();
+    void blinkWheelWithoutFocus_data();
+    void blinkWheelWithoutFocus();
     void servoRangesFromLevel20_data();
     void servoRangesFromLevel20();
     void arcFollowsTheTweak();
@@ -274,9 +291,14 @@ void TestDimmerControls::Act(Tarnwick &window, const QString &action)
         f.blinkCheckBox->setChecked(false);
         f.blinkCheckBox->setChecked(true);
     } else if (action == "blink duration dragged to 200, focus leaves") {
+        f.blinkDurationSlider->setSliderDown(true);
         for (int value : {90, 150, 240, 200})
             f.blinkDurationSlider->setValue(value);
+        f.blinkDurationSlider->setSliderDown(false);
         window.DimmerPage().FocusChanged(f.blinkDurationSlider, f.blinkCheckBox);
+    } else if (action == "blink duration two key steps") {
+        QTest::keyClick(f.blinkDurationSlider, Qt::Key_Right);
+        QTest::keyClick(f.blinkDurationSlider, Qt::Key_Right);
     } else if (action == "blink level slider 77")
         f.blinkBrightnessSlider->setValue(77);
     else if (action == "blink level box 78")
@@ -327,8 +349,11 @@ void TestDimmerControls::controlWrites_data()
     QTest::newRow("blink on") << "" << "blink on at 125" << w("6:59=7d");
     QTest::newRow("blink off") << "59=32" << "blink off" << w("6:59=00");
     QTest::newRow("blink off and on") << "59=32" << "blink off and on" << w("6:59=00 6:59=32");
-    QTest::newRow("blink duration on leaving") << "59=32" << "blink duration dragged to 200, focus leaves"
-                                               << w("6:59=c8");
+    // A drag is written once, when it ends; leaving the slider then has
+    // nothing left to write.
+    QTest::newRow("blink duration drag") << "59=32" << "blink duration dragged to 200, focus leaves"
+                                         << w("6:59=c8");
+    QTest::newRow("blink duration keys") << "59=32" << "blink duration two key steps" << w("6:59=33 6:59=34");
     QTest::newRow("blink level slider") << "" << "blink level slider 77" << w("6:89=4d");
     QTest::newRow("blink level box") << "" << "blink level box 78" << w("6:89=4e");
     QTest::newRow("Tintsync on") << "" << "Tintsync on" << w("6:62=80");
@@ -479,6 +504,121 @@ void TestDimmerControls::acWavePartner()
                 << QStringLiteral("6:0f=%1").arg((start - 1) >> 8, 2, 16, QLatin1Char('0'));
     QCOMPARE(OctetWrites(*dongle), written);
     QCOMPARE(int(dongle->Register(Unit, 0x12)), 1);
+}
+
+void TestDimmerControls::partnerRowFollowsItsLead_data()
+{
+    QTest::addColumn<QStringList>("leadCurves"); // chosen in turn for output A, by the start of their names
+    QTest::addColumn<QString>("partnerCurve");   // what B's combo then shows
+    QTest::addColumn<bool>("partnerOwn");         // B is its own output again: box shown, combo enabled
+
+    QTest::newRow("DC motor") << QStringList{"DC Motor"} << "DC Motor (Bidirectional)" << false;
+    QTest::newRow("AC wave to DC motor") << QStringList{"AC Wave", "DC Motor"} << "DC Motor (Bidirectional)"
+                                         << false;
+    QTest::newRow("DC motor to AC wave") << QStringList{"DC Motor", "AC Wave"} << "AC Wave (A/B) Frequency"
+                                         << false;
+    QTest::newRow("AC wave given back") << QStringList{"AC Wave", "Linear"} << "Linear" << true;
+    QTest::newRow("DC motor given back") << QStringList{"DC Motor", "Inverse Square Law"} << "Linear" << true;
+}
+
+// Output A on AC wave or DC motor takes B as its partner; when A leaves
+// both, B is an output of its own again with what the device holds for it.
+// Nothing is ever written to B.
+void TestDimmerControls::partnerRowFollowsItsLead()
+{
+    QFETCH(QStringList, leadCurves);
+    QFETCH(QString, partnerCurve);
+    QFETCH(bool, partnerOwn);
+
+    dongle->SetRegisters(Unit, 0x12, QByteArray::fromHex("04000100")); // B at 5 on the linear curve
+    SelectUnit(Unit);
+    const QStringList ownCurves = [this] {
+        QStringList curves;
+        for (int i = 0; i < ui().subDev1ComboBox->count(); ++i)
+            curves << ui().subDev1ComboBox->itemText(i);
+        return curves;
+    }();
+    dongle->ClearTraffic();
+    for (const QString &curve : leadCurves) {
+        ModalDialogHelper dialogs;
+        if (curve == QLatin1String("AC Wave"))
+            dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("When selecting AC Wave"), QStringLiteral("OK"));
+        const int index = ui().subDev0ComboBox->findText(curve, Qt::MatchStartsWith);
+        QVERIFY2(index >= 0, qPrintable(curve));
+        ui().subDev0ComboBox->setCurrentIndex(index);
+        emit ui().subDev0ComboBox->activated(index);
+        MODAL_DIALOGS_DONE(dialogs);
+    }
+
+    QCOMPARE(ui().subDev1ComboBox->currentText(), partnerCurve);
+    QCOMPARE(ui().subDev1ComboBox->isEnabled(), partnerOwn);
+    QCOMPARE(ui().subDev1SpinBox->isVisibleTo(network.window.get()), partnerOwn);
+    if (partnerOwn) {
+        QStringList curves;
+        for (int i = 0; i < ui().subDev1ComboBox->count(); ++i)
+            curves << ui().subDev1ComboBox->itemText(i);
+        QCOMPARE(curves, ownCurves);
+        QCOMPARE(ui().subDev1SpinBox->value(), 5);
+    } else {
+        QCOMPARE(ui().subDev1ComboBox->count(), 1);
+    }
+    for (const QString &write : OctetWrites(*dongle))
+        QVERIFY2(write.startsWith(QLatin1String("6:10=")) || write.startsWith(QLatin1String("6:11=")),
+                 qPrintable(write));
+    QCOMPARE(dongle->Registers(Unit).mid(0x12, 4), QByteArray::fromHex("04000100"));
+}
+
+void TestDimmerControls::personalityChangeWhoseReadBackFails_data()
+{
+    QTest::addColumn<bool>("deviceAnswersAgain"); // by the time the user has read the box
+    QTest::newRow("read again") << true;
+    QTest::newRow("device still silent") << false;
+}
+
+// The personality is written, but the rows' addresses and curves cannot be
+// read back: the user is told, and the device is read again, so no row
+// keeps what it showed under the old personality.
+void TestDimmerControls::personalityChangeWhoseReadBackFails()
+{
+    QFETCH(bool, deviceAnswersAgain);
+
+    SelectUnit(Unit);
+    QCOMPARE(ui().subDev0SpinBox->value(), 1);
+    network.Timer("pollTimer")->stop();
+    // What the device holds under its new personality.
+    dongle->SetRegisters(Unit, 0x0E, QByteArray::fromHex("0900000013000000"));
+    dongle->ClearTraffic();
+    // The write's read-back passes; every read after it is garbled.
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::WrongChecksum, 0, -1, 1);
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"),
+                   QStringLiteral("The new Personality has been set, but the settings of its outputs could not be "
+                                  "read back from this device."),
+                   [this, deviceAnswersAgain](QWidget *box) {
+                       if (deviceAnswersAgain)
+                           dongle->ClearFaults();
+                       ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
+                   });
+    if (!deviceAnswersAgain)
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("A communication error occurred while\nreading data"),
+                       QStringLiteral("OK"));
+    ui().personalityComboBox->setCurrentIndex(1);
+    emit ui().personalityComboBox->activated(1);
+    MODAL_DIALOGS_DONE(dialogs);
+    dongle->ClearFaults();
+
+    QCOMPARE(OctetWrites(*dongle), QStringList{"6:62=01"});
+    QCOMPARE(int(dongle->Register(Unit, 0x62)), 1);
+    if (!deviceAnswersAgain) {
+        QCOMPARE(ui().operationStackedWidget->currentIndex(), 0);
+        QCOMPARE(network.window->SelectedUnit(), 0);
+        return;
+    }
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+    QCOMPARE(network.window->SelectedUnit(), int(Unit));
+    QCOMPARE(ui().personalityComboBox->currentIndex(), 1);
+    QCOMPARE(ui().subDev0SpinBox->value(), 10);
+    QCOMPARE(ui().subDev1SpinBox->value(), 20);
 }
 
 // PWM and smoothing codes the lists do not name select no entry, are not
@@ -715,6 +855,55 @@ void TestDimmerControls::blinkLabelFollowsTheSlider()
     slider->setValue(125);
     QCOMPARE(ui().blinkDurationLabel->text(), QStringLiteral("0.5"));
     QCOMPARE(ui().blinkDurationLabel->x(), slider->x() + 38);
+}
+
+void TestDimmerControls::blinkWheelWithoutFocus_data()
+{
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("slowDevice"); // the later notches come while the first write waits
+
+    QTest::newRow("one notch") << 1 << false;
+    QTest::newRow("three notches against a slow device") << 3 << true;
+}
+
+// The wheel turns the duration slider without giving it the focus: what the
+// slider shows reaches the device, the last notch's value last.
+void TestDimmerControls::blinkWheelWithoutFocus()
+{
+    QFETCH(int, notches);
+    QFETCH(bool, slowDevice);
+
+    dongle->SetRegister(Unit, 0x59, 50);
+    SelectUnit(Unit);
+    QSlider *slider = ui().blinkDurationSlider;
+    QVERIFY(slider->isEnabled());
+    QCOMPARE(slider->value(), 50);
+    dongle->ClearTraffic();
+    if (slowDevice)
+        dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+    const auto laterNotches = [slider, notches] {
+        for (int notch = 1; notch < notches; ++notch)
+            TurnWheel(slider);
+    };
+    if (slowDevice)
+        QTimer::singleShot(0, this, laterNotches);
+    ModalDialogHelper noBoxes;
+    TurnWheel(slider);
+    if (!slowDevice)
+        laterNotches();
+    QCOMPARE(std::abs(slider->value() - 50), 3 * notches);
+    MODAL_DIALOGS_DONE(noBoxes);
+    dongle->ClearFaults();
+
+    QVERIFY(!slider->hasFocus());
+    QCOMPARE(int(dongle->Register(Unit, 0x59)), slider->value());
+    // Every write was read back before the next went out.
+    const QStringList traffic = RegisterTraffic(*dongle, Unit, 0x59);
+    QCOMPARE(traffic.size() % 2, 0);
+    for (int i = 0; i < traffic.size(); i += 2)
+        QCOMPARE(traffic.at(i + 1), QStringLiteral("r"));
+    QCOMPARE(traffic.value(traffic.size() - 2),
+             QStringLiteral("w=%1").arg(slider->value(), 2, 16, QLatin1Char('0')));
 }
 
 void TestDimmerControls::servoRangesFromLevel20_data()

@@ -476,6 +476,10 @@ bool SimulatedDongle::TakeFault(Request request, quint8 unit, FaultRule &rule)
         const bool kindMatches = candidate.request == request || (candidate.request == Request::Any && hasReply);
         if (!kindMatches || (candidate.unit >= 0 && candidate.unit != unit))
             continue;
+        if (candidate.after > 0) {
+            --candidate.after;
+            continue;
+        }
         rule = candidate;
         if (candidate.times > 0 && --candidate.times == 0)
             faults.remove(i);
@@ -635,10 +639,10 @@ int SimulatedDongle::RestartCount(quint8 unit) const
 
 // --- faults, AT settings, traffic, plug --------------------------------------
 
-void SimulatedDongle::InjectFault(Request request, int unit, Fault fault, int value, int times)
+void SimulatedDongle::InjectFault(Request request, int unit, Fault fault, int value, int times, int after)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    faults.append({request, unit, fault, value, times});
+    faults.append({request, unit, fault, value, times, after});
 }
 
 void SimulatedDongle::ClearFaults()

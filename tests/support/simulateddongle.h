@@ -59,7 +59,8 @@
 // "ATBD 3" / "ATBD 7" change it to 9600 / 115200 when command mode ends.
 //
 // Faults. InjectFault makes the next `times` matching requests (-1: all of
-// them) misbehave; `unit` -1 matches any unit. Faults on OctetWrite only know
+// them) misbehave, after letting `after` of them pass (a reply dropped in
+// the middle of a run of reads); `unit` -1 matches any unit. Faults on OctetWrite only know
 // Silence (the write is lost). Unplug() closes the master side: the host's
 // next write fails with a resource error and the port can no longer be
 // opened. Replug() puts a new pseudo-terminal behind the same PortName(), so
@@ -128,7 +129,7 @@ public:
     int RestartCount(quint8 unit) const;
 
     // Faults.
-    void InjectFault(Request request, int unit, Fault fault, int value = 0, int times = 1);
+    void InjectFault(Request request, int unit, Fault fault, int value = 0, int times = 1, int after = 0);
     void ClearFaults();
 
     // AT side.
@@ -194,6 +195,7 @@ private:
         Fault fault;
         int value;
         int times;
+        int after;
     };
 
     struct PendingOutput
