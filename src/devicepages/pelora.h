@@ -127,6 +127,7 @@ private:
     void OnPresetClicked(int index);
     void OnUserPlanClicked(int index);
     void OnUserSetClicked(int index);
+    PixPlan ShownPlan();
     void ApplyPlan(quint8 sequence, quint16 keyframeLength, quint16 groupSize);
     void ShowUserPlan(int index, const PixPlan &plan);
     void MarkValueUndefined(int index);

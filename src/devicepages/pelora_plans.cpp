@@ -173,16 +173,9 @@ void Pelora::OnAnimFinished()
         }
         break;
     }
-    default: {
-        const PixelDriverBlock &block = CurrentBlock();
-        PixPlan plan;
-        plan.used = true;
-        plan.ChannelSequence = block.sequence;
-        plan.KeyframeLength = block.keyframeLength;
-        plan.GroupSize = block.groupSize;
-        ShowUserPlan(pendingIndex, plan);
+    default:
+        ShowUserPlan(pendingIndex, ShownPlan());
         break;
-    }
     }
 }
 
@@ -229,9 +222,31 @@ void Pelora::OnUserSetClicked(int index)
 {
     // Taking the focus ends an edit in progress, which writes it first.
     UserSetButton(index)->setFocus();
+    if (CurrentBlock().sequenceCombo->currentIndex() < 0) {
+        m_host->ShowMessageBox(QStringLiteral("This output's Channel Sequence is not one that Brennick knows.\n\n"
+                                              "Choose a Channel Sequence before storing these values as a "
+                                              "User-Defined Plan."),
+                               QMessageBox::Information, QMessageBox::Ok);
+        return;
+    }
     if (CheckDuplicatePlan(index))
         return;
     AnimatePage(spriteHome, ButtonPoint(UserButton(index), 42), 2, index);
+}
+
+// The plan the user sees in the current output's boxes. A device may hold
+// a length or group size of 0, which its box shows as the box's minimum: the
+// plan takes the box, since a stored plan must never hold a 0 (the settings
+// file drops such a plan).
+PixPlan Pelora::ShownPlan()
+{
+    const PixelDriverBlock &block = CurrentBlock();
+    PixPlan plan;
+    plan.used = true;
+    plan.ChannelSequence = quint8(qMax(0, block.sequenceCombo->currentIndex()));
+    plan.KeyframeLength = quint16(block.keyframeSpin->value());
+    plan.GroupSize = quint16(block.groupSpin->value());
+    return plan;
 }
 
 void Pelora::CheckUserPlanLimits(int index)
@@ -258,10 +273,10 @@ void Pelora::CheckUserPlanLimits(int index)
 
 bool Pelora::CheckDuplicatePlan(int index)
 {
-    const PixelDriverBlock &block = CurrentBlock();
+    const PixPlan shown = ShownPlan();
     for (const PlanPreset &preset : PlanPreset::Table()) {
-        if (preset.keyframeLength != 0 && preset.groupSize != 0 && preset.sequence == block.sequence
-            && preset.keyframeLength == block.keyframeLength && preset.groupSize == block.groupSize) {
+        if (preset.keyframeLength != 0 && preset.groupSize != 0 && preset.sequence == shown.ChannelSequence
+            && preset.keyframeLength == shown.KeyframeLength && preset.groupSize == shown.GroupSize) {
             m_host->ShowMessageBox(
                 QStringLiteral("One of the Replication Plan Presets is already configured for these values."),
                 QMessageBox::Information, QMessageBox::Ok);
@@ -271,8 +286,8 @@ bool Pelora::CheckDuplicatePlan(int index)
     const QVector<PixPlan> &plans = m_host->PixelPlans();
     for (int i = 0; i < UserPlanCount && i < plans.size(); ++i) {
         const PixPlan &plan = plans[i];
-        if (i != index && IsUsable(plan) && plan.ChannelSequence == block.sequence
-            && plan.KeyframeLength == block.keyframeLength && plan.GroupSize == block.groupSize) {
+        if (i != index && IsUsable(plan) && plan.ChannelSequence == shown.ChannelSequence
+            && plan.KeyframeLength == shown.KeyframeLength && plan.GroupSize == shown.GroupSize) {
             m_host->ShowMessageBox(QStringLiteral("One of the User-Defined Plans is already configured for these "
                                                   "values."),
                                    QMessageBox::Information, QMessageBox::Ok);

@@ -29,7 +29,8 @@ public:
     // yet). False when it did not get there.
     bool Open(SimulatedDongle *dongle, quint32 searchEnd = 10, bool provision = false)
     {
-        QFile::remove(ConfigManager().ConfigFilePath());
+        if (!keepSettings)
+            QFile::remove(ConfigManager().ConfigFilePath());
         const int type = dongleType >= 0 ? dongleType : dongle ? DongleDevice900 : DongleDemo900;
         ConfigData seed;
         seed.searchStart = 1;
@@ -44,7 +45,7 @@ public:
         seed.pixPlans = seedPlans;
         if (adjustSeed)
             adjustSeed(seed);
-        if (!ConfigManager().SaveConfig(seed))
+        if (!keepSettings && !ConfigManager().SaveConfig(seed))
             return false;
         ports.Clear();
         if (dongle) {
@@ -103,8 +104,11 @@ public:
     // Twenty name bytes as a device stores them.
     static QByteArray NameBytes(const QByteArray &name) { return name.leftJustified(20, '\0', true); }
 
-    // Set before Open: another dongle type, changes to the seeded settings.
+    // Set before Open: another dongle type, changes to the seeded settings,
+    // or no seed at all: the window starts from the settings file the last
+    // one left behind, as the program does at its next start.
     int dongleType = -1;
+    bool keepSettings = false;
     std::function<void(ConfigData &)> adjustSeed;
 
     FakePortEnumerator ports;

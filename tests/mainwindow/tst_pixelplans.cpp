@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "communicationsmanager.h"
 #include "configmanager.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -45,6 +46,8 @@ private slots:
     void recallBeyondTheLimits_data();
     void recallBeyondTheLimits();
     void plansSurviveARestart();
+    void planOfAnOutputHoldingZeros();
+    void planOfAnUnknownSequenceIsRefused();
     void invalidStoredPlanIsUndefined();
     void leavingThePageDropsThePendingPlan_data();
     void leavingThePageDropsThePendingPlan();
@@ -292,6 +295,71 @@ void TestPixelPlans::plansSurviveARestart()
     // Only used plans are kept in the file, so the plan comes back first.
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Inc/Dec | 12 | 3"));
     QCOMPARE(ui().user1Button->text(), QStringLiteral("< undefined >"));
+}
+
+// A pixel driver holding keyframe length and group size 0 (as the DEMO unit
+// does when new), which the boxes show as 1. "Set" stores what the boxes show, so the next start of
+// the program (a second window on the same settings) shows the plans the
+// user saw, each in its place.
+void TestPixelPlans::planOfAnOutputHoldingZeros()
+{
+    Open(1);
+    // As a fresh DEMO unit holds them (earlier tests' values persist).
+    for (quint8 address : {SequenceB, KeyframeB, quint8(KeyframeB + 1), GroupB, quint8(GroupB + 1)})
+        QVERIFY(network->window->Comms().WriteOctet(DemoUnit, true, OctetValue{address, 0}, DemoUnit));
+    network->window->ResetSelectedDevice();
+    ui().pixelDriverTabWidget->setCurrentIndex(1);
+    QCOMPARE(Word(KeyframeB), quint16(0));
+    QCOMPARE(Word(GroupB), quint16(0));
+    QCOMPARE(ui().seqLenB_SpinBox->value(), 1);
+    QCOMPARE(ui().groupSizeB_SpinBox->value(), 1);
+    ModalDialogHelper noBoxes;
+    ui().user0SetButton->click();
+    FinishAnimation();
+    MODAL_DIALOGS_DONE(noBoxes);
+    QCOMPARE(ui().user0Button->text(), QStringLiteral("Increment | 1 | 1"));
+    SetOutputB(2, 12, 3);
+    ui().user1SetButton->click();
+    FinishAnimation();
+    const QStringList seen{ui().user0Button->text(), ui().user1Button->text()};
+    QCOMPARE(seen, (QStringList{"Increment | 1 | 1", "Inc/Dec | 12 | 3"}));
+
+    // The stored plan is one the device takes back as shown.
+    ui().user0Button->click();
+    FinishAnimation();
+    QCOMPARE(Byte(SequenceB), quint8(0));
+    QCOMPARE(Word(KeyframeB), quint16(1));
+    QCOMPARE(Word(GroupB), quint16(1));
+
+    network->window->OnShuttingDown();
+    network->window.reset();
+    network = std::make_unique<RunningNetwork>();
+    network->keepSettings = true;
+    Open(1);
+    QCOMPARE((QStringList{ui().user0Button->text(), ui().user1Button->text()}), seen);
+    QVERIFY(ui().user0Button->isEnabled());
+    QVERIFY(ui().user1Button->isEnabled());
+}
+
+// A sequence code the list does not know shows no entry: there is nothing
+// the user saw to store, and the plan list stays as it was.
+void TestPixelPlans::planOfAnUnknownSequenceIsRefused()
+{
+    Open(1);
+    QVERIFY(network->window->Comms().WriteOctet(DemoUnit, true, OctetValue{SequenceB, 7}, DemoUnit));
+    network->window->ResetSelectedDevice();
+    ui().pixelDriverTabWidget->setCurrentIndex(1);
+    QCOMPARE(ui().seqModeB_ComboBox->currentIndex(), -1);
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Choose a Channel Sequence before storing"),
+                   QStringLiteral("OK"));
+    ui().user0SetButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    QVERIFY(!ui().spriteLabel->isVisibleTo(network->window.get()));
+    QCOMPARE(ui().user0Button->text(), QStringLiteral("< undefined >"));
+    QVERIFY(!network->window->Config().pixPlans.value(0).used);
+    // The DEMO unit keeps its registers for the tests after this one.
+    QVERIFY(network->window->Comms().WriteOctet(DemoUnit, true, OctetValue{SequenceB, 0}, DemoUnit));
 }
 
 // A hand-edited settings file may hold a sequence the device does not know:
