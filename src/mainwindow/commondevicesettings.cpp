@@ -22,6 +22,7 @@
 #include "datablock.h"
 #include "imagepulsator.h"
 #include "dongletype.h"
+#include "legacyversion.h"
 #include "radiosettings.h"
 #include "tarnwickform.h"
 
@@ -45,8 +46,6 @@ constexpr int MaskLowOctets = 8;
 constexpr int MaskHighOctets = 5;
 constexpr int PublicIdIndex = 3;
 
-constexpr int FirstStartChannelMinor = 84;
-constexpr int FirstMuteMinor = 67;
 constexpr int FirstNoDelayMajor = 4;
 
 bool UsesChannelMask(int type)
@@ -147,8 +146,10 @@ bool CommonDeviceSettings::ReadVelkraFeatures()
             ui.srcDMXInRadioButton->setChecked(true);
     }
 
-    const int minor = host.SelectedFirmwareMinor();
-    if (minor >= FirstStartChannelMinor) {
+    LegacyVersion version;
+    version.major = quint8(host.SelectedFirmwareMajor());
+    version.minor = quint8(host.SelectedFirmwareMinor());
+    if (version.HasCommonFeatureOf(FirstStartChannelMinor)) {
         DataBlock block{StartChannelRegister, QByteArray(2, '\0')};
         if (!comm.ReadDataBlock(unit, block, true))
             return false;
@@ -156,7 +157,7 @@ bool CommonDeviceSettings::ReadVelkraFeatures()
         ShowStartChannel();
     }
 
-    if (minor < FirstMuteMinor) {
+    if (!version.HasCommonFeatureOf(FirstMuteMinor)) {
         // Such firmware has no mute register: show it off without writing.
         muteWord = 0;
         ShowMuteChannel();

@@ -34,6 +34,10 @@ public:
     static const QString MaskPendingText;
     static const QString MaskToolTip;
     static const QString MaskPendingToolTip; // %1: the network's mask, spaced
+    // The 4.x minors that brought the output start channel and the mute
+    // channel (a newer major has both: LegacyVersion::HasCommonFeatureOf).
+    static constexpr int FirstStartChannelMinor = 84;
+    static constexpr int FirstMuteMinor = 67;
 
     // Both must outlive this object.
     CommonDeviceSettings(Ui_TarnwickClass &ui, CommonSettingsHost &host, QObject *parent = nullptr);
@@ -41,9 +45,9 @@ public:
     // The form's signals to the slots below; call once.
     void Connect();
 
-    // Reads registers 0x60, 0xAA (minor 84 and up) and 0xA0 (minor 67 and
-    // up) of the selected unit into the DMX controls; for firmware major 4
-    // and up only. False at the first failed read.
+    // Reads registers 0x60, 0xAA (from 4.84) and 0xA0 (from 4.67) of the
+    // selected unit into the DMX controls; for firmware major 4 and up only.
+    // False at the first failed read.
     bool ReadVelkraFeatures();
     // Reads the selected unit's channel mask (mask dongle types) or its
     // channel word into the RF controls. False when a read failed.

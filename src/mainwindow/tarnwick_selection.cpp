@@ -291,8 +291,9 @@ bool Tarnwick::CheckFirmwareGeneration()
     if (!ReadCommonRfRegisters())
         return false;
     ui.commonDMXWidget->setEnabled(true);
-    ui.dmxOutputStartChanWidget->setEnabled(selectedVersion.minor >= 84);
-    ui.muteWidget->setEnabled(selectedVersion.minor >= 67);
+    ui.dmxOutputStartChanWidget->setEnabled(
+        selectedVersion.HasCommonFeatureOf(CommonDeviceSettings::FirstStartChannelMinor));
+    ui.muteWidget->setEnabled(selectedVersion.HasCommonFeatureOf(CommonDeviceSettings::FirstMuteMinor));
     return ReadCommonDmxRegisters();
 }
 

@@ -71,7 +71,11 @@ void Tarnwick::ApplyStartUpTheme()
 void Tarnwick::SetUpThemeApplier()
 {
     ThemeApplier::Hooks hooks;
-    hooks.selectedDeviceUnknown = [this] { return selectedUnit != 0 && SelectedDeviceType() == 0; };
+    // The unit-0 entry is selected while its button is checked.
+    hooks.selectedDeviceUnknown = [this] {
+        const bool selected = selectedUnit != 0 || deviceEntries[0].button->isChecked();
+        return selected && SelectedDeviceType() == 0;
+    };
     hooks.rebuildDeviceList = [this] {
         // The poll timer pauses while the list is rebuilt, and runs again
         // only if it was running: a poll stopped after a failed

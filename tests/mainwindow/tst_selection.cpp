@@ -5,12 +5,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QSet>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
 
+#include "devicechanges.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "logfile.h"
@@ -32,6 +36,38 @@ int WriteFrames(const SimulatedDongle &dongle)
     return writes;
 }
 
+// The firmware of the fleet's Truss dimmers, one for each common-settings
+// gate.
+struct GateFirmware
+{
+    quint8 unit;
+    quint8 major;
+    quint8 minor;
+};
+const GateFirmware GateFirmwares[] = {{1, 4, 66}, {2, 4, 67}, {3, 4, 83}, {4, 4, 84},
+                                      {5, 4, 99}, {6, 4, 100}, {7, 5, 0}};
+// The fleet's device of unknown type.
+constexpr quint8 UnknownUnit = 8;
+
+// Every style sheet a widget is given, in order.
+class SheetRecorder : public QObject
+{
+public:
+    explicit SheetRecorder(QWidget *widget)
+        : widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget && event->type() == QEvent::StyleChange)
+            sheets << widget->styleSheet();
+        return false;
+    }
+    QWidget *widget;
+    QStringList sheets;
+};
+
 } // namespace
 
 class TestSelection : public QObject
@@ -41,11 +77,14 @@ class TestSelection : public QObject
 private slots:
     void init() { warnings = std::make_unique<WarningGuard>(); }
     void cleanup();
+    void cleanupTestCase();
 
     void demoSixChannelDimmer();
     void demoNameSurvivesARestart();
     void firmwareGenerations_data();
     void firmwareGenerations();
+    void commonSettingsGates_data();
+    void commonSettingsGates();
     void readingWritesNothing_data();
     void readingWritesNothing();
     void nameBytes_data();
@@ -53,6 +92,8 @@ private slots:
     void unitChangeWhoseReadBackIsLost();
     void powerIndexTheComboDoesNotHold();
     void editOfADeviceThatLeftTheList();
+    void headingAfterAThemeSwitch_data();
+    void headingAfterAThemeSwitch();
 
 private:
     void StartWith(SimulatedDongle *dongle);
@@ -69,14 +110,56 @@ private:
 
     std::unique_ptr<WarningGuard> warnings;
     RunningNetwork network;
+    // A network of several devices, started once for the tests that only
+    // select its devices: a dimmer of each GateFirmwares firmware and one of
+    // unknown type at UnknownUnit.
+    void StartFleet();
+    std::unique_ptr<SimulatedDongle> fleetDongle;
+    RunningNetwork fleet;
 };
 
 void TestSelection::cleanup()
 {
+    // The fleet waits for its next test without polling.
+    if (fleet.window)
+        fleet.Timer("pollTimer")->stop();
     network.window.reset();
     const QStringList messages = warnings->Messages();
     warnings.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestSelection::cleanupTestCase()
+{
+    if (fleet.window)
+        fleet.window->OnShuttingDown();
+    fleet.window.reset();
+    fleetDongle.reset();
+}
+
+void TestSelection::StartFleet()
+{
+    if (fleet.window)
+        return;
+    fleetDongle = std::make_unique<SimulatedDongle>();
+    for (const GateFirmware &firmware : GateFirmwares) {
+        DeviceChanges::AddTruss(*fleetDongle, firmware.unit, QByteArray(), 0);
+        fleetDongle->SetLegacyVersion(firmware.unit, firmware.major, firmware.minor);
+        // Each its own serial number: the firmware notice is shown once per
+        // serial.
+        fleetDongle->SetRegisters(firmware.unit, DeviceRegister::SerialNumber,
+                                  QStringLiteral("GT-%1").arg(firmware.unit).toLatin1());
+        SimulatedDongle::EnhancedInfo info;
+        info.serial = QByteArray(6, char(firmware.unit));
+        fleetDongle->SetEnhancedInfo(firmware.unit, info);
+        fleetDongle->SetRegisters(firmware.unit, 0xAA, QByteArray::fromHex("0900"));
+        fleetDongle->SetRegisters(firmware.unit, 0xA0, QByteArray::fromHex("0302"));
+    }
+    fleetDongle->AddDevice(UnknownUnit);
+    fleetDongle->SetRegister(UnknownUnit, DeviceRegister::DeviceType, 0x20);
+    fleetDongle->SetLegacyVersion(UnknownUnit, 4, 100);
+    fleet.Start(fleetDongle.get());
+    QVERIFY(fleet.up);
 }
 
 void TestSelection::StartWith(SimulatedDongle *dongle)
@@ -181,6 +264,65 @@ void TestSelection::firmwareGenerations()
         QCOMPARE(ui().commonDMXWidget->isEnabled(), major >= 4);
     }
     network.window->OnShuttingDown();
+}
+
+void TestSelection::commonSettingsGates_data()
+{
+    QTest::addColumn<int>("unit");          // of the fleet: its firmware is in GateFirmwares
+    QTest::addColumn<bool>("startChannel"); // the output start channel group: offered and read
+    QTest::addColumn<bool>("mute");         // the mute group: offered and read
+    QTest::addColumn<QString>("box");       // the firmware notice of the device's first selection
+
+    const QString old = QStringLiteral("The firmware running on this device is no longer current.");
+    QTest::newRow("4.66") << 1 << false << false << old;
+    QTest::newRow("4.67") << 2 << false << true << old;
+    QTest::newRow("4.83") << 3 << false << true << old;
+    QTest::newRow("4.84") << 4 << true << true << old;
+    QTest::newRow("4.99") << 5 << true << true << old;
+    QTest::newRow("4.100") << 6 << true << true << QString();
+    // A newer major keeps every common feature of 4.x.
+    QTest::newRow("5.0") << 7 << true << true
+                         << "This device is running firmware that may have features that are unknown";
+}
+
+// The common DMX settings a firmware offers: a device holding start channel
+// 10 and mute on channel 4 shows them exactly where its firmware has them.
+void TestSelection::commonSettingsGates()
+{
+    QFETCH(int, unit);
+    QFETCH(bool, startChannel);
+    QFETCH(bool, mute);
+    QFETCH(QString, box);
+
+    StartFleet();
+    Ui_TarnwickClass &form = fleet.window->Form();
+    form.dmxOutputStartChanSpinBox->setValue(1);
+    form.muteCheckBox->setChecked(false);
+    form.muteChanSpinBox->setValue(1);
+    fleetDongle->ClearTraffic();
+
+    ModalDialogHelper dialogs;
+    if (!box.isEmpty())
+        dialogs.Expect(QStringLiteral("Brennick"), box, QStringLiteral("OK"));
+    for (int tick = 0; tick < 12 && !fleet.window->DeviceEntry(unit).inUse; ++tick)
+        fleet.window->OnAutoSendTimer();
+    fleet.window->DeviceEntry(unit).button->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(form.operationStackedWidget->currentIndex(), 1);
+
+    QSet<int> read;
+    for (const auto &frame : fleetDongle->Frames(0x5D)) {
+        if (frame.bytes.size() >= 6 && quint8(frame.bytes.at(2)) == unit && quint8(frame.bytes.at(5)) == 0)
+            read.insert(quint8(frame.bytes.at(3)));
+    }
+    QCOMPARE(form.dmxOutputStartChanWidget->isEnabled(), startChannel);
+    QCOMPARE(read.contains(0xAA), startChannel);
+    QCOMPARE(form.dmxOutputStartChanSpinBox->value(), startChannel ? 10 : 1);
+    QCOMPARE(form.muteWidget->isEnabled(), mute);
+    QCOMPARE(read.contains(0xA0), mute);
+    QCOMPARE(form.muteCheckBox->isChecked(), mute);
+    QCOMPARE(form.muteChanSpinBox->value(), mute ? 4 : 1);
+    QCOMPARE(WriteFrames(*fleetDongle), 0);
 }
 
 void TestSelection::readingWritesNothing_data()
@@ -328,6 +470,59 @@ void TestSelection::editOfADeviceThatLeftTheList()
     QCOMPARE(WriteFrames(dongle), 0);
     QVERIFY(!LogFile::Lines().filter(QStringLiteral("Write to unit 4 dropped")).isEmpty());
     network.window->OnShuttingDown();
+}
+
+void TestSelection::headingAfterAThemeSwitch_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("warning"); // the red "UNKNOWN" heading
+
+    QTest::newRow("unit-0 entry, unknown type") << 0 << true;
+    QTest::newRow("unknown type") << int(UnknownUnit) << true;
+    QTest::newRow("dimmer") << 6 << false;
+}
+
+// The heading of the selected device keeps its colour through a theme
+// switch, at every step of it.
+void TestSelection::headingAfterAThemeSwitch()
+{
+    QFETCH(int, unit);
+    QFETCH(bool, warning);
+
+    SimulatedDongle unitZero;
+    Tarnwick *window = nullptr;
+    if (unit == 0) {
+        // Alone in the list, the device without a number is selected as it
+        // is listed.
+        unitZero.AddDevice(0);
+        unitZero.SetRegister(0, DeviceRegister::DeviceType, 0x20);
+        unitZero.SetLegacyVersion(0, 4, 100);
+        StartWith(&unitZero);
+        window = network.window.get();
+        for (int tick = 0; tick < 12 && !window->DeviceEntry(0).inUse; ++tick)
+            window->OnAutoSendTimer();
+        QVERIFY(window->DeviceEntry(0).button->isChecked());
+    } else {
+        StartFleet();
+        window = fleet.window.get();
+        ModalDialogHelper noBoxes;
+        window->DeviceEntry(unit).button->click();
+        MODAL_DIALOGS_DONE(noBoxes);
+    }
+    QLabel *heading = window->Form().devSummaryLabel;
+    QCOMPARE(window->Form().operationStackedWidget->currentIndex(), 1);
+    const QString red = QStringLiteral("color: red;");
+    QCOMPARE(heading->styleSheet().contains(red), warning);
+
+    SheetRecorder sheets(heading);
+    window->FinishThemeToggle();
+    QVERIFY(!sheets.sheets.isEmpty());
+    for (const QString &sheet : qAsConst(sheets.sheets))
+        QVERIFY2(sheet.contains(red) == warning, qPrintable(sheet));
+    if (unit == 0)
+        network.window->OnShuttingDown();
+    else
+        window->FinishThemeToggle(); // the fleet goes on in the day look
 }
 
 BRENNICK_GUI_TEST_MAIN(TestSelection)
