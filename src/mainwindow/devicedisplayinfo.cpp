@@ -140,7 +140,7 @@ void DeviceDisplayInfo::CreateWidgets(QWidget *parent, int unit, DeviceListHost 
         QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
 }
 
-DeviceStatus DeviceDisplayInfo::ComputeStatus(const DeviceIdentity &detected, const DeviceIdentity &show,
+DeviceStatus DeviceDisplayInfo::ComputeStatus(const DeviceIdentity &detected, const DeviceIdentity &show, bool answers,
                                               QString *tooltip)
 {
     const bool detectedName = !detected.name.isEmpty();
@@ -157,7 +157,7 @@ DeviceStatus DeviceDisplayInfo::ComputeStatus(const DeviceIdentity &detected, co
         text = QStringLiteral("WARNING: This device has been detected but is not a member of the current Show!\n%1\n"
                               "Right click this device to add it to the Show.")
                    .arg(DetectedText(detected));
-    } else if (showType && !detectedName && !detectedType) {
+    } else if (showType && !detectedName && !detectedType && !answers) {
         status = DeviceStatus::Missing;
         text = QStringLiteral("WARNING: This device is not currently reachable!\n%1\n"
                               "Right click this device to remove it from the Show.")
@@ -185,7 +185,7 @@ void DeviceDisplayInfo::UpdateStatus()
 {
     QString tooltip;
     const DeviceStatus previous = status;
-    status = ComputeStatus(detected, show, &tooltip);
+    status = ComputeStatus(detected, show, inUse, &tooltip);
 
     if (owner->IsShowMode()) {
         const QString icon = StatusIconResource(status);
@@ -291,6 +291,12 @@ void DeviceDisplayInfo::showContextMenu(const QPoint &)
     const DeviceIdentity offered = detected;
     const auto addOffered = [this, offered] { AddToShow(offered); };
     const QString removeText = QStringLiteral("Remove '") + show.name + QStringLiteral("' from Show");
+    // The show keeps no device of unknown type: an action that stores one
+    // (taking its name, replacing an entry with it) would be lost at the
+    // next save. Such a device offers only the removal of an entry the show
+    // has.
+    const bool unknownType = detected.productType == 0;
+    const bool removable = !unknownType || show.productType != 0;
     switch (status) {
     case DeviceStatus::Unexpected:
         menu.addAction(MenuText(QStringLiteral("Add '") + detected.name + QStringLiteral("' to Show")), this,
@@ -298,22 +304,28 @@ void DeviceDisplayInfo::showContextMenu(const QPoint &)
         break;
     case DeviceStatus::Ok:
     case DeviceStatus::Missing:
-        menu.addAction(MenuText(removeText), this, &DeviceDisplayInfo::Remove);
+        if (removable)
+            menu.addAction(MenuText(removeText), this, &DeviceDisplayInfo::Remove);
         break;
     case DeviceStatus::NameConflict:
-        menu.addAction(MenuText(QStringLiteral("Update Device Name in Show to '") + detected.name
-                                + QStringLiteral("'")),
-                       this, [this, offered] { RenameInShow(offered.name); });
+        if (!unknownType)
+            menu.addAction(MenuText(QStringLiteral("Update Device Name in Show to '") + detected.name
+                                    + QStringLiteral("'")),
+                           this, [this, offered] { RenameInShow(offered.name); });
         break;
     case DeviceStatus::NameAndTypeConflict:
-        menu.addAction(MenuText(removeText), this, &DeviceDisplayInfo::Remove);
-        menu.addAction(MenuText(QStringLiteral("Replace the ") + DeviceTypeTable::DeviceTypeName(show.productType)
-                                + QStringLiteral(" named '") + show.name + QStringLiteral("' with the ")
-                                + DeviceTypeTable::DeviceTypeName(detected.productType)
-                                + QStringLiteral(" named '") + detected.name + QStringLiteral("'")),
-                       this, addOffered);
+        if (removable)
+            menu.addAction(MenuText(removeText), this, &DeviceDisplayInfo::Remove);
+        if (!unknownType)
+            menu.addAction(MenuText(QStringLiteral("Replace the ") + DeviceTypeTable::DeviceTypeName(show.productType)
+                                    + QStringLiteral(" named '") + show.name + QStringLiteral("' with the ")
+                                    + DeviceTypeTable::DeviceTypeName(detected.productType)
+                                    + QStringLiteral(" named '") + detected.name + QStringLiteral("'")),
+                           this, addOffered);
         break;
     }
+    if (menu.actions().isEmpty())
+        return;
 
     QString sheet = QStringLiteral(
         "QWidget{ background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "

@@ -37,8 +37,10 @@ public:
     // 0, empty name), then UpdateStatus.
     void ClearDetected();
 
-    // The status of an entry and its tooltip in show mode.
-    static DeviceStatus ComputeStatus(const DeviceIdentity &detected, const DeviceIdentity &show,
+    // The status of an entry and its tooltip in show mode. A device that
+    // `answers` is never missing, not even one without a name or a known
+    // type (such a device looks like an empty detected identity).
+    static DeviceStatus ComputeStatus(const DeviceIdentity &detected, const DeviceIdentity &show, bool answers,
                                       QString *tooltip);
 
     bool inUse = false;      // answered and listed as detected

@@ -373,6 +373,9 @@ void Tarnwick::UpdateDeviceListHeader(const QStringList &systemIds, const QStrin
     ui.showOkayWidget->hide();
     if (currentSubShow >= 0 && currentSubShow < showIdLabels.size())
         showIdLabels[currentSubShow].first->setToolTip(QString());
+    // Found again below, or not at all when the header lacks the active ID:
+    // the summary then goes into no label rather than another ID's.
+    currentSubShow = -1;
     ui.showIDsWidget->setVisible(!systemIds.isEmpty());
     for (int i = 0; i < showIdLabels.size(); ++i) {
         showIdLabels[i].second = i < systemIds.size() ? systemIds[i] : QString();

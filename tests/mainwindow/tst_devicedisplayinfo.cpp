@@ -90,6 +90,8 @@ private slots:
     void menuChoiceAfterTheDeviceLeft();
     void menuDoesNotOpen_data();
     void menuDoesNotOpen();
+    void unknownTypeRows_data();
+    void unknownTypeRows();
 
 private:
     void Apply(DeviceDisplayInfo &entry, const Pair &pair);
@@ -294,7 +296,8 @@ void TestDeviceDisplayInfo::statusRules()
     QString computedTooltip = QStringLiteral("stale");
     const DeviceIdentity detected{Unit, pair.detectedName, pair.detectedType};
     const DeviceIdentity show{Unit, pair.showName, pair.showType};
-    QCOMPARE(DeviceDisplayInfo::ComputeStatus(detected, show, &computedTooltip), status);
+    const bool answers = pair.detectedType != 0 || !pair.detectedName.isEmpty();
+    QCOMPARE(DeviceDisplayInfo::ComputeStatus(detected, show, answers, &computedTooltip), status);
     QCOMPARE(computedTooltip, tooltip);
 
     Apply(*m_entry, pair);
@@ -599,6 +602,48 @@ void TestDeviceDisplayInfo::menuDoesNotOpen()
 
     QCOMPARE(RunMenu(entry, 0), QStringList());
     QCOMPARE(entry.show.productType, 0);
+    QVERIFY(m_host->edits.isEmpty());
+}
+
+void TestDeviceDisplayInfo::unknownTypeRows_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<DeviceStatus>("status");
+    QTest::addColumn<QStringList>("actions"); // empty: no menu opens
+
+    const QString remove = QStringLiteral("Remove 'Dim' from Show");
+    // A device of type 0 that answers with an all-zero name has an empty
+    // detected identity: only its answer tells it from no device at all.
+    QTest::newRow("unnamed, not in show") << Pair{0, "", 0, ""} << true << DeviceStatus::Ok << QStringList();
+    QTest::newRow("unnamed, in show") << Pair{0, "", 4, "Dim"} << true << DeviceStatus::NameAndTypeConflict
+                                      << QStringList{remove};
+    QTest::newRow("in show, silent") << Pair{0, "", 4, "Dim"} << false << DeviceStatus::Missing
+                                     << QStringList{remove};
+    // The show would keep neither its name nor the device itself.
+    QTest::newRow("named, not in show") << Pair{0, "Mystery", 0, ""} << true << DeviceStatus::NameConflict
+                                        << QStringList();
+    QTest::newRow("named, in show") << Pair{0, "Name unassigned", 4, "Dim"} << true
+                                    << DeviceStatus::NameAndTypeConflict << QStringList{remove};
+    QTest::newRow("named like a show name without a type") << Pair{0, "Dim", 0, "Dim"} << true << DeviceStatus::Ok
+                                                           << QStringList();
+}
+
+// Devices whose detected type is 0 (unknown): the status of each kind of
+// row, and only menu actions whose result the saved show keeps.
+void TestDeviceDisplayInfo::unknownTypeRows()
+{
+    QFETCH(Pair, pair);
+    QFETCH(bool, answers);
+    QFETCH(DeviceStatus, status);
+    QFETCH(QStringList, actions);
+
+    m_entry->inUse = answers;
+    Apply(*m_entry, pair);
+    QCOMPARE(m_entry->status, status);
+    // Only a device that does not answer is greyed.
+    QCOMPARE(m_entry->button->isEnabled(), answers);
+    QCOMPARE(RunMenu(*m_entry, -1), actions);
     QVERIFY(m_host->edits.isEmpty());
 }
 

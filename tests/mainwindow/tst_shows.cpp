@@ -116,6 +116,8 @@ private slots:
     void entryStatesAgainstACraftedShow_data();
     void entryStatesAgainstACraftedShow();
     void headerOfACraftedShow();
+    void answeringDeviceOfUnknownTypeIsNotMissing();
+    void headerWithoutTheActiveId();
     void summaryText_data();
     void summaryText();
     void unitChangeUpdatesTheShow_data();
@@ -137,6 +139,9 @@ private:
     QStringList ShowIdentities() const;
     // Runs an action of the entry's context menu ("Add", "ModifyName", "Remove").
     void ShowEntryAction(int unit, const char *slot);
+    // The DEMO network with the crafted show loaded from the named file (its
+    // units widen the detection range), the DEMO devices listed again.
+    void LoadCraftedShow(const QString &fileName);
 
     std::unique_ptr<WarningGuard> warnings;
     std::unique_ptr<QTemporaryDir> folder;
@@ -601,6 +606,21 @@ QList<QPair<QString, QList<CraftedDevice>>> CraftedShow()
 
 } // namespace
 
+void TestShows::LoadCraftedShow(const QString &fileName)
+{
+    StartWith(nullptr);
+    const QString path = folder->filePath(fileName);
+    QVERIFY(WriteShowFile(path, DemoPrefix, CraftedShow()));
+    ModalDialogHelper dialogs;
+    ExpectOpen(dialogs, path);
+    dialogs.Expect(Box, QStringLiteral("The device detection range has been increased to allow detection\nof all "
+                                       "devices in this Show."),
+                   QStringLiteral("OK"));
+    ui().loadShowButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    PollUntilDetected({1, 2, 3, 5, 8});
+}
+
 void TestShows::entryStatesAgainstACraftedShow_data()
 {
     QTest::addColumn<int>("unit");
@@ -635,20 +655,10 @@ void TestShows::entryStatesAgainstACraftedShow()
     QFETCH(bool, icon);
     QFETCH(QString, toolTip);
 
-    StartWith(nullptr);
-    const QString path = folder->filePath(QStringLiteral("Crafted.VelkraDB"));
-    QVERIFY(WriteShowFile(path, DemoPrefix, CraftedShow()));
-    ModalDialogHelper dialogs;
-    ExpectOpen(dialogs, path);
-    dialogs.Expect(Box, QStringLiteral("The device detection range has been increased to allow detection\nof all "
-                                       "devices in this Show."),
-                   QStringLiteral("OK"));
-    ui().loadShowButton->click();
-    MODAL_DIALOGS_DONE(dialogs);
+    LoadCraftedShow(QStringLiteral("Crafted.VelkraDB"));
     QCOMPARE(window().Config().searchStart, 1u);
     QCOMPARE(window().Config().searchEnd, 40u);
     QCOMPARE(ui().rangeLabelHigh->text(), QStringLiteral("40"));
-    PollUntilDetected({1, 2, 3, 5, 8});
 
     const DeviceDisplayInfo &entry = window().DeviceEntry(unit);
     QCOMPARE(entry.status, status);
@@ -668,16 +678,7 @@ void TestShows::entryStatesAgainstACraftedShow()
 
 void TestShows::headerOfACraftedShow()
 {
-    StartWith(nullptr);
-    const QString path = folder->filePath(QStringLiteral("Crafted.Tour.VelkraDB"));
-    QVERIFY(WriteShowFile(path, DemoPrefix, CraftedShow()));
-    ModalDialogHelper dialogs;
-    ExpectOpen(dialogs, path);
-    dialogs.Expect(Box, QStringLiteral("The device detection range has been increased"), QStringLiteral("OK"));
-    ui().loadShowButton->click();
-    MODAL_DIALOGS_DONE(dialogs);
-    PollUntilDetected({1, 2, 3, 5, 8});
-
+    LoadCraftedShow(QStringLiteral("Crafted.Tour.VelkraDB"));
     QCOMPARE(ui().devDetectedTitleLabel->text(), QStringLiteral("DEVICES"));
     QCOMPARE(ui().showFileLabel->text(), QStringLiteral("Crafted.Tour"));
     QVERIFY(ui().showFileLabel->isEnabled());
@@ -695,8 +696,9 @@ void TestShows::headerOfACraftedShow()
     // Adopting the unexpected Pelora and saving keeps the other ID's devices.
     ShowEntryAction(5, "Add");
     const QString saved = folder->filePath(QStringLiteral("Crafted.Tour.VelkraDB"));
+    ModalDialogHelper noBoxes;
     ui().saveShowButton->click();
-    MODAL_DIALOGS_DONE(dialogs);
+    MODAL_DIALOGS_DONE(noBoxes);
     ShowInfo reread;
     QVERIFY(ConfigManager().LoadShow(saved, reread));
     QCOMPARE(reread.RadioType, DemoPrefix);
@@ -707,6 +709,54 @@ void TestShows::headerOfACraftedShow()
         units << QStringLiteral("%1 %2 %3").arg(device.UnitNumber).arg(device.Name).arg(device.ProductType);
     QCOMPARE(units, (QStringList{"1 900MHz T3 Lumbra2 3", "2 Dimmer Left 4", "3 900MHz T3 Lumbra6 4",
                                  "5 900MHz T3 Pelora 12", "6 Spare 9", "8 900MHz T3 Gatra 2", "40 Far Away 10"}));
+}
+
+// A device whose type byte names no known type and whose name octets are
+// all zero, at a unit where the show expects a dimmer: it answers, so it is
+// listed and counted as a conflict, never greyed out as missing.
+void TestShows::answeringDeviceOfUnknownTypeIsNotMissing()
+{
+    SimulatedDongle dongle;
+    dongle.AddDevice(3);
+    dongle.SetRegister(3, DeviceRegister::DeviceType, 0x20);
+    dongle.SetLegacyVersion(3, 4, 100);
+    StartWith(&dongle);
+
+    const QString path = folder->filePath(QStringLiteral("Unknown.VelkraB"));
+    QVERIFY(WriteShowFile(path, QStringLiteral("VelkraB"),
+                          {{QStringLiteral("999"), {{3, QStringLiteral("Dim"), 4}, {5, QStringLiteral("Spare"), 3}}}}));
+    ModalDialogHelper dialogs;
+    ExpectOpen(dialogs, path);
+    ui().loadShowButton->click();
+    MODAL_DIALOGS_DONE(dialogs);
+    PollUntilDetected({3});
+
+    const DeviceDisplayInfo &entry = window().DeviceEntry(3);
+    QCOMPARE(entry.detected, (DeviceIdentity{3, QString(), 0}));
+    QCOMPARE(entry.status, DeviceStatus::NameAndTypeConflict);
+    QVERIFY(entry.container->isVisibleTo(&window()));
+    QVERIFY(entry.button->isEnabled());
+    // Unit 5 is the only device missing.
+    QCOMPARE(window().DeviceEntry(5).status, DeviceStatus::Missing);
+    QCOMPARE(ui().phantomCountLabel->text(), QStringLiteral("1x"));
+    QCOMPARE(ui().conflictCountLabel->text(), QStringLiteral("1x"));
+    QVERIFY(ui().summaryConflictWidget->isVisibleTo(&window()));
+}
+
+// The dongle has moved to a System ID the header does not hold: the list's
+// summary goes into no label, and each shown ID keeps its own tooltip.
+void TestShows::headerWithoutTheActiveId()
+{
+    LoadCraftedShow(QStringLiteral("Crafted.VelkraDB"));
+    QCOMPARE(ui().showId2Label->text(), QStringLiteral("999"));
+    QVERIFY(ui().showId2Label->toolTip().startsWith(QLatin1String("Currently there")));
+
+    window().UpdateDeviceListHeader({QStringLiteral("1A2B"), QStringLiteral("2C3D")}, QStringLiteral("Crafted"));
+    window().RebuildDeviceList();
+    QCOMPARE(ui().showId1Label->toolTip(),
+             QStringLiteral("The following devices are expected on ID 1A2B:\n7: Hall [Lumbra2]\n9: Porch [Pelora]\n"));
+    QCOMPARE(ui().showId2Label->text(), QStringLiteral("2C3D"));
+    QCOMPARE(ui().showId2Label->toolTip(), QStringLiteral("The following devices are expected on ID 2C3D:\n<none>"));
 }
 
 void TestShows::summaryText_data()
