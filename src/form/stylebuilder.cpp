@@ -269,6 +269,14 @@ QString StyleBuilder::GetCheckedButtonStyleSheet(const QString &checkedAlpha,
            + RgbaBackgroundStyle(disabledAlpha) + extra + QLatin1String("}");
 }
 
+QString StyleBuilder::ProgressBarStyleSheet()
+{
+    return QStringLiteral("QProgressBar{border: 1px solid rgb(176, 176, 176); background-color: rgb(232, 232, 232);} "
+                          "QProgressBar::chunk{background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                          "stop:0 rgb(196, 196, 196), stop:0.5 rgb(212, 212, 212), "
+                          "stop:0.5 rgb(206, 206, 206), stop:1 rgb(180, 180, 180));} ");
+}
+
 QString StyleBuilder::HeadingStyleSheet(bool warning) const
 {
     QString colours[2] = {QStringLiteral("black"), QStringLiteral("rgb(128,128,128)")};

@@ -68,6 +68,9 @@ public:
                                        const QString &disabledAlpha, const QString &leftBorder,
                                        const QString &extra) const;
 
+    // The progress bar of the progress box, which the message box shares.
+    static QString ProgressBarStyleSheet();
+
     // The sheet of the selected device's heading; red when warning.
     QString HeadingStyleSheet(bool warning) const;
     QString ShowIdLabelStyleSheet(ShowIdState state) const;

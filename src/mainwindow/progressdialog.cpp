@@ -49,14 +49,6 @@ ProgressDialog::ProgressDialog(QWidget *parent, const StyleBuilder &styles)
     setFixedSize(size());
 }
 
-QString ProgressDialog::ProgressBarStyleSheet()
-{
-    return QStringLiteral("QProgressBar{border: 1px solid rgb(176, 176, 176); background-color: rgb(232, 232, 232);} "
-                          "QProgressBar::chunk{background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                          "stop:0 rgb(196, 196, 196), stop:0.5 rgb(212, 212, 212), "
-                          "stop:0.5 rgb(206, 206, 206), stop:1 rgb(180, 180, 180));} ");
-}
-
 void ProgressDialog::SetMessage(const QString &text, const QString &systemId)
 {
     m_messageText->setText(text);
@@ -130,7 +122,7 @@ void ProgressDialog::ApplyStyle()
 
     // Black in the night rule becomes white in the rewrite below.
     m_stylableWidget->setStyleSheet(QStringLiteral("QLabel {") + m_styles.GetFontStyleSheet(follow)
-                                    + QStringLiteral("} ") + ProgressBarStyleSheet());
+                                    + QStringLiteral("} ") + StyleBuilder::ProgressBarStyleSheet());
 
     m_styles.ApplyThemeToWidgets(findChildren<QWidget *>(), {}, follow);
 }

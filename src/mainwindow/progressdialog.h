@@ -21,9 +21,6 @@ public:
     void SetMessage(const QString &text, const QString &systemId = QString());
     void SetProgress(int percent);
 
-    // The bar rule that the message box shares.
-    static QString ProgressBarStyleSheet();
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

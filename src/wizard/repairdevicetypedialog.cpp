@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "messageboxdialog.h"
 #include "stylebuilder.h"
 #include "ui_repairdevicetypedialog.h"
 #include "wizardhost.h"
@@ -90,7 +91,9 @@ void RepairDeviceTypeDialog::OnCandra4Clicked()
 
 void RepairDeviceTypeDialog::OnOK()
 {
-    const int answer = host->ShowMessageBox(
+    // Over this dialog, with no blur of its own (see SystemIdSelection).
+    const int answer = MessageBoxDialog::Exec(
+        this, host->Styles(),
         QStringLiteral("Note:  this is a one-time operation!\n\nOnce this device has been given a valid device type, the "
                        "option to modify its device type will no longer be available.\n\nDo you want to set the device "
                        "type?"),

@@ -4,6 +4,7 @@
 
 #include "channelselection.h"
 #include "dongletype.h"
+#include "messageboxdialog.h"
 #include "stylebuilder.h"
 #include "ui_systemidselection.h"
 #include "wizardhost.h"
@@ -170,9 +171,11 @@ void SystemIdSelection::SetMask(const ChannelMask &mask)
     ui->defaultMaskLabel->setText(radio.GetDefaultMaskLabel(plain));
 }
 
+// Over this dialog, not through the main window: the main window's blur is
+// this dialog's own and stays while the dialog is open.
 int SystemIdSelection::ShowMessage(const QString &text, int icon, int buttons)
 {
-    return host->ShowMessageBox(text, icon, buttons);
+    return MessageBoxDialog::Exec(this, host->Styles(), text, icon, buttons);
 }
 
 void SystemIdSelection::OnAutoChannelClicked(bool)

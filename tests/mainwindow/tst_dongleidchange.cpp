@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "configmanager.h"
+#include "dialogblurwatch.h"
 #include "dongletype.h"
 #include "fakeportenumerator.h"
 #include "guitestmain.h"
@@ -330,20 +331,36 @@ void TestDongleIdChange::maskQuestions()
     if (QTest::currentTestFailed())
         return;
 
+    DialogBlurWatch blur(window.get());
     ModalDialogHelper dialogs;
     dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
         Watch(dialog);
+        blur.Take();
         for (const QString &choice : qAsConst(choices))
             ChooseId(dialog, choice);
         // The question comes from inside the click: answer it first.
         QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("okButton")), &QPushButton::click);
     });
     if (!question.isEmpty())
-        dialogs.Expect(QStringLiteral("Brennick"), question, answer);
+        dialogs.Expect(QStringLiteral("Brennick"), question, [&](QWidget *box) {
+            blur.Question(box);
+            ModalDialogHelper::PressButton(box, answer);
+        });
     if (answer == QLatin1String("No"))
-        dialogs.Expect(Title, QString(), [](QWidget *dialog) { dialog->close(); });
+        dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
+            blur.DialogAgain();
+            dialog->close();
+        });
     QCOMPARE(RunDialog(dialogs), result);
     MODAL_DIALOGS_DONE(dialogs);
+    // The dialog runs over the blurred window; its question comes up over
+    // the dialog and leaves that blur as it is.
+    QStringList expectedScenes{QStringLiteral("dialog, window blurred")};
+    if (!question.isEmpty())
+        expectedScenes << QStringLiteral("over ") + Title + QStringLiteral(", window as it was");
+    if (answer == QLatin1String("No"))
+        expectedScenes << QStringLiteral("dialog again, window as it was");
+    QCOMPARE(blur.scenes, expectedScenes);
 
     QCOMPARE(Record().id, id);
     QCOMPARE(Record().mask900Mhz.ToString(true),

@@ -15,6 +15,7 @@
 
 #include "devicechanges.h"
 #include "deviceregisters.h"
+#include "dialogblurwatch.h"
 #include "guitestmain.h"
 #include "logfile.h"
 #include "modaldialoghelper.h"
@@ -350,13 +351,18 @@ void TestPrivateIdRepair::deviceType()
     QVERIFY(ui().setDeviceTypeButton->isVisibleTo(&window()));
 
     bool okDisabledAtFirst = false;
+    DialogBlurWatch blur(&window());
     ModalDialogHelper dialogs;
     if (choices.isEmpty()) {
         dialogs.Expect(QStringLiteral("Set Device Type"), QString(), QStringLiteral("Cancel"));
     }
     for (int i = 0; i < choices.size(); ++i) {
         const QString choice = choices.at(i);
-        dialogs.Expect(QStringLiteral("Set Device Type"), QString(), [&okDisabledAtFirst, choice, i](QWidget *dialog) {
+        dialogs.Expect(QStringLiteral("Set Device Type"), QString(), [&, choice, i](QWidget *dialog) {
+            if (i == 0)
+                blur.Take();
+            else
+                blur.DialogAgain();
             auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
             if (i == 0)
                 okDisabledAtFirst = !ok->isEnabled();
@@ -364,7 +370,11 @@ void TestPrivateIdRepair::deviceType()
             // The question runs its own loop: answer it from outside this step.
             QTimer::singleShot(0, dialog, [ok]() { ok->click(); });
         });
-        dialogs.Expect(Box, QStringLiteral("Note:  this is a one-time operation!"), answers.at(i));
+        const QString answer = answers.at(i);
+        dialogs.Expect(Box, QStringLiteral("Note:  this is a one-time operation!"), [&, answer](QWidget *box) {
+            blur.Question(box);
+            ModalDialogHelper::PressButton(box, answer);
+        });
     }
     dongle.ClearTraffic();
     ui().setDeviceTypeButton->click();
@@ -372,6 +382,16 @@ void TestPrivateIdRepair::deviceType()
 
     QCOMPARE(Changes(dongle), changes);
     QVERIFY(okDisabledAtFirst || choices.isEmpty());
+    // The dialog runs with a plain exec(), each question over it: nothing is
+    // blurred.
+    QStringList expectedScenes;
+    for (int i = 0; i < answers.size(); ++i) {
+        expectedScenes << (i == 0 ? QStringLiteral("dialog, window clear")
+                                  : QStringLiteral("dialog again, window as it was"))
+                       << QStringLiteral("over Set Device Type, window as it was");
+    }
+    QCOMPARE(blur.scenes, expectedScenes);
+    QVERIFY(!window().graphicsEffect());
     QCOMPARE(window().SelectedUnit(), int(Unit));
     QCOMPARE(ui().devSummaryLabel->text(), summary);
     QCOMPARE(ui().setDeviceTypeButton->isVisibleTo(&window()), changes.isEmpty());

@@ -17,6 +17,10 @@ public:
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
     void SetMessage(const QString &text, int icon, int buttons, bool showInhibit);
 
+    // A box over `parent` (a dialog asking its own question), run with a
+    // plain exec(): nothing is blurred. Returns the standard button pressed.
+    static int Exec(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon, int buttons);
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

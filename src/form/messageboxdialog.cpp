@@ -1,6 +1,5 @@
 #include "messageboxdialog.h"
 
-#include "progressdialog.h"
 #include "stylebuilder.h"
 
 #include <QCheckBox>
@@ -38,6 +37,13 @@ void MessageBoxDialog::SetMessage(const QString &text, int icon, int buttons, bo
     m_inhibitCheckBox->setVisible(showInhibit);
 }
 
+int MessageBoxDialog::Exec(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon, int buttons)
+{
+    MessageBoxDialog box(parent, styles);
+    box.SetMessage(text, icon, buttons, false);
+    return box.exec();
+}
+
 void MessageBoxDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -62,7 +68,7 @@ void MessageBoxDialog::ApplyStyle()
     const int follow = StyleBuilder::FollowTheme;
     // Black in the night rule becomes white in the rewrite.
     QString content = QStringLiteral("QLabel {") + m_styles.GetFontStyleSheet(follow) + QStringLiteral("} ")
-                      + ProgressDialog::ProgressBarStyleSheet()
+                      + StyleBuilder::ProgressBarStyleSheet()
                       + m_styles.GetPushButtonStyleSheet(false, QStringLiteral(" min-height: 23px; min-width: 70px; "),
                                                          follow);
     m_styles.ApplyThemeMode(content, follow);
