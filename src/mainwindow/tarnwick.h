@@ -128,6 +128,9 @@ public:
     QTimer *ProvisioningTimer() const override { return provisioningTimer; }
     int SelectedFirmwareMajor() const override { return selectedFirmwareMajor; }
     bool UnitZeroSelected() const override;
+    bool IsChosenDevice(quint8 unit) const override;
+    bool ProvisioningWriteAllowed() const override;
+    bool MayResumeTimer(const QTimer *timer) const override;
     int SelectedFirmwareMinor() const override { return selectedVersion.minor; }
     int SelectedFirmwareLevel() const override { return selectedVersion.level; }
     int SelectedIdIndex() const override { return selectedIdIndex; }
@@ -209,6 +212,7 @@ public:
     // Device pages (tarnwick_pixelpage.cpp, tarnwick_clipboard.cpp).
     QVector<PixPlan> &PixelPlans() override;
     QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) override;
+    bool StillChosen(quint8 unit) override { return StillSelected(unit); }
 
     // The dimmer page's colours and channel order (tarnwick_dimmerpage.cpp).
     bool SortByAddresses() const override { return configData.sortByAddresses; }
@@ -388,6 +392,11 @@ private:
     // Gives the device at unit 0 the next free unit number; true when the
     // device was found at its new number.
     bool AssignProvisioningUnit(const DataBlock &name, quint8 type);
+    bool SeveralNewDevicesAnswer();
+    void StopAtSharedUnit(quint8 unit, const QString &status);
+    // The page that detects new devices; that or the naming page.
+    bool DetectionPageShown() const;
+    bool ProvisioningPagesShown() const;
     void ShowProvisioningDone();
     void StartDetectionAfterProvisioning();
     void EndProvisioningSweepWait();
@@ -432,6 +441,7 @@ private:
     bool ConfirmUnfollowableMove(const QString &id);
     // True when unit is still the selected, listed device; else a box.
     bool StillSelected(int unit, const QString &droppedText = QString());
+    bool UnitNumberTaken(quint8 unit);
     void ScheduleRepairStep(RepairStep step, int delayMs);
     bool TakeRepairStep(RepairStep step);
     void EndRepair();
@@ -511,13 +521,15 @@ private:
     bool listHasDevices = false;
     bool provisionAfterSetup = false;
     // Provisioning: the number the next new device gets (256 when none is
-    // left), the name detected at the shown device, whether a tick is
-    // running, whether the unit-0 write of provisioning is under way, and
-    // the wait shown over the sweep that follows the pages.
+    // left), the name detected at the shown device, the number of the device
+    // the pages show (-1: none), whether two devices may share that number
+    // now, whether a tick is running, and the wait shown over the sweep that
+    // follows the pages.
     int provisioningNextUnit = 1;
     QString provisioningDetectedName;
+    int provisionedUnit = -1;
+    bool provisioningSharedUnit = false;
     bool provisioningTickRunning = false;
-    bool provisioningUnitZeroWrite = false;
     QGraphicsBlurEffect *provisioningBlur = nullptr;
     QMetaObject::Connection provisioningSweepEnd;
     int selectedUnit = 0;
