@@ -66,6 +66,8 @@ private slots:
     void numbersInUseAreSkipped();
     void readBackByAnotherDeviceIsAFailure();
     void oneLostProbeReplyKeepsTheNumberUsed();
+    void twoNewDevicesAtOnce_data();
+    void twoNewDevicesAtOnce();
     void leavingThePagesStopsTheNumbering_data();
     void leavingThePagesStopsTheNumbering();
     void failedWriteShowsOneBoxAtATime();
@@ -237,6 +239,64 @@ void TestProvisioning::oneLostProbeReplyKeepsTheNumberUsed()
     QVERIFY(dongle.HasDevice(3));
     QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
     QCOMPARE(dongle.Register(2, DeviceRegister::UnitNumber), quint8(2));
+}
+
+void TestProvisioning::twoNewDevicesAtOnce_data()
+{
+    QTest::addColumn<bool>("hiddenAtUnitZero");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("writes");
+    // Both answer every read at unit 0: nothing is written until one is
+    // powered down.
+    QTest::newRow("both answer at unit 0")
+        << false << QStringLiteral("More than one new device answers.\nPower down all but one of them.")
+        << QStringList();
+    // The first one's replies at unit 0 are garbled, so one answer is heard
+    // there; the read-back at the new number hears both. Factory-fresh
+    // twins cannot be told apart, so nothing is said of which they are.
+    QTest::newRow("both answer only at the new number")
+        << true
+        << QStringLiteral("More than one device now answers at Unit Number 4:\nthey may share it. Power all but one "
+                          "down and renumber the others.")
+        << QStringList{"0:27=04"};
+}
+
+void TestProvisioning::twoNewDevicesAtOnce()
+{
+    QFETCH(bool, hiddenAtUnitZero);
+    QFETCH(QString, status);
+    QFETCH(QStringList, writes);
+
+    SimulatedDongle dongle;
+    SimulatedDongle::DeviceHandle first = dongle.AddDevice(0);
+    dongle.AddDevice(0);
+    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+    OpenPages(&dongle);
+    StartSearch(4);
+    if (hiddenAtUnitZero)
+        dongle.InjectFault(SimulatedDongle::Request::OctetRead, 0, SimulatedDongle::Fault::WrongChecksum, 0, -1);
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.ClearTraffic();
+
+    window->OnProvisioningTimer();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(), status);
+    QCOMPARE(OctetWrites(dongle), writes);
+    QVERIFY(ui.deviceProvisioningStatusLabel->text() != QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    if (hiddenAtUnitZero) {
+        QVERIFY(!ProvisioningTimer()->isActive());
+        QVERIFY(ui.wizardNextButton->isEnabled());
+        QVERIFY(ui.wizardBackButton->isEnabled());
+        return;
+    }
+    // The timer goes on; once one device is powered down the other is
+    // numbered.
+    QVERIFY(ProvisioningTimer()->isActive());
+    first.Remove();
+    window->OnProvisioningTimer();
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("4"));
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
 }
 
 void TestProvisioning::leavingThePagesStopsTheNumbering_data()

@@ -4,6 +4,7 @@
 // status of each entry against a crafted show, the header and its summary
 // texts, and the show update offered with a unit-number change.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +23,7 @@
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
+#include "octetwrites.h"
 #include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
@@ -120,6 +123,8 @@ private slots:
     void summaryText();
     void unitChangeUpdatesTheShow_data();
     void unitChangeUpdatesTheShow();
+    void unitZeroPaneLeavesWithItsRow_data();
+    void unitZeroPaneLeavesWithItsRow();
 
 private:
     void StartWith(SimulatedDongle *dongle);
@@ -810,6 +815,61 @@ void TestShows::unitChangeUpdatesTheShow()
     QCOMPARE(ShowIdentities(), after);
     QCOMPARE(ui().saveShowButton->isEnabled(), changed);
     QVERIFY(ui().newShowButton->isEnabled());
+}
+
+void TestShows::unitZeroPaneLeavesWithItsRow_data()
+{
+    QTest::addColumn<bool>("slider");
+    QTest::newRow("timeout slider") << true;
+    QTest::newRow("timeout check box") << false;
+}
+
+// In show mode the device without a number is selected on its own while no
+// numbered device answers. When one appears its row is hidden: the pane
+// leaves with it, and none of its controls writes to unit 0.
+void TestShows::unitZeroPaneLeavesWithItsRow()
+{
+    QFETCH(bool, slider);
+
+    SimulatedDongle dongle;
+    dongle.AddDevice(0);
+    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+    dongle.SetLegacyVersion(0, 4, 100);
+    dongle.SetRegister(0, 0x60, 0x05);
+    SimulatedDongle::DeviceHandle spot = dongle.AddDevice(3);
+    spot.SetRegister(DeviceRegister::DeviceType, 4);
+    spot.SetRegisters(DeviceRegister::DeviceName, RunningNetwork::NameBytes("Spot"));
+    StartWith(&dongle);
+    PollUntilDetected({3});
+    SaveNewShow(folder->filePath(QStringLiteral("Spot.show")));
+    // The show's device leaves: the device without a number is listed on its
+    // own, selected.
+    spot.Remove();
+    for (int tick = 0; tick < 400 && window().DeviceEntry(3).inUse; ++tick)
+        window().OnAutoSendTimer();
+    for (int tick = 0; tick < 400 && !window().DeviceEntry(0).button->isChecked(); ++tick)
+        window().OnAutoSendTimer();
+    QVERIFY(window().DeviceEntry(0).button->isChecked());
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+
+    spot = dongle.AddDevice(3);
+    spot.SetRegister(DeviceRegister::DeviceType, 4);
+    spot.SetRegisters(DeviceRegister::DeviceName, RunningNetwork::NameBytes("Spot"));
+    for (int tick = 0; tick < 400 && !window().DeviceEntry(3).inUse; ++tick)
+        window().OnAutoSendTimer();
+    QVERIFY(window().DeviceEntry(3).inUse);
+    QVERIFY(!window().DeviceEntry(0).button->isChecked());
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 0);
+
+    dongle.ClearTraffic();
+    if (slider) {
+        ui().timeoutSlider->setValue(ui().timeoutSlider->value() + 3);
+        emit ui().timeoutSlider->sliderReleased();
+    } else {
+        ui().dmxTimeoutCheckBox->click();
+    }
+    QCOMPARE(OctetWrites(dongle), QStringList());
+    QCOMPARE(dongle.Register(0, 0x60), quint8(0x05));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestShows)
