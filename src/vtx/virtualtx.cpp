@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <utility>
@@ -101,6 +103,7 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
         button->setAutoDefault(false);
 
     BuildStrips();
+    ChainFocus();
     faderWaveSizes = {1, 2, 3, 4, 5, 6, 8, 12, 18, 24};
     BuildRangeBars();
     rangeWaveSizes = {1, 3, 4, 6, 8, 16, 20, 45, 90, 180};
@@ -169,6 +172,30 @@ void VirtualTx::BuildStrips()
     override1.slider = ui.override1Slider;
     override1.levelBox = ui.override1ValueSpinBox;
     allStrips.append(override1);
+}
+
+void VirtualTx::ChainFocus()
+{
+    // The form chains defaultChannelsButton, the control strip, the tab
+    // widget, the row chase buttons, the faders and the range sliders in
+    // this order; but Qt moves a widget's descendants along when it chains
+    // it, so the tab widget took the fader board behind saveButton, and Tab
+    // ran from defaultChannelsButton through the faders first. The control
+    // strip and the tab widget stay as the form left them; the rest follows
+    // the tab bar again, one widget at a time, so that none brings others
+    // along; and defaultChannelsButton goes in front of allOnButton.
+    QVector<QWidget *> chain{ui.vtxControlTabWidget->tabBar(), ui.topChaseAllButton, ui.topChaseNoneButton,
+                             ui.bottomChaseAllButton, ui.bottomChaseNoneButton};
+    for (const FaderStrip &strip : qAsConst(faderStrips))
+        chain << strip.channelBox << strip.slider << strip.levelBox << strip.chaseBox;
+    chain << ui.lowChannelSlider << ui.highChannelSlider;
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    QWidget *before = ui.allOnButton->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus || before->focusProxy())
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, ui.defaultChannelsButton);
 }
 
 void VirtualTx::BuildRangeBars()

@@ -190,6 +190,8 @@ protected:
 private:
     // Construction steps (virtualtx.cpp).
     void BuildStrips();
+    // The keyboard focus order of the form's chain, as Tab is to follow it.
+    void ChainFocus();
     void BuildRangeBars();
     void ConnectSignals();
 
