@@ -66,7 +66,7 @@ public:
     QWidget *FaderBoardTab() const { return ui.faderBoardTab; }
 
     // The fader shortcuts: double-click and the keys F and O on a slider,
-    // Return and Enter in a level box.
+    // Return and Enter in a level box. Escape goes on to the window.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:

@@ -99,8 +99,9 @@ bool VirtualTx::eventFilter(QObject *watched, QEvent *event)
         for (const FaderStrip &strip : qAsConst(allStrips)) {
             if (strip.slider == watched) {
                 // Tab and Backtab move the focus on, or it would be trapped
-                // in the fader; no other key moves a fader but F and O.
-                if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                // in the fader, and Escape closes the window as from any
+                // other control; no other key moves a fader but F and O.
+                if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
                     return false;
                 if (key == Qt::Key_F)
                     strip.slider->setValue(255);
