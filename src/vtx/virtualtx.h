@@ -247,8 +247,9 @@ private:
     void SetChaseOwner(int target, quint8 member) override;
     void SetChaseLevel(int target, int level) override;
 
-    // Override panel (virtualtx_overrides.cpp): the button's text and icon,
-    // and the panel's size animation.
+    // Override panel (virtualtx_overrides.cpp): the button's text and icon
+    // with the panel's controls usable only while enabled, and the panel's
+    // size animation.
     void SetOverrideButtonState(bool enabled);
     void AnimateOverridePanel(bool open);
 

@@ -139,6 +139,10 @@ void TestVtxLevels::formatsAndFocusLeaveLevelsAlone()
     WarningGuard warnings;
     VtxWindowRig rig;
     QVERIFY(rig.Open());
+    // The override boxes are reached while their panel is open.
+    VirtualTxConfig config;
+    config.UsingOverrides = true;
+    rig.window->SetSettings(config);
     rig.Show();
     QVERIFY(Activate(rig));
     SetLevels(rig, MixedLevels);
