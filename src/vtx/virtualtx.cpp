@@ -237,12 +237,12 @@ void VirtualTx::ConnectSignals()
         }
     }
     connect(ui.overrideButton, &QPushButton::clicked, this, &VirtualTx::OnOverrideClicked);
-    connect(ui.override0ChannelSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &VirtualTx::OnOverride0ChanChanged);
+    // An override moves when its address edit finishes, as a fader does: an
+    // arrow step or a keystroke only passes addresses by.
+    connect(ui.override0ChannelSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride0ChanChanged);
     connect(ui.override0Slider, &QSlider::valueChanged, this, &VirtualTx::OnOverride0Slider);
     connect(ui.override0ValueSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride0Spinner);
-    connect(ui.override1ChannelSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &VirtualTx::OnOverride1ChanChanged);
+    connect(ui.override1ChannelSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride1ChanChanged);
     connect(ui.override1Slider, &QSlider::valueChanged, this, &VirtualTx::OnOverride1Slider);
     connect(ui.override1ValueSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride1Spinner);
     connect(ui.lowChannelSlider, &QSlider::valueChanged, this, &VirtualTx::OnLowChanSlider);
@@ -266,6 +266,14 @@ void VirtualTx::ConnectSignals()
     connect(ui.percentRadioButton, &QRadioButton::clicked, this, &VirtualTx::OnPercentClicked);
     connect(ui.loadButton, &QPushButton::clicked, this, &VirtualTx::OnLoadButtonClicked);
     connect(ui.saveButton, &QPushButton::clicked, this, &VirtualTx::OnSaveButtonClicked);
+
+    // A value the user types into a level box (one the box accepts) is taken
+    // when the edit finishes, even one equal to the level shown.
+    for (int i = 0; i < allStrips.size(); ++i) {
+        ExtremeSpinBox *box = allStrips[i].levelBox;
+        auto *editor = box->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit"));
+        connect(editor, &QLineEdit::textEdited, this, [this, i, box] { levelTyped[i] = box->hasAcceptableInput(); });
+    }
 }
 
 // ---------------------------------------------------------------- show and close

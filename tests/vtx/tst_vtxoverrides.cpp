@@ -116,8 +116,8 @@ void TestVtxOverrides::stream()
     rig.ShowTab(1);
     for (int bar = 0; bar < 512; ++bar)
         Bar(rig, bar)->setValue(5);
-    AddressBox(rig, 24)->setValue(address0);
-    AddressBox(rig, 25)->setValue(address1);
+    rig.SetAddress(24, address0);
+    rig.SetAddress(25, address1);
     Slider(rig, 24)->setValue(200);
     TypeLevel(rig, 25, percent ? QStringLiteral("100%") : QStringLiteral("255"));
     if (enabled)
@@ -148,8 +148,8 @@ void TestVtxOverrides::sharedAddress()
     Button(rig, QStringLiteral("overrideButton"))->click();
     Slider(rig, 24)->setValue(10);
     Slider(rig, 25)->setValue(20);
-    AddressBox(rig, 24)->setValue(100);
-    AddressBox(rig, 25)->setValue(100);
+    rig.SetAddress(24, 100);
+    rig.SetAddress(25, 100);
     QCOMPARE(AddressBox(rig, 25)->styleSheet(), DuplicateSheet);
     QCOMPARE(AddressBox(rig, 25)->toolTip(), DuplicateTip);
     Slider(rig, 25)->setValue(30);
@@ -157,15 +157,15 @@ void TestVtxOverrides::sharedAddress()
     rig.Tick(8);
     QCOMPARE(Universe(rig, 8)[99], 10);
 
-    AddressBox(rig, 25)->setValue(101);
+    rig.SetAddress(25, 101);
     QCOMPARE(AddressBox(rig, 25)->styleSheet(), QString());
     QCOMPARE(AddressBox(rig, 25)->toolTip(), QString());
     QCOMPARE(Bar(rig, 100)->value(), 30);
 
     // Disabling leaves the mark as it is; only an enabled refresh sets it.
-    AddressBox(rig, 25)->setValue(100);
+    rig.SetAddress(25, 100);
     Button(rig, QStringLiteral("overrideButton"))->click();
-    AddressBox(rig, 25)->setValue(102);
+    rig.SetAddress(25, 102);
     QCOMPARE(AddressBox(rig, 25)->styleSheet(), DuplicateSheet);
 }
 
