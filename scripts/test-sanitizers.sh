@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds in build-sanitizers/ with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test; a sanitizer's first report ends that test with a
-# failure. Takes far longer than test.sh: run it before a release and after a
-# change to the link, the stores or object lifetimes.
+# failure (LeakSanitizer passes over what Qt itself keeps: lsan-qt.supp).
+# Takes far longer than test.sh: run it before a release and after a change
+# to the link, the stores or object lifetimes.
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL override the default
 # of one build job and one test per core.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -20,5 +21,6 @@ cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-qt.supp:print_suppressions=0"
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
