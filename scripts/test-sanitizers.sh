@@ -16,7 +16,7 @@ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
     -DCMAKE_CXX_FLAGS="$SANITIZE" \
     -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE" \
-    -DBRENNICK_BUILD_BENCH=OFF
+    -DBRENNICK_BUILD_BENCH=OFF -DBRENNICK_TEST_TIMEOUT=900
 cmake --build "$BUILD" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1"
