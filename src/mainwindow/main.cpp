@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     AppData::SetApplicationIdentity();
+    // Names the menu entry (brennick.desktop) as the window's app id, so
+    // desktops put the running window under the menu entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brennick"));
     RegisterFontSubstitutions();
     ApplyDialogFont();
 
