@@ -138,8 +138,9 @@ void Tarnwick::EndProvisioningSweepWait()
 void Tarnwick::OnProvisioningTimer()
 {
     // The link and the boxes process events, so the timer can fire inside a
-    // tick; a nested tick would read and write the same device again.
-    if (provisioningTickRunning)
+    // tick; a nested tick would read and write the same device again. Once
+    // shutdown began the dongle is left to its reset script.
+    if (provisioningTickRunning || shuttingDown)
         return;
     provisioningTickRunning = true;
     ProvisioningTick();
