@@ -165,12 +165,11 @@ int RunProgram(int argc, char *argv[])
     // or a script waits in a loop of its own.
     QTimer::singleShot(0, [&] {
         if (scenario == QLatin1String("script")) {
-            // The signal comes once the setup script is in command mode
-            // (the second "+++": the first identified the dongle).
+            // The signal comes while the setup script waits out the guard
+            // time before its "+++" (the progress box is up for it).
             dongle = std::make_unique<SimulatedDongle>();
-            SimulatedDongle *simulated = dongle.get();
-            RaiseWhen(signalNumber, [simulated] { return simulated->AtCommands().count(QStringLiteral("+++")) == 2; });
-            if (!network.Open(simulated))
+            RaiseWhen(signalNumber, [&network] { return network.window && network.window->Progress().isVisible(); });
+            if (!network.Open(dongle.get()))
                 QCoreApplication::exit(2);
             return;
         }
