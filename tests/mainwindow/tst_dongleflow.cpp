@@ -54,6 +54,34 @@ DongleRecord ValidRecord(int type)
     return record;
 }
 
+// ID1's standard mask of a DEMO type with one channel moved: a mask the
+// wizard's pages would not choose.
+ChannelMask OwnMask(int type)
+{
+    const RadioSettings defaults;
+    ChannelMask own = defaults.types[type].idMasks.value(1, defaults.types[type].publicMask);
+    if (!own.octets.isEmpty())
+        own.octets[0] = quint8(own.octets[0] ^ 0x03);
+    return own;
+}
+
+// The DEMO dongles of `types` saved on ID1 of the IDs 2DE0-2DE2, each with
+// its own mask; `current` is the current dongle.
+ConfigData SeedOnId1(const QList<int> &types, int current)
+{
+    ConfigData seed;
+    seed.privateIds.ids = QStringList{"2DE0", "2DE1", "2DE2"};
+    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
+    seed.radio.currentDongleType = current;
+    for (int type : types) {
+        DongleRecord record = ValidRecord(type);
+        record.id = QStringLiteral("2DE1");
+        record.mask900Mhz = OwnMask(type);
+        seed.radio.records[type] = record;
+    }
+    return seed;
+}
+
 } // namespace
 
 class TestDongleFlow : public QObject
@@ -84,6 +112,12 @@ private:
     void Next() { window->Form().wizardNextButton->click(); }
     // From the instructions page through the port list to the hand-over.
     void WalkWizard(int portRow);
+    // A new window on the saved dongle, past its summary ("Run Setup
+    // Wizard") and the instructions to the port page.
+    void WizardOverSavedDongle();
+    // From the port page to the radio page of the DEMO dongle in `row`, on
+    // `id` ("" keeps the preselected ID).
+    void ToRadioPage(int row, const QString &id);
     int Page() const { return window->Form().SetupWizard->currentIndex(); }
 
     std::unique_ptr<WarningGuard> warnings;
@@ -127,6 +161,28 @@ void TestDongleFlow::WalkWizard(int portRow)
     Next();
     QCOMPARE(Page(), 4);
     Next();
+}
+
+void TestDongleFlow::WizardOverSavedDongle()
+{
+    NewWindow();
+    window->Go();
+    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 1);
+    window->Form().runWizardButton->click();
+    Next();
+}
+
+void TestDongleFlow::ToRadioPage(int row, const QString &id)
+{
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(Page(), 1);
+    ui.portListView->setCurrentIndex(ui.portListView->model()->index(row, 0));
+    Next();
+    QCOMPARE(Page(), 3);
+    if (!id.isEmpty())
+        ui.sysIdComboBox->setCurrentIndex(ui.sysIdComboBox->findText(id, Qt::MatchStartsWith));
+    Next();
+    QCOMPARE(Page(), 4);
 }
 
 void TestDongleFlow::demoDongleThroughTheWizardToPolling_data()
@@ -359,36 +415,13 @@ void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
     QFETCH(int, leaveOnPage);
 
     // A DEMO 900 MHz dongle saved on ID1 with a mask of its own.
-    const RadioSettings defaults;
-    ConfigData seed;
-    seed.privateIds.ids = QStringList{"2DE0", "2DE1", "2DE2"};
-    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
-    seed.radio.currentDongleType = DongleDemo900;
-    DongleRecord record = ValidRecord(DongleDemo900);
-    record.id = QStringLiteral("2DE1");
-    ChannelMask own = defaults.types[DongleDemo900].idMasks.at(1);
-    own.octets[0] = quint8(own.octets[0] ^ 0x03);   // one channel moved
-    record.mask900Mhz = own;
-    seed.radio.records[DongleDemo900] = record;
-    QVERIFY(ConfigManager().SaveConfig(seed));
+    QVERIFY(ConfigManager().SaveConfig(SeedOnId1({DongleDemo900}, DongleDemo900)));
     ConfigData before;
     QVERIFY(ConfigManager().LoadConfig(before));
 
-    NewWindow();
-    window->Go();
+    WizardOverSavedDongle();
     const Ui_TarnwickClass &ui = window->Form();
-    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
-    ui.runWizardButton->click();
-    Next();
-    ui.portListView->setCurrentIndex(ui.portListView->model()->index(row, 0));
-    Next();
-    QCOMPARE(Page(), 3);
-    if (!id.isEmpty()) {
-        QComboBox *combo = ui.sysIdComboBox;
-        combo->setCurrentIndex(combo->findText(id, Qt::MatchStartsWith));
-    }
-    Next();
-    QCOMPARE(Page(), 4);
+    ToRadioPage(row, id);
     while (Page() > leaveOnPage)
         ui.wizardBackButton->click();
     QCOMPARE(Page(), leaveOnPage);
@@ -399,7 +432,7 @@ void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
     ConfigData saved;
     QVERIFY(ConfigManager().LoadConfig(saved));
     QCOMPARE(saved.radio.currentDongleType, int(DongleDemo900));
-    QCOMPARE(before.radio.records.at(DongleDemo900).mask900Mhz.ToString(true), own.ToString(true));
+    QCOMPARE(before.radio.records.at(DongleDemo900).mask900Mhz.ToString(true), OwnMask(DongleDemo900).ToString(true));
     for (int type = 0; type < DongleTypeCount; ++type) {
         const DongleRecord &was = before.radio.records.at(type);
         const DongleRecord &is = saved.radio.records.at(type);
@@ -458,50 +491,20 @@ void TestDongleFlow::onlyTheConfirmedDongleIsSaved()
     QFETCH(int, confirmedRow);
     const int confirmed = DongleDemo24 + confirmedRow;
 
-    // All three DEMO dongles saved on ID1, each with a mask or channel of
-    // its own; the confirmed one is the current dongle.
-    const RadioSettings defaults;
-    ConfigData seed;
-    seed.privateIds.ids = QStringList{"2DE0", "2DE1", "2DE2"};
-    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
-    seed.radio.currentDongleType = confirmed;
-    for (int type : {DongleDemo24, DongleDemo900, DongleDemoKova}) {
-        DongleRecord record = ValidRecord(type);
-        record.id = QStringLiteral("2DE1");
-        record.startChannel24GHz = QStringLiteral("17");
-        ChannelMask own = defaults.types[type].idMasks.value(1, defaults.types[type].publicMask);
-        if (!own.octets.isEmpty())
-            own.octets[0] = quint8(own.octets[0] ^ 0x03);
-        record.mask900Mhz = own;
-        seed.radio.records[type] = record;
-    }
-    QVERIFY(ConfigManager().SaveConfig(seed));
+    // All three DEMO dongles saved on ID1, each with a mask of its own; the
+    // confirmed one is the current dongle.
+    QVERIFY(ConfigManager().SaveConfig(SeedOnId1({DongleDemo24, DongleDemo900, DongleDemoKova}, confirmed)));
     const QMap<int, QByteArray> before = PastDongleElements(SettingsFileBytes());
     QCOMPARE(before.size(), 7);
 
-    NewWindow();
-    window->Go();
+    WizardOverSavedDongle();
     const Ui_TarnwickClass &ui = window->Form();
-    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
-    ui.runWizardButton->click();
-    Next();
-    ui.portListView->setCurrentIndex(ui.portListView->model()->index(walkedRow, 0));
-    Next();
-    QCOMPARE(Page(), 3);
-    if (!walkedId.isEmpty())
-        ui.sysIdComboBox->setCurrentIndex(ui.sysIdComboBox->findText(walkedId, Qt::MatchStartsWith));
-    Next();
-    QCOMPARE(Page(), 4);
+    ToRadioPage(walkedRow, walkedId);
     while (Page() > 1)
         ui.wizardBackButton->click();
 
     // The other dongle, confirmed on ID0.
-    ui.portListView->setCurrentIndex(ui.portListView->model()->index(confirmedRow, 0));
-    Next();
-    QCOMPARE(Page(), 3);
-    ui.sysIdComboBox->setCurrentIndex(ui.sysIdComboBox->findText(QStringLiteral("2DE0"), Qt::MatchStartsWith));
-    Next();
-    QCOMPARE(Page(), 4);
+    ToRadioPage(confirmedRow, QStringLiteral("2DE0"));
     Next();
     Timer(*window, "networkReadyTimer")->stop();
     window->NetworkReady();   // saves the settings
@@ -560,10 +563,7 @@ void TestDongleFlow::tabStaysInTheSmallWindow()
         start = ui.virtualTxButton;
     } else if (page == QLatin1String("radio")) {
         Next();
-        ui.portListView->setCurrentIndex(ui.portListView->model()->index(1, 0));
-        Next();
-        Next();
-        QCOMPARE(Page(), 4);
+        ToRadioPage(1, QString());
     } else if (page == QLatin1String("provisioning")) {
         WalkWizard(1);
         Timer(*window, "networkReadyTimer")->stop();
