@@ -123,7 +123,8 @@ bool ParameterWriter::Write(const PendingWrite &write)
     const QVector<PendingWrite> failed = SendQueued();
     writing = false;
 
-    Resume(timer, active.interval);
+    if (!keepTimersStopped)
+        Resume(timer, active.interval);
     if (write.interactive) {
         QApplication::restoreOverrideCursor();
         if (!ok)
@@ -274,7 +275,8 @@ bool ParameterWriter::ReadBackBlock(quint8 unit, quint8 address, int size, QByte
     TakeActiveTimer(&active);
     const QPointer<QTimer> timer = active.timer;
     const bool ok = comm.ReadDataBlock(unit, block, true);
-    Resume(timer, active.interval);
+    if (!keepTimersStopped)
+        Resume(timer, active.interval);
     if (ok)
         *bytes = block.data;
     return ok;

@@ -57,6 +57,9 @@ public:
     // tells which it was and its interval; {null, 0} and false when neither
     // ran.
     bool TakeActiveTimer(ActiveTimerRef *out);
+    // From now on a paused timer is not started again: once shutdown has
+    // begun the dongle may be in command mode for its reset.
+    void KeepTimersStopped() { keepTimersStopped = true; }
 
     // Writes the octet and verifies it by reading it back from readbackUnit
     // (the new number when register 0x27 renumbers the unit).
@@ -133,6 +136,7 @@ private:
     ParameterWriterHost &host;
     CommunicationsManager &comm;
     bool writing = false;
+    bool keepTimersStopped = false;
     QVector<PendingWrite> queue;
     int refusedWhileWriting = 0; // interactive refusals whose box waits for the write
 };

@@ -72,9 +72,9 @@ class QTimer;
 // and blur (tarnwick_dialogs.cpp), styles and themes (tarnwick_theme.cpp),
 // the dongle hand-over and its scripts (tarnwick_dongle.cpp), the poll
 // timer and the window growth (tarnwick_polling.cpp), shows
-// (tarnwick_shows.cpp), the dimmer page and its colours
-// (tarnwick_dimmerpage.cpp), and the steps whose
-// work is not built yet (tarnwick_placeholders.cpp).
+// (tarnwick_shows.cpp), the quit on a signal (tarnwick_quit.cpp), the
+// dimmer page and its colours (tarnwick_dimmerpage.cpp), and the steps
+// whose work is not built yet (tarnwick_placeholders.cpp).
 class Tarnwick : public QMainWindow,
                  public VirtualTxHost,
                  public DevicePageHost,
@@ -181,7 +181,8 @@ public:
     bool IsInNetworkList(const QString &idText) const;
     // Stores the new network settings and reconfigures the dongle
     // (tarnwick_systemid.cpp).
-    void ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel);
+    // False when the dongle did not take them (the fatal message was shown).
+    bool ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel);
     COMportWizard &DongleWizard() { return dongleWizard; }
 
     // The device list (tarnwick_devicelist.cpp).
@@ -267,6 +268,11 @@ public slots:
     void Go();
     // Connected to the application's aboutToQuit().
     void OnShuttingDown();
+    // A signal that ends the session (TerminationSignals): the same orderly
+    // quit as closing the window, without asking anything. An open box is
+    // ended and a running AT script or device exchange is waited for first
+    // (tarnwick_quit.cpp).
+    void QuitOnSignal(int signalNumber);
 
     void OnVirtualTxClicked();
     void OnThemeButtonClicked();
@@ -343,6 +349,13 @@ private:
     void CreateGrowthAnimation();
     void CreateTimers();
     void DropDefaultDimmerPresets();
+    // Saves the settings file and logs what the save reported; outside
+    // shutdown a failed save also tells the user. True when saved.
+    bool SaveSettings();
+
+    // Quitting on a signal (tarnwick_quit.cpp).
+    void FinishQuitOnSignal();
+    void EndModalDialogs();
 
     // Help pages (tarnwick_help.cpp).
     void ExtractHelpFiles();
@@ -383,7 +396,6 @@ private:
     void StartFirstSweep();
     void EndFirstSweep();
     void AnimateWindowGeometry();
-    void SaveSettings();
     void SweepRange(int &lo, int &hi) const;
 
     // Provisioning of new devices (tarnwick_provisioning.cpp).
@@ -412,6 +424,9 @@ private:
 
     // Steps whose work is not built yet (tarnwick_placeholders.cpp).
     void ResetShow();
+    // A new, empty show that keeps the recent show's name, so that the
+    // dongle's hand-over can reopen it (tarnwick_shows.cpp).
+    void StartNewShow();
     void UpdateRangeLabels();
     void RedrawChannelMap();
     bool LoadRecentShow();
@@ -551,6 +566,14 @@ private:
     // Set once a setup script has configured the dongle in this run; only
     // such a dongle is reset at shutdown.
     bool dongleConfiguredThisRun = false;
+    // Set once the program is on its way out (the window closed, a quit
+    // signal, aboutToQuit): a failed settings save is only logged, and
+    // nothing sends to the dongle on its own any more.
+    bool shuttingDown = false;
+    // A quit signal came: the window closes without its question.
+    bool quitOnSignal = false;
+    // Tries the signal's quit again once a box has ended or a wait is over.
+    QTimer *signalQuitTimer = nullptr;
     // 22. Voltage, temperature, total current, outputs A-F.
     std::unique_ptr<SensorGaugeSet> gaugeSet;
     // 23. progressBar00 ... progressBar100.

@@ -170,8 +170,9 @@ bool Tarnwick::MayResumeTimer(const QTimer *timer) const
 void Tarnwick::OnProvisioningTimer()
 {
     // The link and the boxes process events, so the timer can fire inside a
-    // tick; a nested tick would read and write the same device again.
-    if (provisioningTickRunning || !DetectionPageShown())
+    // tick; a nested tick would read and write the same device again. Once
+    // shutdown began the dongle is left to its reset script.
+    if (provisioningTickRunning || shuttingDown || !DetectionPageShown())
         return;
     provisioningTickRunning = true;
     ProvisioningTick();

@@ -304,6 +304,8 @@ void Tarnwick::ScheduleRepairStep(RepairStep step, int delayMs)
         repairTimer->setObjectName(QStringLiteral("repairTimer"));
         repairTimer->setSingleShot(true);
         connect(repairTimer, &QTimer::timeout, this, [this]() {
+            if (shuttingDown)
+                return;
             switch (repairStep) {
             case RepairStep::Begin:
                 BeginRestart();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 
 #include <memory>
 
+#include "configmanager.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -116,6 +118,8 @@ private slots:
     void plainNameOfAnExistingShowAsksFirst();
     void recentShowReloadedQuietly_data();
     void recentShowReloadedQuietly();
+    void recentShowSurvivesARestart_data();
+    void recentShowSurvivesARestart();
     void entryStatesAgainstACraftedShow_data();
     void entryStatesAgainstACraftedShow();
     void headerOfACraftedShow();
@@ -585,6 +589,80 @@ void TestShows::recentShowReloadedQuietly()
     QCOMPARE(ui().showFileLabel->text(), loaded ? QStringLiteral("Recent") : QStringLiteral("< new unsaved show >"));
     QCOMPARE(ShowIdentities().size(), loaded ? 5 : 0);
     QCOMPARE(window().Config().searchEnd, 10u);
+}
+
+void TestShows::recentShowSurvivesARestart_data()
+{
+    QTest::addColumn<QString>("secondStart");   // how the dongle is taken at the second start
+    QTest::addColumn<bool>("fileDeleted");      // the show file went between the runs
+    QTest::addColumn<bool>("reopened");
+
+    QTest::newRow("Use Saved Configuration") << "saved" << false << true;
+    QTest::newRow("wizard run on the same radio type") << "wizard" << false << true;
+    QTest::newRow("closed before a dongle was taken") << "closed" << false << false;
+    QTest::newRow("show file deleted meanwhile") << "saved" << true << false;
+}
+
+// A real restart: a second window on the same settings after the first was
+// destroyed. The show is reopened quietly once the dongle is configured, and
+// the settings file goes on naming it until it no longer loads.
+void TestShows::recentShowSurvivesARestart()
+{
+    QFETCH(QString, secondStart);
+    QFETCH(bool, fileDeleted);
+    QFETCH(bool, reopened);
+
+    StartWith(nullptr);
+    const QString path = folder->filePath(QStringLiteral("Recent.VelkraDB"));
+    SaveNewShow(path);
+    network.window->OnShuttingDown();
+    network.window.reset();
+    ConfigData written;
+    QVERIFY(ConfigManager().LoadConfig(written));
+    QCOMPARE(written.showFilename, QStringLiteral("Recent.VelkraDB"));
+    if (fileDeleted)
+        QVERIFY(QFile::remove(path));
+
+    network.window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    network.Timer("goTimer")->stop();
+    window().Comms().SetPortEnumerator(&network.ports);
+    window().show();
+    window().Go();
+    QCOMPARE(ui().mainStackedWidget->currentIndex(), 1);
+    QCOMPARE(window().Config().showFilename, QStringLiteral("Recent.VelkraDB"));
+
+    ModalDialogHelper noBoxes;
+    noBoxes.Ignore(QStringLiteral("ProgressDialog"));
+    if (secondStart == QLatin1String("saved")) {
+        ui().useDongleButton->click();
+    } else if (secondStart == QLatin1String("wizard")) {
+        ui().runWizardButton->click();
+        ui().wizardNextButton->click();
+        ui().portListView->setCurrentIndex(ui().portListView->model()->index(1, 0));   // DEMO 900MHz
+        for (int page : {1, 3, 4}) {
+            QCOMPARE(ui().SetupWizard->currentIndex(), page);
+            ui().wizardNextButton->click();
+        }
+    }
+    MODAL_DIALOGS_DONE(noBoxes);
+
+    if (secondStart != QLatin1String("closed")) {
+        network.Timer("networkReadyTimer")->stop();
+        window().NetworkReady();   // saves the settings
+        network.Timer("pollTimer")->stop();
+        QCOMPARE(ui().newShowButton->isEnabled(), reopened);
+        QCOMPARE(ui().saveShowButton->isEnabled(), !reopened);
+        QCOMPARE(ui().showFileLabel->text(), reopened ? QStringLiteral("Recent") : QStringLiteral("< new unsaved show >"));
+        if (reopened)
+            QCOMPARE(window().DeviceEntry(5).show.name, QStringLiteral("900MHz T3 Pelora"));
+        QVERIFY(ConfigManager().LoadConfig(written));
+        QCOMPARE(written.showFilename, reopened ? QStringLiteral("Recent.VelkraDB") : QString());
+        window().OnShuttingDown();
+    }
+    network.window.reset();
+    QVERIFY(ConfigManager().LoadConfig(written));
+    QCOMPARE(written.showFilename, fileDeleted ? QString() : QStringLiteral("Recent.VelkraDB"));
+    QCOMPARE(written.showFileFolder, QFileInfo(path).absolutePath());
 }
 
 namespace {
