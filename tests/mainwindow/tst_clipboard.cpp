@@ -54,10 +54,11 @@ private slots:
     void pixelDriversAcrossChipTypeLists();
     void pixelDriverPaste();
     void demoPixelDriverRoundTrip();
-    void pasteSkipsRegistersTheTargetLacks();
-    void pasteToADeviceThatLeftWritesNothing();
     void copyOfFirmwareZeroSaysNothing_data();
     void copyOfFirmwareZeroSaysNothing();
+    void pasteToADeviceThatLeftWritesNothing();
+    // Last: the older target's firmware notice is shown once a run.
+    void pasteSkipsRegistersTheTargetLacks();
 
 private:
     void Select(quint8 unit);

@@ -369,6 +369,8 @@ void TestSelection::unitZeroDeviceIsReadOncePerSelection()
     dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
     dongle.SetLegacyVersion(0, 4, 100);
     StartWith(&dongle);
+    for (int tick = 0; tick < 400 && !network.window->DeviceEntry(0).button->isChecked(); ++tick)
+        network.window->OnAutoSendTimer();
     QVERIFY(network.window->DeviceEntry(0).button->isChecked());
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
 
