@@ -10,15 +10,13 @@
 
 void Tarnwick::QuitOnSignal(int signalNumber)
 {
-    // Once aboutToQuit has come the shutdown runs already (the reset script
-    // among it): a second quit would cut its waits short.
-    if (shuttingDown && !quitOnSignal)
+    // The quit is under way already (the window closed, an earlier signal,
+    // aboutToQuit): a second one would cut the reset script's waits short.
+    if (shuttingDown)
         return;
-    if (!quitOnSignal) {
-        commMgr.Log(QStringLiteral("Inf"), QStringLiteral("Signal %1 received ... quitting.").arg(signalNumber));
-        quitOnSignal = true;
-        shuttingDown = true;
-    }
+    commMgr.Log(QStringLiteral("Inf"), QStringLiteral("Signal %1 received ... quitting.").arg(signalNumber));
+    quitOnSignal = true;
+    shuttingDown = true;
     FinishQuitOnSignal();
 }
 
@@ -36,8 +34,7 @@ void Tarnwick::FinishQuitOnSignal()
     if (ui.newShowButton->isEnabled() && ui.saveShowButton->isEnabled())
         commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Show changes not saved: the program was ended by a signal."));
     close();
-    // The window's close quits only as the last window; the progress box
-    // may still be up.
+    // A close quits only when no other window is left open: quit anyway.
     QCoreApplication::quit();
 }
 

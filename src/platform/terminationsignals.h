@@ -41,6 +41,6 @@ private:
     static const int Numbers[Count];
     int sockets[2] = {-1, -1};
     QSocketNotifier *notifier = nullptr;
-    struct sigaction previous[Count];
+    struct sigaction previous[Count] = {};
     bool installed = false;
 };
