@@ -220,10 +220,11 @@ bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int
         return false;
     reply = port->readAll();
     // Every device on the unit number answers, one after the other: take
-    // what follows at once with this reply, so that it never passes for the
-    // answer to the next request. The wait runs no events, so no timer's
-    // exchange can cut in.
-    for (int round = 0; round < DrainRounds && port->waitForReadyRead(DrainMs); ++round)
+    // what has come since, and what keeps coming, with this reply, so that
+    // it never passes for the answer to the next request. Nothing more is
+    // waited for when nothing came (a wait after every reply would slow
+    // every read). The wait runs no events, so no timer's exchange can cut in.
+    for (int round = 0; round < DrainRounds && port->waitForReadyRead(round == 0 ? 0 : DrainMs); ++round)
         reply += port->readAll();
     port->clearError(); // the drain's timeout
     return true;

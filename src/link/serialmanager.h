@@ -54,9 +54,9 @@ public:
     // then flushes.
     bool SendRequestNoReply(const QByteArray &frame, int delayMs);
     // One exchange: write (1 ms pacing), wait up to 50 ms for data, then up to
-    // three 20 ms waits for `expectedCount` bytes, then a 2 ms drain that
-    // takes what follows at once (another device's answer to the same
-    // request). `reply` receives whatever was available (possibly short,
+    // three 20 ms waits for `expectedCount` bytes, then a drain that takes
+    // what has come since and what keeps coming in 2 ms steps (another
+    // device's answer to the same request). `reply` receives whatever was available (possibly short,
     // possibly with stale bytes ahead). False when nothing arrived or the
     // port is gone.
     bool DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount);
