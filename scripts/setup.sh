@@ -9,6 +9,7 @@ PACKAGES=(
   build-essential cmake
   qtbase5-dev libqt5serialport5-dev
   fonts-liberation fonts-inconsolata
+  dpkg-dev desktop-file-utils   # the Debian package and its check
 )
 
 install_missing_packages() {

@@ -1,7 +1,8 @@
 // Draws the images of the main window and the virtual transmitter into the
 // folder given on the command line:
 //   drawimages <folder>
-// (the help pages' drawings go to <folder>/HTMLHelp/images)
+// (the help pages' drawings go to <folder>/HTMLHelp/images, the desktop
+// menu's icon to <folder>/icons/hicolor)
 // Every picture is drawn here with QPainter on a transparent background, so
 // the resource tree holds nothing that was not made by this program. Colours
 // are mid-tones with a darker outline, so each image stays readable on the
@@ -62,13 +63,13 @@ QPolygonF ArrowHead(QPointF tip, qreal angleDegrees, qreal length, qreal halfWid
 }
 
 // Radio waves emblem used by the window icon and the logo.
-void DrawWaves(QPainter &p, QPointF centre, qreal unit, const QColor &colour)
+void DrawWaves(QPainter &p, QPointF centre, qreal unit, const QColor &colour, int rings = 2)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(centre, unit * 0.9, unit * 0.9);
     p.setBrush(Qt::NoBrush);
-    for (int ring = 1; ring <= 2; ++ring) {
+    for (int ring = 1; ring <= rings; ++ring) {
         const qreal r = unit * (1.2 + 1.3 * ring);
         const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
         p.setPen(Pen(colour, unit * 0.75));
@@ -77,18 +78,29 @@ void DrawWaves(QPainter &p, QPointF centre, qreal unit, const QColor &colour)
     }
 }
 
-QImage WindowIcon()
+// Drawn on a 48 x 48 grid and scaled, so the window icon and the desktop's
+// menu icons (hicolor sizes) are one picture. Below 32 pixels two rings and
+// a thin outline blur into each other, so the small sizes get one bold ring
+// on a tile that fills the square.
+QImage WindowIcon(int size = 48)
 {
-    QImage image = Blank(48, 48);
+    const bool small = size < 32;
+    QImage image = Blank(size, size);
     QPainter p(&image);
     Smooth(p);
+    p.scale(size / 48.0, size / 48.0);
     QLinearGradient fill(0, 0, 0, 48);
     fill.setColorAt(0, kBlue.lighter(130));
     fill.setColorAt(1, kBlue.darker(130));
-    p.setPen(Pen(kOutline, 2));
+    p.setPen(Pen(kOutline, small ? 3 : 2));
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(3, 3, 42, 42), 9, 9);
-    DrawWaves(p, QPointF(24, 24), 3.2, kPaper);
+    if (small) {
+        p.drawRoundedRect(QRectF(1.5, 1.5, 45, 45), 9, 9);
+        DrawWaves(p, QPointF(24, 24), 5.2, kPaper, 1);
+    } else {
+        p.drawRoundedRect(QRectF(3, 3, 42, 42), 9, 9);
+        DrawWaves(p, QPointF(24, 24), 3.2, kPaper);
+    }
     return image;
 }
 
@@ -846,7 +858,7 @@ int main(int argc, char *argv[])
         std::function<QImage()> draw;
     };
     QList<Entry> entries = {
-        {"Brennick.ico", WindowIcon},
+        {"Brennick.ico", [] { return WindowIcon(); }},
         {"RadioRed.png", [] { return RadioDongle(kRed); }},
         {"RadioPurple.png", [] { return RadioDongle(kPurple); }},
         {"RadioBlue.png", [] { return RadioDongle(kBlue); }},
@@ -907,6 +919,10 @@ int main(int argc, char *argv[])
         entries.append({QStringLiteral("otherDM%1.png").arg(frame), [frame] { return OtherChase(frame); }});
     for (int frame = 0; frame < 4; ++frame)
         entries.append({QStringLiteral("Pointer%1.png").arg(frame), [frame] { return Pointer(frame); }});
+    // The desktop menu's icon, installed into the hicolor theme.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        entries.append({QStringLiteral("icons/hicolor/%1x%1/apps/brennick.png").arg(size),
+                        [size] { return WindowIcon(size); }});
 
     int failures = 0;
     for (const Entry &entry : entries) {

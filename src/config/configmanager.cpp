@@ -12,6 +12,7 @@ namespace {
 
 const QString SettingsFileName = QStringLiteral("BrennickCfg.xml");
 const QString FailedCopySuffix = QStringLiteral(".bad");
+const QString KeptCopyText = QStringLiteral("Kept the settings file that did not load as ");
 constexpr quint32 LowestUnit = 1;
 constexpr quint32 HighestUnit = 255;
 
@@ -34,6 +35,11 @@ ConfigManager::ConfigManager(QObject *parent)
 QString ConfigManager::ConfigFilePath() const
 {
     return configFolder + SettingsFileName;
+}
+
+bool ConfigManager::IsKeptCopyMessage(const QString &message)
+{
+    return message.startsWith(KeptCopyText);
 }
 
 QString ConfigManager::BoolText(bool value)
@@ -430,7 +436,7 @@ bool ConfigManager::KeepFailedSettingsFile()
             messages.append(QStringLiteral("Could not write %1").arg(copy));
             return false;
         }
-        messages.append(QStringLiteral("Kept the settings file that did not load as %1").arg(copy));
+        messages.append(KeptCopyText + copy);
     }
     m_settingsFileFailed = false;
     return true;

@@ -31,6 +31,9 @@ public:
     QStringList messages;   // cleared by every load; saves add to it
 
     QString ConfigFilePath() const;
+    // True for the message a save adds when it kept a copy (".bad") of a
+    // settings file that did not load: a notice, not a failure.
+    static bool IsKeptCopyMessage(const QString &message);
 
     // Fields the file does not hold keep the values they had.
     bool LoadConfig(ConfigData &config);

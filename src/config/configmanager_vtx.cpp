@@ -11,10 +11,17 @@ bool ConfigManager::LoadVtx(const QString &path, VirtualTxConfig &vtx)
 
 bool ConfigManager::ParseVtx(QXmlStreamReader &reader, VirtualTxConfig &vtx)
 {
-    // Broken XML fails the load without a message.
-    return ReadDocument(reader, [&](const QStringRef &name) {
-        return name == QLatin1String("VirtualTX") ? ReadVirtualTx(reader, vtx) : true;
+    // Broken XML fails the load without a message, and so does XML without
+    // transmitter settings (a show file or another program's file named
+    // .vtx): a success would hand back the settings as they were.
+    bool found = false;
+    const bool ok = ReadDocument(reader, [&](const QStringRef &name) {
+        if (name != QLatin1String("VirtualTX"))
+            return true;
+        found = true;
+        return ReadVirtualTx(reader, vtx);
     });
+    return ok && found;
 }
 
 bool ConfigManager::SaveVtx(const QString &path, VirtualTxConfig vtx)

@@ -36,6 +36,9 @@ public:
     virtual QVector<PixPlan> &PixelPlans() = 0;
     virtual QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) = 0;
     virtual void ResetSelectedDevice() = 0;
+    // After a question: true when `unit` is still the chosen device;
+    // otherwise the user is told that nothing was written.
+    virtual bool StillChosen(quint8 unit) = 0;
 
     // Dimmer page: the text that joins the pieces of personality names, the
     // theme, whether the channel map lists its entries by address, and the

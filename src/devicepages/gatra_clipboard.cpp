@@ -51,12 +51,15 @@ QString Gatra::PasteConfirmText()
 
 void Gatra::ConfirmAndPaste()
 {
+    // The poll runs while the question is open: the device may leave.
+    const quint8 unit = values.unit;
     const QString question = QStringLiteral("Are you sure you want to write the following clipboard values to this "
                                             "device?\n\n")
                              + m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, false)
                              + PasteReport(false);
     if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+            != QMessageBox::Yes
+        || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");
     report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);

@@ -130,11 +130,14 @@ void LumbraN::PasteFromClipboard()
 {
     LumbraClipboard &slot = ClipboardOfModel();
     const quint16 level = slot.Values().version.level;
+    // The poll runs while the question is open: the device may leave.
+    const quint8 unit = settings.unitNumber;
     const QString question = QStringLiteral("Are you sure you want to write the following clipboard values to this "
                                             "device?\n\n")
                              + m_host->ApplyCommonDmxValues(slot.Common(), level, false) + PastePowerUpBlink(false);
     if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+        != QMessageBox::Yes
+        || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");
     report += m_host->ApplyCommonDmxValues(slot.Common(), level, true);
@@ -168,7 +171,10 @@ QString LumbraN::PastePowerUpBlink(bool write)
                                     : DimmerControlMath::BlinkDurationText(c.blinkDuration) + QStringLiteral(" seconds"))
             + QLatin1Char('\n');
     const bool perRow = HasVersionOf(c.version, 118);
-    if (perRow)
+    // The firmware class does not tell whether this device has the register.
+    if (perRow && !HasVersion(118))
+        text += QStringLiteral("Power-Up Blink Level: not supported by this device's firmware\n");
+    else if (perRow)
         text += byteLine(DimmerRegister::BlinkLevel, slot.BlinkLevel(), blinkLevel,
                          Label(QStringLiteral("Power-Up Blink Level")))
                 + QStringLiteral("%1\n").arg(slot.BlinkLevel());

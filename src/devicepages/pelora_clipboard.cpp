@@ -91,12 +91,15 @@ QString Pelora::GetPasteDescription()
 
 void Pelora::PasteFromClipboard()
 {
+    // The poll runs while the question is open: the device may leave.
+    const quint8 unit = values.unit;
     const QString question = QStringLiteral("Are you sure you want to write the following clipboard values to this "
                                             "device?\n\n")
                              + m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, false)
                              + DescribeCommonValues(false);
     if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+            != QMessageBox::Yes
+        || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");
     report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);

@@ -51,6 +51,7 @@ bool CommunicationsManager::IsDemo() const
 bool CommunicationsManager::OpenPort(const QString &name, int baud)
 {
     portName = name;
+    answerCount = 1;
     if (IsDemo())
         return virtualDeviceManager.OpenVirtualDongle(name);
     return serialManager.OpenSerialPort(name, baud);
@@ -115,7 +116,35 @@ bool CommunicationsManager::RequestAndVerify(quint8 unit, RequestCommand command
         return false;
     }
     fields.expectedUnit = unit;
-    return VerifyReply(reply, replyType, fields);
+    const QByteArray received = reply;
+    if (!VerifyReply(reply, replyType, fields))
+        return false;
+    CountAnswers(frame, replyType, received, reply);
+    return true;
+}
+
+void CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType replyType,
+                                         const QByteArray &received, const QByteArray &answer)
+{
+    const ReplyVerifier verifier(nullptr, replyTypeTable);
+    int count = verifier.CountAnswers(received, replyType, answer);
+    if (count > 1 && !serialManager.LastReplyUnmixed()) {
+        // One of the frames may be a late answer to an earlier attempt: the
+        // answers to one more attempt, on a line that holds nothing older,
+        // tell.
+        QByteArray again;
+        count = 1;
+        if (serialManager.SendRequestAndWaitForReply(request, again, replyTypeTable.LengthOf(replyType), 1)
+            && serialManager.LastReplyUnmixed())
+            count = qMax(1, verifier.CountAnswers(again, replyType, answer));
+    }
+    answerCount = qMax(1, count);
+    if (answerCount > 1) {
+        Log(Wrn, QStringLiteral("%1 whole replies from unit %2 answered one request: several devices share "
+                                "the unit number")
+                     .arg(answerCount)
+                     .arg(quint8(answer.at(2))));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -128,9 +157,10 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
     if (IsDemo())
         return virtualDeviceManager.ReadOctet(unit, octet);
 
+    const QByteArray request = RadioFrame::OctetRead(unit, octet.address);
     QByteArray reply;
-    if (!serialManager.SendRequestAndWaitForReply(RadioFrame::OctetRead(unit, octet.address), reply,
-                                                  replyTypeTable.LengthOf(ReplyType::Octet), attempts)) {
+    if (!serialManager.SendRequestAndWaitForReply(request, reply, replyTypeTable.LengthOf(ReplyType::Octet),
+                                                  attempts)) {
         // A one-attempt probe (the detection sweep) stays quiet.
         if (attempts > 1)
             Log(Err, QStringLiteral("ReadOctet SendRequestAndWaitForReply failed"));
@@ -138,6 +168,7 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
     }
     ReplyFields fields;
     fields.expectedUnit = unit;
+    const QByteArray received = reply;
     if (!VerifyReply(reply, ReplyType::Octet, fields))
         return false;
     // Exchanges nest (timers fire while a reply is awaited), so the newest
@@ -149,6 +180,7 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
         return false;
     }
     octet = fields.octet;
+    CountAnswers(request, ReplyType::Octet, received, reply);
     return true;
 }
 
@@ -194,12 +226,16 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
     if (IsDemo())
         return virtualDeviceManager.ReadDataBlock(unit, block);
 
+    // The most answers any one read brought: a device that shares the
+    // number may miss a few.
+    int mostAnswers = 0;
     auto readIndex = [&](int i) {
         OctetValue octet;
         octet.address = static_cast<quint8>(block.baseAddress + i);
         if (!ReadOctet(unit, octet, ReadAttempts))
             return false;
         block.data[i] = static_cast<char>(octet.value);
+        mostAnswers = qMax(mostAnswers, answerCount);
         return true;
     };
 
@@ -210,9 +246,6 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
         if (!good[i])
             Log(Wrn, QStringLiteral("ReadDataBlock ReadOctet failed at index=%1").arg(i));
     }
-    if (!good.contains(false))
-        return true;
-
     bool result = true;
     for (int i = 0; i < count; ++i) {
         if (good[i] || readIndex(i))
@@ -222,6 +255,8 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
         if (stopOnFail)
             break;
     }
+    if (mostAnswers > 0)
+        answerCount = mostAnswers;
     return result;
 }
 

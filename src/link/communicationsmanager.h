@@ -43,6 +43,20 @@ public:
     bool ReadLegacyFirmwareVersion(quint8 unit, LegacyVersion &version);
     bool RestartDevice(quint8 unit);
 
+    // How many devices answered the last request that got a valid reply: 1
+    // normally, 2 or more when several devices share the unit number (a
+    // frame to a unit reaches every device at it, and each answers). Set by
+    // ReadOctet (so by WriteOctet's read-back), the device requests and the
+    // block calls, where it is the most that answered any one of the block's
+    // reads. Frames are counted when they are whole, valid, of the reply's
+    // kind, unit and register (or sensor), and can only answer this request
+    // (see SerialManager::LastReplyUnmixed). When extra frames came in a
+    // reply that could hold a late answer to an earlier attempt, the
+    // request is sent once more and its answers are counted instead (1 when
+    // that one is not clear either). A count above 1 is logged ("Wrn").
+    // DEMO devices always answer alone.
+    int LastAnswerCount() const { return answerCount; }
+
     void SendIdlePacket();
     bool SendDmxStreamControl(quint16 first, quint16 second);
     bool SendDmxBlock(quint8 block, const QByteArray &levels);
@@ -74,6 +88,10 @@ private:
     // failed exchange is logged under the name of `operation`.
     bool RequestAndVerify(quint8 unit, RequestCommand command, quint8 parameter, ReplyType replyType,
                           const char *operation, ReplyFields &fields);
+    // Sets answerCount for `answer`, the frame VerifyReply kept of
+    // `received`, the reply to `request`.
+    void CountAnswers(const QByteArray &request, ReplyType replyType, const QByteArray &received,
+                      const QByteArray &answer);
     // Writes every marked index of the block, ascending. False when the port
     // went away.
     bool SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,
@@ -87,4 +105,5 @@ private:
     VirtualDeviceManager virtualDeviceManager;
     ReplyTypeTable replyTypeTable;
     QString portName;
+    int answerCount = 1;
 };

@@ -18,6 +18,11 @@ public:
     // May shorten `reply` in place. On success fills the slot of `fields`
     // for that reply kind.
     bool VerifyReply(QByteArray &reply, ReplyType replyType, ReplyFields &fields) const;
+    // How many whole frames with a valid checksum in `received` answer what
+    // `answer` (a frame VerifyReply accepted) answers: the same packet type
+    // and unit, and for an octet or sensor reply the same register or
+    // sensor. Logs nothing.
+    int CountAnswers(const QByteArray &received, ReplyType replyType, const QByteArray &answer) const;
 
 private:
     void Log(const char *tag, const QString &text) const;

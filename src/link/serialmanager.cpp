@@ -14,6 +14,8 @@ constexpr int FirstDataWaitMs = 50;
 constexpr int FrameRoundWaitMs = 20;
 constexpr int RoundCount = 3;
 constexpr int RetryStepMs = 5;
+constexpr int DrainMs = 2;
+constexpr int DrainRounds = 4;
 constexpr int AtDataWaitMs = 3000;
 constexpr int AtRoundWaitMs = 40;
 
@@ -84,6 +86,7 @@ bool SerialManager::OpenSerialPort(const QString &name, int baud)
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::TwoStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    answerOutstanding = false;
     if (!port->open(QIODevice::ReadWrite)) {
         Log("Err", QStringLiteral("OpenSerialPort failed - %1").arg(port->errorString()));
         return false;
@@ -173,6 +176,25 @@ bool SerialManager::WaitForData(int timeoutMs)
 
 bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount)
 {
+    const bool nested = exchangeDepth > 0;
+    const quint64 serial = ++exchangesStarted;
+    ++exchangeDepth;
+    const bool clean = !nested && !answerOutstanding && !(port->isOpen() && port->bytesAvailable() > 0);
+    lastReplyUnmixed = false;
+    const bool collected = CollectReply(frame, reply, expectedCount);
+    --exchangeDepth;
+    if (!collected) {
+        answerOutstanding = true;
+        return false;
+    }
+    // Whatever answer was late has come with these bytes or is lost.
+    answerOutstanding = false;
+    lastReplyUnmixed = clean && exchangesStarted == serial;
+    return true;
+}
+
+bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount)
+{
     if (!SendRequestNoReply(frame, WriteReadPacingMs))
         return false;
     if (!EnsurePortOpen(true))
@@ -197,6 +219,14 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     if (!EnsurePortOpen(true))
         return false;
     reply = port->readAll();
+    // Every device on the unit number answers, one after the other: take
+    // what has come since, and what keeps coming, with this reply, so that
+    // it never passes for the answer to the next request. Nothing more is
+    // waited for when nothing came (a wait after every reply would slow
+    // every read). The wait runs no events, so no timer's exchange can cut in.
+    for (int round = 0; round < DrainRounds && port->waitForReadyRead(round == 0 ? 0 : DrainMs); ++round)
+        reply += port->readAll();
+    port->clearError(); // the drain's timeout
     return true;
 }
 

@@ -54,12 +54,22 @@ public:
     // then flushes.
     bool SendRequestNoReply(const QByteArray &frame, int delayMs);
     // One exchange: write (1 ms pacing), wait up to 50 ms for data, then up to
-    // three 20 ms waits for `expectedCount` bytes. `reply` receives whatever
-    // was available (possibly short, possibly with stale bytes ahead). False
-    // when nothing arrived or the port is gone.
+    // three 20 ms waits for `expectedCount` bytes, then a drain that takes
+    // what has come since and what keeps coming in 2 ms steps (another
+    // device's answer to the same request). `reply` receives whatever was available (possibly short,
+    // possibly with stale bytes ahead). False when nothing arrived or the
+    // port is gone.
     bool DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount);
     // Up to `attempts` exchanges, with 5, 10, 15 ... ms of back-off between them.
     bool SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount, int attempts);
+    // Whether every frame of the last reply collected can only answer its
+    // own request, so that two frames of one kind are two answers: no
+    // attempt went unanswered since the exchange before it collected its
+    // bytes (a late answer to such an attempt may come with this reply;
+    // the request's own earlier attempts count too), no bytes were waiting
+    // when the request went out, and no other exchange ran inside it or
+    // around it. False after an exchange that collected nothing.
+    bool LastReplyUnmixed() const { return lastReplyUnmixed; }
     // The AT-mode exchange (not under the mutex): `preWaitMs` of silence, then
     // the request, then up to 3000 ms for data and up to three 40 ms waits for
     // exactly `expectedCount` bytes.
@@ -77,10 +87,17 @@ public slots:
 
 private:
     void Log(const char *tag, const QString &text);
+    // The exchange of DoWriteAndRead, without its bookkeeping.
+    bool CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount);
     // Processes events until new bytes arrive or `timeoutMs` have passed.
     bool WaitForData(int timeoutMs);
 
     QMutex mutex;
+    // What LastReplyUnmixed() needs to know of the exchanges so far.
+    bool answerOutstanding = false;
+    bool lastReplyUnmixed = false;
+    int exchangeDepth = 0;
+    quint64 exchangesStarted = 0;
     SystemPortEnumerator systemPorts;
     const IPortEnumerator *portEnumerator = &systemPorts;
     QList<SerialPortRecord> availablePorts;

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,7 +11,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <utility>
 
@@ -45,8 +43,6 @@ constexpr quint16 ChannelBits = 0x1FFE; // channels 12-23
 constexpr int MaskLowOctets = 8;
 constexpr int MaskHighOctets = 5;
 constexpr int PublicIdIndex = 3;
-
-constexpr int FirstNoDelayMajor = 4;
 
 bool UsesChannelMask(int type)
 {
@@ -334,17 +330,11 @@ void CommonDeviceSettings::OnSrcVelkraClicked(bool)
 
 bool CommonDeviceSettings::WriteTimeout(quint8 value)
 {
-    // Straight through the link: no wait cursor and no error box, but the
-    // active timer must not put its requests between write and read-back.
-    ActiveTimerRef active;
-    host.TakeActiveTimer(&active);
-    const QPointer<QTimer> timer = active.timer;
+    // A quiet write: the slider moves freely, so no wait cursor and no error
+    // box; a failure puts the slider back.
     timeoutWriting = true;
-    const bool ok = host.Comms().WriteOctet(quint8(readUnit), host.SelectedFirmwareMajor() >= FirstNoDelayMajor,
-                                            Octet(SourceTimeoutRegister, value), quint8(readUnit));
+    const bool ok = host.WriteParamByte(quint8(readUnit), Octet(SourceTimeoutRegister, value), quint8(readUnit), false);
     timeoutWriting = false;
-    if (timer && active.interval != 0)
-        timer->start(active.interval);
     return ok;
 }
 

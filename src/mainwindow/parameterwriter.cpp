@@ -17,14 +17,6 @@ namespace {
 constexpr int ReadAttempts = 5;
 constexpr int FirstNoDelayMajor = 4;
 
-// Starts a paused timer again; one whose interval was 0 stays stopped. The
-// pointer is guarded because the host may delete its timer while the link
-// processes events.
-void Resume(const QPointer<QTimer> &timer, int interval)
-{
-    if (timer && interval != 0)
-        timer->start(interval);
-}
 } // namespace
 
 const QString ParameterWriter::WriteErrorText = QStringLiteral("An error occurred while writing data to this device.");
@@ -82,10 +74,39 @@ bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool in
     return WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), data, address, interactive);
 }
 
+bool ParameterWriter::WriteNewDeviceUnitNumber(quint8 newUnit)
+{
+    PendingWrite write;
+    write.unit = 0;
+    write.address = DeviceRegister::UnitNumber;
+    write.data = QByteArray(1, static_cast<char>(newUnit));
+    write.readbackUnit = newUnit;
+    write.provisioning = true;
+    return Write(write);
+}
+
+bool ParameterWriter::RestartDevice(quint8 unit, bool interactive)
+{
+    PendingWrite restart;
+    restart.unit = unit;
+    restart.interactive = interactive;
+    // A restart has no reply to wait for, so it never nests in a write.
+    if (!Permitted(restart))
+        return Refuse(restart, QStringLiteral("Restart of unit %1").arg(unit));
+    return comm.RestartDevice(unit);
+}
+
+bool ParameterWriter::Permitted(const PendingWrite &write) const
+{
+    if (write.provisioning)
+        return write.unit == 0 && host.ProvisioningWriteAllowed();
+    return host.IsChosenDevice(write.unit);
+}
+
 bool ParameterWriter::Write(const PendingWrite &write)
 {
-    if (write.unit == 0 && !host.UnitZeroSelected())
-        return RefuseUnitZero(write.unit, write.address, write.interactive);
+    if (!Permitted(write))
+        return Refuse(write, QStringLiteral("Write to unit %1 at address %2").arg(write.unit).arg(write.address));
     if (writing) {
         Enqueue(write);
         return true;
@@ -102,7 +123,8 @@ bool ParameterWriter::Write(const PendingWrite &write)
     const QVector<PendingWrite> failed = SendQueued();
     writing = false;
 
-    Resume(timer, active.interval);
+    if (!keepTimersStopped)
+        Resume(timer, active.interval);
     if (write.interactive) {
         QApplication::restoreOverrideCursor();
         if (!ok)
@@ -121,13 +143,13 @@ bool ParameterWriter::Write(const PendingWrite &write)
     return ok;
 }
 
-bool ParameterWriter::RefuseUnitZero(quint8 unit, quint8 address, bool interactive)
+bool ParameterWriter::Refuse(const PendingWrite &write, const QString &what)
 {
-    comm.Log(QStringLiteral("Wrn"), QStringLiteral("Write to unit %1 at address %2 refused: the device without a unit "
-                                                   "number is not the selected one")
-                                        .arg(unit)
-                                        .arg(address));
-    if (interactive) {
+    const QString reason = write.provisioning ? QStringLiteral("no new device is being provisioned")
+                           : write.unit == 0  ? QStringLiteral("the device without a unit number is not the selected one")
+                                              : QStringLiteral("the device is no longer the selected one");
+    comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 refused: %2").arg(what, reason));
+    if (write.interactive) {
         // No modal box inside a write's wait: it follows that write.
         if (writing)
             ++refusedWhileWriting;
@@ -135,6 +157,15 @@ bool ParameterWriter::RefuseUnitZero(quint8 unit, quint8 address, bool interacti
             ShowWriteError();
     }
     return false;
+}
+
+// Starts a paused timer again; one whose interval was 0, or that the host
+// wants stopped now, stays stopped. The pointer is guarded because the host
+// may delete its timer while the link processes events.
+void ParameterWriter::Resume(const QPointer<QTimer> &timer, int interval) const
+{
+    if (timer && interval != 0 && host.MayResumeTimer(timer))
+        timer->start(interval);
 }
 
 void ParameterWriter::Enqueue(const PendingWrite &write)
@@ -145,6 +176,7 @@ void ParameterWriter::Enqueue(const PendingWrite &write)
         if (entry.unit == write.unit && entry.address == write.address && entry.data.size() == write.data.size()) {
             entry.data = write.data;
             entry.readbackUnit = write.readbackUnit;
+            entry.provisioning = write.provisioning;
             // A superseded interactive caller still hears when its register
             // ends up unwritten.
             entry.interactive = entry.interactive || write.interactive;
@@ -160,6 +192,15 @@ QVector<ParameterWriter::PendingWrite> ParameterWriter::SendQueued()
     // Requests made while these are sent join the queue and go out too.
     while (!queue.isEmpty()) {
         const PendingWrite next = queue.takeFirst();
+        // The selection may have moved on while it waited.
+        if (!Permitted(next)) {
+            comm.Log(QStringLiteral("Wrn"), QStringLiteral("Queued write to unit %1 at address %2 refused: the device "
+                                                           "is no longer the selected one")
+                                                .arg(next.unit)
+                                                .arg(next.address));
+            failed.append(next);
+            continue;
+        }
         if (next.interactive)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool ok = Send(next);
@@ -234,7 +275,8 @@ bool ParameterWriter::ReadBackBlock(quint8 unit, quint8 address, int size, QByte
     TakeActiveTimer(&active);
     const QPointer<QTimer> timer = active.timer;
     const bool ok = comm.ReadDataBlock(unit, block, true);
-    Resume(timer, active.interval);
+    if (!keepTimersStopped)
+        Resume(timer, active.interval);
     if (ok)
         *bytes = block.data;
     return ok;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -14,6 +15,7 @@ class CommunicationsManager;
 class ParameterWriterHost;
 class QAbstractSlider;
 class QSpinBox;
+class QTimer;
 
 // The writers every device setting goes through, and the small register
 // reads the pages share.
@@ -34,8 +36,13 @@ class QSpinBox;
 // QueuedWriteFailed (so its page can read the register again) and, when any
 // of its requests was interactive, shows the error box once.
 //
-// A write to unit 0 is refused (false, a "Wrn" log line, the error box when
-// interactive) unless the host has the unit-0 entry selected.
+// This is the one door to the devices: every write and restart is checked
+// when it is sent, a queued one again when its turn comes. It goes only to
+// the device the user has chosen (the host's IsChosenDevice: unit 0 only
+// with the unit-0 entry selected, since unit 0 reaches every device without
+// a number), and otherwise is refused: false, a "Wrn" log line, the error
+// box when interactive. Provisioning's unit-number write is the one write
+// to unit 0 without that entry, and passes only while the host allows it.
 class ParameterWriter : public QObject
 {
     Q_OBJECT
@@ -50,6 +57,9 @@ public:
     // tells which it was and its interval; {null, 0} and false when neither
     // ran.
     bool TakeActiveTimer(ActiveTimerRef *out);
+    // From now on a paused timer is not started again: once shutdown has
+    // begun the dongle may be in command mode for its reset.
+    void KeepTimersStopped() { keepTimersStopped = true; }
 
     // Writes the octet and verifies it by reading it back from readbackUnit
     // (the new number when register 0x27 renumbers the unit).
@@ -62,6 +72,11 @@ public:
     // A 16-bit register pair of the selected unit, low byte first. The third
     // argument is not used.
     bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive);
+    // Gives the device that answers at unit 0 the number `newUnit` (register
+    // 0x27, read back from the new number); quiet.
+    bool WriteNewDeviceUnitNumber(quint8 newUnit);
+    // Restarts the unit (no reply to verify). Refused like a write.
+    bool RestartDevice(quint8 unit, bool interactive);
 
     // Reads `size` registers from `address`, e.g. to show what a device holds
     // after a failed block write. On failure `bytes` is left alone.
@@ -98,6 +113,7 @@ private:
         QByteArray data;          // one octet or a block
         quint8 readbackUnit = 0;  // octets only
         bool interactive = false;
+        bool provisioning = false; // the new device's unit-number write
     };
 
     // The write itself, outside the pause and the cursor: one octet with its
@@ -105,7 +121,10 @@ private:
     bool Send(const PendingWrite &write);
     // The public writers' common path.
     bool Write(const PendingWrite &write);
-    bool RefuseUnitZero(quint8 unit, quint8 address, bool interactive);
+    bool Permitted(const PendingWrite &write) const;
+    // `what`: "Write" or "Restart", for the log line.
+    bool Refuse(const PendingWrite &write, const QString &what);
+    void Resume(const QPointer<QTimer> &timer, int interval) const;
     void Enqueue(const PendingWrite &write);
     // Sends the queue until it stays empty; returns the failed entries.
     QVector<PendingWrite> SendQueued();
@@ -117,6 +136,7 @@ private:
     ParameterWriterHost &host;
     CommunicationsManager &comm;
     bool writing = false;
+    bool keepTimersStopped = false;
     QVector<PendingWrite> queue;
     int refusedWhileWriting = 0; // interactive refusals whose box waits for the write
 };

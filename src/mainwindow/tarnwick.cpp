@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QEasingCurve>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -24,6 +26,8 @@ const QString Inf = QStringLiteral("Inf");
 const QString Err = QStringLiteral("Err");
 const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
 const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
+// How soon a quit signal that found a box or a wait looks again.
+constexpr int SignalQuitRetryMs = 50;
 
 QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int durationMs)
 {
@@ -141,10 +145,11 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
 
 Tarnwick::~Tarnwick()
 {
+    shuttingDown = true;
     DropDefaultDimmerPresets();
     dongleWizard.DiscardUnconfirmedChanges();
     commMgr.Log(Inf, QStringLiteral("Shutdown ... writing config to file."));
-    configManager.SaveConfig(configData);
+    SaveSettings();
     commMgr.Log(Inf, QStringLiteral("Shutdown ... closing serial port."));
     commMgr.ClosePort();
     commMgr.Log(Inf, QStringLiteral("Shutdown ... leaving destructor."));
@@ -152,6 +157,7 @@ Tarnwick::~Tarnwick()
 
 void Tarnwick::OnShuttingDown()
 {
+    shuttingDown = true;
     // A quit that closed no window (QCoreApplication::quit(), the session
     // ending) still finds the transmitter streaming: it closes first, so its
     // stream ends and its settings are handed back before the reset script
@@ -159,10 +165,17 @@ void Tarnwick::OnShuttingDown()
     if (virtualTx.isVisible())
         virtualTx.close();
     ui.radioImageLabel->hide();
-    if (pollTimer)
-        pollTimer->stop();
-    if (provisioningTimer)
-        provisioningTimer->stop();
+    // The reset script waits for the dongle's replies, and the wait runs
+    // timers: none of them may put device frames on a dongle in command
+    // mode, nor start the wizard's port scan. Their slots do nothing from
+    // now on; stopping them saves the wake-ups, and the writers and the
+    // blur no longer start the poll again.
+    for (QTimer *timer : {pollTimer, provisioningTimer, networkReadyTimer, repairTimer, goTimer, signalQuitTimer}) {
+        if (timer)
+            timer->stop();
+    }
+    paramWriter.KeepTimersStopped();
+    modalBlur.SetPollTimer(nullptr);
     commMgr.Log(Inf, QStringLiteral("Shutdown ... turning off radio."));
 
     // The serial manager remembers the last port it opened, which after a
@@ -176,7 +189,7 @@ void Tarnwick::OnShuttingDown()
 void Tarnwick::StoreVirtualTxConfig(VirtualTxConfig config)
 {
     configData.virtualTx = config;
-    configManager.SaveConfig(configData);
+    SaveSettings();
 }
 
 void Tarnwick::OnVirtualTxClicked()
@@ -192,6 +205,23 @@ void Tarnwick::LoadSettings()
     configManager.LoadConfig(configData);
     for (const QString &message : qAsConst(configManager.messages))
         commMgr.Log(Err, QStringLiteral("Config Parsing: ") + message);
+}
+
+bool Tarnwick::SaveSettings()
+{
+    // Saves add to the manager's messages: this save's are the new ones.
+    const int known = configManager.messages.size();
+    const bool saved = configManager.SaveConfig(configData);
+    const QStringList reported = configManager.messages.mid(known);
+    for (const QString &message : reported)
+        commMgr.Log(ConfigManager::IsKeptCopyMessage(message) ? QStringLiteral("Wrn") : Err,
+                    QStringLiteral("Config Saving: ") + message);
+    // Nobody may be there to answer while the program quits.
+    if (!saved && !shuttingDown)
+        ShowMessageBox(QStringLiteral("The settings could not be saved to\n")
+                           + QDir::toNativeSeparators(configManager.ConfigFilePath()),
+                       QMessageBox::Critical, QMessageBox::Ok);
+    return saved;
 }
 
 void Tarnwick::SetChannelOrderToolTip()
@@ -246,6 +276,9 @@ void Tarnwick::HideFullLayoutWidgets()
                             static_cast<QWidget *>(ui.showDetailsTitleLabel), ui.showButtonBarWidget,
                             ui.showSummaryWidget, static_cast<QWidget *>(ui.radioImageLabel)})
         widget->hide();
+    // Below the small window, but it would still take the focus (and its
+    // buttons act) while the wizard runs: it comes with the full layout.
+    ui.buttonBarWidget->hide();
 }
 
 void Tarnwick::CollectIndicators()
@@ -353,6 +386,12 @@ void Tarnwick::CreateTimers()
     dongleConfigurator = std::make_unique<DongleConfigurator>(*this, dongleScripts, configData.radio, this,
                                                               ui.radioImageLabel, ui.mainStackedWidget,
                                                               networkReadyTimer);
+
+    signalQuitTimer = new QTimer(this);
+    signalQuitTimer->setObjectName(QStringLiteral("signalQuitTimer"));
+    signalQuitTimer->setSingleShot(true);
+    signalQuitTimer->setInterval(SignalQuitRetryMs);
+    connect(signalQuitTimer, &QTimer::timeout, this, &Tarnwick::FinishQuitOnSignal);
 
     themeToggleTimer = new QTimer(this);
     themeToggleTimer->setObjectName(QStringLiteral("themeToggleTimer"));

@@ -72,9 +72,9 @@ class QTimer;
 // and blur (tarnwick_dialogs.cpp), styles and themes (tarnwick_theme.cpp),
 // the dongle hand-over and its scripts (tarnwick_dongle.cpp), the poll
 // timer and the window growth (tarnwick_polling.cpp), shows
-// (tarnwick_shows.cpp), the dimmer page and its colours
-// (tarnwick_dimmerpage.cpp), and the steps whose
-// work is not built yet (tarnwick_placeholders.cpp).
+// (tarnwick_shows.cpp), the quit on a signal (tarnwick_quit.cpp), the
+// dimmer page and its colours (tarnwick_dimmerpage.cpp), and the steps
+// whose work is not built yet (tarnwick_placeholders.cpp).
 class Tarnwick : public QMainWindow,
                  public VirtualTxHost,
                  public DevicePageHost,
@@ -128,6 +128,9 @@ public:
     QTimer *ProvisioningTimer() const override { return provisioningTimer; }
     int SelectedFirmwareMajor() const override { return selectedFirmwareMajor; }
     bool UnitZeroSelected() const override;
+    bool IsChosenDevice(quint8 unit) const override;
+    bool ProvisioningWriteAllowed() const override;
+    bool MayResumeTimer(const QTimer *timer) const override;
     int SelectedFirmwareMinor() const override { return selectedVersion.minor; }
     int SelectedFirmwareLevel() const override { return selectedVersion.level; }
     int SelectedIdIndex() const override { return selectedIdIndex; }
@@ -178,7 +181,8 @@ public:
     bool IsInNetworkList(const QString &idText) const;
     // Stores the new network settings and reconfigures the dongle
     // (tarnwick_systemid.cpp).
-    void ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel);
+    // False when the dongle did not take them (the fatal message was shown).
+    bool ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel);
     COMportWizard &DongleWizard() { return dongleWizard; }
 
     // The device list (tarnwick_devicelist.cpp).
@@ -209,6 +213,7 @@ public:
     // Device pages (tarnwick_pixelpage.cpp, tarnwick_clipboard.cpp).
     QVector<PixPlan> &PixelPlans() override;
     QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) override;
+    bool StillChosen(quint8 unit) override { return StillSelected(unit); }
 
     // The dimmer page's colours and channel order (tarnwick_dimmerpage.cpp).
     bool SortByAddresses() const override { return configData.sortByAddresses; }
@@ -263,6 +268,11 @@ public slots:
     void Go();
     // Connected to the application's aboutToQuit().
     void OnShuttingDown();
+    // A signal that ends the session (TerminationSignals): the same orderly
+    // quit as closing the window, without asking anything. An open box is
+    // ended and a running AT script or device exchange is waited for first
+    // (tarnwick_quit.cpp).
+    void QuitOnSignal(int signalNumber);
 
     void OnVirtualTxClicked();
     void OnThemeButtonClicked();
@@ -339,6 +349,13 @@ private:
     void CreateGrowthAnimation();
     void CreateTimers();
     void DropDefaultDimmerPresets();
+    // Saves the settings file and logs what the save reported; outside
+    // shutdown a failed save also tells the user. True when saved.
+    bool SaveSettings();
+
+    // Quitting on a signal (tarnwick_quit.cpp).
+    void FinishQuitOnSignal();
+    void EndModalDialogs();
 
     // Help pages (tarnwick_help.cpp).
     void ExtractHelpFiles();
@@ -379,7 +396,6 @@ private:
     void StartFirstSweep();
     void EndFirstSweep();
     void AnimateWindowGeometry();
-    void SaveSettings();
     void SweepRange(int &lo, int &hi) const;
 
     // Provisioning of new devices (tarnwick_provisioning.cpp).
@@ -388,6 +404,11 @@ private:
     // Gives the device at unit 0 the next free unit number; true when the
     // device was found at its new number.
     bool AssignProvisioningUnit(const DataBlock &name, quint8 type);
+    bool SeveralNewDevicesAnswer();
+    void StopAtSharedUnit(quint8 unit, const QString &status);
+    // The page that detects new devices; that or the naming page.
+    bool DetectionPageShown() const;
+    bool ProvisioningPagesShown() const;
     void ShowProvisioningDone();
     void StartDetectionAfterProvisioning();
     void EndProvisioningSweepWait();
@@ -403,6 +424,9 @@ private:
 
     // Steps whose work is not built yet (tarnwick_placeholders.cpp).
     void ResetShow();
+    // A new, empty show that keeps the recent show's name, so that the
+    // dongle's hand-over can reopen it (tarnwick_shows.cpp).
+    void StartNewShow();
     void UpdateRangeLabels();
     void RedrawChannelMap();
     bool LoadRecentShow();
@@ -432,6 +456,7 @@ private:
     bool ConfirmUnfollowableMove(const QString &id);
     // True when unit is still the selected, listed device; else a box.
     bool StillSelected(int unit, const QString &droppedText = QString());
+    bool UnitNumberTaken(quint8 unit);
     void ScheduleRepairStep(RepairStep step, int delayMs);
     bool TakeRepairStep(RepairStep step);
     void EndRepair();
@@ -511,13 +536,15 @@ private:
     bool listHasDevices = false;
     bool provisionAfterSetup = false;
     // Provisioning: the number the next new device gets (256 when none is
-    // left), the name detected at the shown device, whether a tick is
-    // running, whether the unit-0 write of provisioning is under way, and
-    // the wait shown over the sweep that follows the pages.
+    // left), the name detected at the shown device, the number of the device
+    // the pages show (-1: none), whether two devices may share that number
+    // now, whether a tick is running, and the wait shown over the sweep that
+    // follows the pages.
     int provisioningNextUnit = 1;
     QString provisioningDetectedName;
+    int provisionedUnit = -1;
+    bool provisioningSharedUnit = false;
     bool provisioningTickRunning = false;
-    bool provisioningUnitZeroWrite = false;
     QGraphicsBlurEffect *provisioningBlur = nullptr;
     QMetaObject::Connection provisioningSweepEnd;
     int selectedUnit = 0;
@@ -539,6 +566,14 @@ private:
     // Set once a setup script has configured the dongle in this run; only
     // such a dongle is reset at shutdown.
     bool dongleConfiguredThisRun = false;
+    // Set once the program is on its way out (the window closed, a quit
+    // signal, aboutToQuit): a failed settings save is only logged, and
+    // nothing sends to the dongle on its own any more.
+    bool shuttingDown = false;
+    // A quit signal came: the window closes without its question.
+    bool quitOnSignal = false;
+    // Tries the signal's quit again once a box has ended or a wait is over.
+    QTimer *signalQuitTimer = nullptr;
     // 22. Voltage, temperature, total current, outputs A-F.
     std::unique_ptr<SensorGaugeSet> gaugeSet;
     // 23. progressBar00 ... progressBar100.

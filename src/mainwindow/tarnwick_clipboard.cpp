@@ -3,7 +3,6 @@
 #include "tarnwick.h"
 
 #include <QMessageBox>
-#include <QPointer>
 
 namespace {
 
@@ -14,6 +13,8 @@ constexpr quint8 TimeoutBits = 0x7F;
 constexpr quint8 SourceBit = 0x80;
 constexpr int InputOutputType = 2;
 constexpr int PixelDriverType = 12;
+
+const QString NotSupportedText = QStringLiteral(" not supported by this device's firmware\n");
 
 // The dimmers with a clipboard: two-, four- and six-channel (not the
 // flicker dimmers).
@@ -41,19 +42,18 @@ QString Tarnwick::ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bo
     const quint8 unit = quint8(selectedUnit);
     QString text = QStringLiteral("--- Common DMX values ---\n");
 
-    // Register 0x60 goes straight through the link, without cursor or box.
+    // Register 0x60 is written quietly, without cursor or box.
     const auto writeSourceTimeout = [&]() {
-        ActiveTimerRef active;
-        TakeActiveTimer(&active);
-        const QPointer<QTimer> timer = active.timer;
-        const bool ok = commMgr.WriteOctet(unit, selectedFirmwareMajor >= 4,
-                                           OctetValue{SourceTimeoutRegister, values.timeoutSource}, unit);
-        if (timer && active.interval != 0)
-            timer->start(active.interval);
-        return ok;
+        return WriteParamByte(unit, OctetValue{SourceTimeoutRegister, values.timeoutSource}, unit, false);
     };
 
-    if (level >= 12) {
+    // The clipboard's firmware class says which values it holds; the target's
+    // own firmware says which registers it has.
+    const bool hasOutputStart = selectedVersion.HasCommonFeatureOf(CommonDeviceSettings::FirstStartChannelMinor);
+    const bool hasMute = selectedVersion.HasCommonFeatureOf(CommonDeviceSettings::FirstMuteMinor);
+    if (level >= 12 && !hasOutputStart)
+        text += QStringLiteral("Output Start Address:") + NotSupportedText;
+    if (level >= 12 && hasOutputStart) {
         bool ok = true;
         if (write && values.outputStart != device.outputStart)
             ok = WriteParamWord(OutputStartRegister, values.outputStart, unit, false);
@@ -75,7 +75,9 @@ QString Tarnwick::ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bo
             + (timeout == 0 ? QStringLiteral(" Infinite (no timeout)\n")
                             : QStringLiteral(" %1 seconds\n").arg(CommonDeviceSettings::FormatTimeoutText(timeout)));
 
-    if (level >= 8) {
+    if (level >= 8 && !hasMute)
+        text += QStringLiteral("Data Muting:") + NotSupportedText;
+    if (level >= 8 && hasMute) {
         bool ok = true;
         if (write && values.mute != device.mute)
             ok = WriteParamWord(MuteRegister, values.mute, unit, true);

@@ -189,8 +189,10 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
     if (!deviceEntries[selectedUnit].inUse)
         DropSelectedDevice();
 
+    // The unit-0 row keeps its check when it stays listed and checked: checking
+    // it reads the device, which only a new selection should do.
     DeviceDisplayInfo &unitZero = deviceEntries[0];
-    UncheckDeviceButton(unitZero.button);
+    bool unitZeroListed = false;
     unitZero.container->hide();
     ui.noDevDetectedButton->setChecked(false);
     ui.noDevDetectedButton->hide();
@@ -235,8 +237,7 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
                 unitZero.container->setGeometry(2, 0, RowWidth, RowHeight);
                 if (unitZero.inUse) {
                     unitZero.container->show();
-                    if (!suppressUnitZero)
-                        unitZero.button->setChecked(true);
+                    unitZeroListed = true;
                     firstRow = 1;
                     CountDeviceStates(unitZero, counts);
                 }
@@ -270,8 +271,7 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
         if (listed.empty()) {
             if (unitZero.inUse) {
                 unitZero.container->show();
-                if (!suppressUnitZero)
-                    unitZero.button->setChecked(true);
+                unitZeroListed = true;
             } else {
                 ui.noDevDetectedButton->show();
                 ui.noDevDetectedButton->setChecked(true);
@@ -280,7 +280,16 @@ void Tarnwick::RebuildDeviceList(bool suppressUnitZero)
         listHasDevices = !listed.empty();
     }
 
-    if (rows > 0 && selectedUnit == 0 && !(showMode && unitZero.inUse)) {
+    if (!unitZeroListed || suppressUnitZero) {
+        if (unitZero.button->isChecked())
+            UncheckDeviceButton(unitZero.button);
+    } else if (!unitZero.button->isChecked()) {
+        unitZero.button->setChecked(true);
+    }
+
+    // A unit-0 pane leaves with its row: none of its controls may write to
+    // unit 0 once the row is no longer the checked one.
+    if (rows > 0 && selectedUnit == 0 && !unitZero.button->isChecked()) {
         ui.operationStackedWidget->setCurrentIndex(0);
         ui.hintStackedWidget->setCurrentIndex(2);
     }

@@ -21,8 +21,9 @@ bool IsDimmerType(int type)
 
 void Tarnwick::closeEvent(QCloseEvent *event)
 {
-    // Both buttons enabled: a show is in use and has unsaved changes.
-    if (ui.newShowButton->isEnabled() && ui.saveShowButton->isEnabled()) {
+    // Both buttons enabled: a show is in use and has unsaved changes. A quit
+    // signal asks nobody (it has logged the changes it leaves unsaved).
+    if (!quitOnSignal && ui.newShowButton->isEnabled() && ui.saveShowButton->isEnabled()) {
         const int answer = ShowMessageBox(QStringLiteral("Do you wish to save your Show changes?"),
                                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         // A save that was cancelled or failed must not lose the changes.
@@ -31,6 +32,9 @@ void Tarnwick::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // The program quits once this window has closed: the transmitter's
+    // settings save, and every one after it, belongs to the shutdown.
+    shuttingDown = true;
     if (virtualTx.isVisible())
         virtualTx.close();
     event->accept();

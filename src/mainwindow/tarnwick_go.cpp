@@ -7,7 +7,9 @@
 
 void Tarnwick::Go()
 {
-    ResetShow();
+    // The recent show's name stays: the dongle's hand-over reopens that
+    // show, and until then the settings file goes on naming it.
+    StartNewShow();
 
     privateIdManager.DecodeIdFile(configData.privateIds);
     InvalidateUnknownDongleRecords();

@@ -58,11 +58,22 @@ QString Tarnwick::FormatHex(bool hex, quint8 value)
 
 bool Tarnwick::UnitZeroSelected() const
 {
-    // Provisioning numbers the new device that answers at unit 0.
-    if (provisioningUnitZeroWrite)
-        return true;
     const DeviceDisplayInfo &unitZero = deviceEntries[0];
-    return selectedUnit == 0 && unitZero.inUse && unitZero.button && unitZero.button->isChecked();
+    return selectedUnit == 0 && unitZero.inUse && unitZero.button && unitZero.button->isChecked()
+           && !unitZero.container->isHidden();
+}
+
+bool Tarnwick::IsChosenDevice(quint8 unit) const
+{
+    // The provisioning pages name the device they show.
+    if (ProvisioningPagesShown() && unit != 0 && unit == provisionedUnit)
+        return true;
+    if (unit != selectedUnit || selectionUnit != selectedUnit)
+        return false;
+    if (unit == 0)
+        return UnitZeroSelected();
+    const DeviceDisplayInfo &entry = deviceEntries[unit];
+    return entry.inUse && entry.button && entry.button->isChecked();
 }
 
 void Tarnwick::OnReadError()

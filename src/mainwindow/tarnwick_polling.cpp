@@ -37,13 +37,10 @@ void Tarnwick::SweepRange(int &lo, int &hi) const
     hi = int(qBound<quint32>(quint32(lo), configData.searchEnd, 255));
 }
 
-void Tarnwick::SaveSettings()
-{
-    configManager.SaveConfig(configData);
-}
-
 void Tarnwick::NetworkReady()
 {
+    if (shuttingDown)
+        return;
     pollTimer->stop();
     SaveSettings();
     if (provisionAfterSetup) {
@@ -67,6 +64,12 @@ void Tarnwick::StartFirstSweep()
 
 void Tarnwick::OnAutoSendTimer()
 {
+    // Whatever started the timer again: the dongle may be taking its reset
+    // script by now.
+    if (shuttingDown) {
+        pollTimer->stop();
+        return;
+    }
     // A frame is being written, or this tick's own probe is still waiting
     // for its reply (the wait processes events, so the timer can fire
     // inside it): leave the link alone until the next tick. A nested tick
@@ -177,13 +180,16 @@ void Tarnwick::OnAnimFinished()
     ui.mainStackedWidget->setCurrentIndex(FullLayoutPage);
     for (QWidget *widget : {static_cast<QWidget *>(ui.showDetailsTitleLabel), ui.showButtonBarWidget,
                             ui.showSummaryWidget, static_cast<QWidget *>(ui.devDetectedTitleLabel),
-                            ui.sortButtonWidget, ui.deviceRangeWidget, static_cast<QWidget *>(ui.devListScrollArea)})
+                            ui.sortButtonWidget, ui.deviceRangeWidget, static_cast<QWidget *>(ui.devListScrollArea),
+                            ui.buttonBarWidget})
         widget->show();
     RebuildDeviceList();
 }
 
 void Tarnwick::DetectDevicesAgain()
 {
+    if (shuttingDown)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (pollTimer)
         pollTimer->start(PollIntervalMs);

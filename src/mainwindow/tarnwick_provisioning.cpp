@@ -15,6 +15,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 #include "deviceregisters.h"
 #include "octetvalue.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 constexpr int ProvisioningIntervalMs = 750;
 constexpr int UnitZeroReadAttempts = 4;
-constexpr int ProbeAttempts = 1;
+constexpr int ProbeAttempts = 5;
 constexpr int LastUnit = 255;
 constexpr int WizardPage = 2;       // of mainStackedWidget
 constexpr int BlankPage = 3;        // of mainStackedWidget, shown when the first sweep ends
@@ -30,6 +32,8 @@ constexpr int BackButtonWidening = 14;
 constexpr int DoneButtonWidth = 75;
 
 const QString Inf = QStringLiteral("Inf");
+const QString SeveralNewDevicesText =
+    QStringLiteral("More than one new device answers.\nPower down all but one of them.");
 
 } // namespace
 
@@ -68,8 +72,13 @@ void Tarnwick::OnProvisioningNextButtonClicked()
             ui.startingUnitNumWidget->hide();
             ui.powerInstructionWidget->move(ui.powerInstructionWidget->x(), ui.startingUnitNumWidget->y());
         }
+        provisionedUnit = -1;
+        provisioningSharedUnit = false;
         ui.SetupWizard->setCurrentWidget(ui.DeviceDetection);
         provisioningTimer->start(ProvisioningIntervalMs);
+    } else if (page == ui.DeviceDetection && std::exchange(provisioningSharedUnit, false)) {
+        // Two devices may share the shown number: naming it would name both.
+        ui.SetupWizard->setCurrentWidget(ui.ProvisioningInstructions);
     } else if (page == ui.DeviceDetection) {
         ui.provisioningNameLineEdit->setText(ui.provisioningNameLabel->text());
         ui.SetupWizard->setCurrentWidget(ui.SetDeviceName);
@@ -135,15 +144,68 @@ void Tarnwick::EndProvisioningSweepWait()
     QApplication::restoreOverrideCursor();
 }
 
+bool Tarnwick::DetectionPageShown() const
+{
+    return ui.mainStackedWidget->currentIndex() == WizardPage && ui.SetupWizard->currentWidget() == ui.DeviceDetection;
+}
+
+bool Tarnwick::ProvisioningPagesShown() const
+{
+    return DetectionPageShown()
+           || (ui.mainStackedWidget->currentIndex() == WizardPage
+               && ui.SetupWizard->currentWidget() == ui.SetDeviceName);
+}
+
+bool Tarnwick::ProvisioningWriteAllowed() const
+{
+    return provisioningTickRunning && DetectionPageShown();
+}
+
+bool Tarnwick::MayResumeTimer(const QTimer *timer) const
+{
+    // Once the user has left the detection page no tick may number a device.
+    return timer != provisioningTimer || DetectionPageShown();
+}
+
 void Tarnwick::OnProvisioningTimer()
 {
     // The link and the boxes process events, so the timer can fire inside a
-    // tick; a nested tick would read and write the same device again.
-    if (provisioningTickRunning)
+    // tick; a nested tick would read and write the same device again. Once
+    // shutdown began the dongle is left to its reset script.
+    if (provisioningTickRunning || shuttingDown || !DetectionPageShown())
         return;
     provisioningTickRunning = true;
     ProvisioningTick();
     provisioningTickRunning = false;
+}
+
+// A read at unit 0 that two whole replies answer: more than one new device is
+// powered, and a write would give all of them the same number.
+bool Tarnwick::SeveralNewDevicesAnswer()
+{
+    if (commMgr.LastAnswerCount() < 2)
+        return false;
+    if (ui.deviceProvisioningStatusLabel->text() != SeveralNewDevicesText)
+        commMgr.Log(QStringLiteral("Wrn"),
+                    QStringLiteral("Provisioning: more than one new device answers at unit 0; nothing was written."));
+    ui.deviceDetailsWidget->hide();
+    ui.deviceProvisioningStatusLabel->setText(SeveralNewDevicesText);
+    return true;
+}
+
+// The numbering left two devices on one number: the pages stop there, and
+// Next goes on to the next device instead of naming that number.
+void Tarnwick::StopAtSharedUnit(quint8 unit, const QString &status)
+{
+    provisioningTimer->stop();
+    provisioningSharedUnit = true;
+    provisionedUnit = -1;
+    ui.provisioningUnitNumLabel->setText(QString::number(unit));
+    ui.deviceProvisioningStatusLabel->setText(status);
+    ui.wizardNextButton->setEnabled(true);
+    ui.wizardBackButton->setEnabled(true);
+    // The sweep that follows the pages must see them.
+    WidenDetectionRange(unit);
 }
 
 void Tarnwick::ProvisioningTick()
@@ -151,10 +213,15 @@ void Tarnwick::ProvisioningTick()
     OctetValue reported{DeviceRegister::UnitNumber, 0};
     if (!commMgr.ReadOctet(0, reported, UnitZeroReadAttempts))
         return;   // no new device yet
+    // The user may have left the pages while the read waited.
+    if (!DetectionPageShown() || SeveralNewDevicesAnswer())
+        return;
     const quint8 unit = reported.value;
     DataBlock name;
     OctetValue type;
-    if (!ReadDeviceRegisterBlock(unit, &name, &type))
+    if (!ReadDeviceRegisterBlock(unit, &name, &type) || !DetectionPageShown())
+        return;
+    if (unit == 0 && SeveralNewDevicesAnswer())
         return;
 
     bool usable = false;
@@ -167,6 +234,7 @@ void Tarnwick::ProvisioningTick()
 
     if (unit != 0) {
         provisioningTimer->stop();
+        provisionedUnit = unit;
         ui.deviceProvisioningStatusLabel->setText(
             QStringLiteral("Detected a device with its Unit Number\nalready assigned!"));
         if (unit == provisioningNextUnit)
@@ -177,7 +245,7 @@ void Tarnwick::ProvisioningTick()
     }
 
     if (!AssignProvisioningUnit(name, type.value))
-        return;   // the timer goes on: the next tick tries again
+        return;   // unless it stopped, the timer goes on: the next tick tries again
     ui.deviceProvisioningStatusLabel->setText(QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
     ui.wizardNextButton->setEnabled(true);
     // The sweep that follows the pages must see the new number.
@@ -186,7 +254,9 @@ void Tarnwick::ProvisioningTick()
 
 bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
 {
-    // A number that some device already answers to is not given again.
+    // A number that some device already answers to is not given again. A
+    // lost reply must not make a used number look free, so each is asked as
+    // often as a unit-number change asks.
     while (provisioningNextUnit <= LastUnit) {
         OctetValue probe{DeviceRegister::UnitNumber, 0};
         if (!commMgr.ReadOctet(quint8(provisioningNextUnit), probe, ProbeAttempts))
@@ -194,6 +264,8 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
         commMgr.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: it is in use.").arg(provisioningNextUnit));
         ++provisioningNextUnit;
     }
+    if (!DetectionPageShown())
+        return false;
     if (provisioningNextUnit > LastUnit) {
         provisioningTimer->stop();
         ui.deviceProvisioningStatusLabel->setText(QStringLiteral("No free Unit Number is left."));
@@ -205,24 +277,41 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
 
     const quint8 newUnit = quint8(provisioningNextUnit);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    provisioningUnitZeroWrite = true;
-    const bool written = WriteParamByte(0, OctetValue{DeviceRegister::UnitNumber, newUnit}, newUnit, false);
-    provisioningUnitZeroWrite = false;
+    const bool written = paramWriter.WriteNewDeviceUnitNumber(newUnit);
+    // Left while the write waited: whatever it did, the pages are gone and
+    // nothing more is asked of the device.
+    if (!DetectionPageShown()) {
+        QApplication::restoreOverrideCursor();
+        return false;
+    }
     // The read-back only says that some device answers at the new number:
-    // it must be the one that was read at unit 0. A lost read-back of a
-    // device that did move is confirmed the same way.
+    // it must be the one that was read at unit 0, and it alone. A lost
+    // read-back of a device that did move is confirmed the same way.
     DataBlock nameThere;
     OctetValue typeThere;
     const bool readThere = ReadDeviceRegisterBlock(newUnit, &nameThere, &typeThere);
+    const bool severalThere = readThere && commMgr.LastAnswerCount() > 1;
     QApplication::restoreOverrideCursor();
 
+    if (severalThere) {
+        commMgr.Log(QStringLiteral("Err"),
+                    QStringLiteral("Provisioning: more than one device answers at Unit Number %1.").arg(newUnit));
+        StopAtSharedUnit(newUnit, QStringLiteral("More than one device now answers at Unit Number %1:\nthey may "
+                                                 "share it. Power all but one down and renumber the others.")
+                                      .arg(newUnit));
+        ++provisioningNextUnit;
+        return false;
+    }
     if (readThere && (nameThere.data != name.data || typeThere.value != type)) {
+        bool usable = false;
+        const QString other = DeviceName::Decode(nameThere.data, &usable);
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Provisioning: another device answered at Unit Number %1.").arg(newUnit));
-        ShowMessageBox(QStringLiteral("A different device answered at Unit Number %1, so the new device could not "
-                                      "be given that number.\nPower only the new device and try again.")
-                           .arg(newUnit),
-                       QMessageBox::Critical, QMessageBox::Ok);
+        StopAtSharedUnit(newUnit, QStringLiteral("Two devices may now share Unit Number %1:\n'%2' (%3) and '%4' (%5).")
+                                      .arg(newUnit)
+                                      .arg(provisioningDetectedName, DeviceTypeName(type), other,
+                                           DeviceTypeName(typeThere.value)));
+        ++provisioningNextUnit;
         return false;
     }
     if (!readThere) {
@@ -234,6 +323,7 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
     }
 
     provisioningTimer->stop();
+    provisionedUnit = newUnit;
     ui.provisioningUnitNumLabel->setText(QString::number(newUnit));
     ++provisioningNextUnit;
     commMgr.Log(Inf, QStringLiteral("Provisioning assigned Unit Number %1.").arg(newUnit));

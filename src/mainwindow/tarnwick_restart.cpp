@@ -258,7 +258,7 @@ void Tarnwick::OnRestartDeviceClicked()
 
 bool Tarnwick::RestartSelectedDevice()
 {
-    if (!commMgr.RestartDevice(quint8(selectedUnit))) {
+    if (!paramWriter.RestartDevice(quint8(selectedUnit), false)) {
         ShowMessageBox(QStringLiteral("Due to a communication error, this device could not be restarted."),
                        QMessageBox::Critical, QMessageBox::Ok);
         return false;
@@ -304,6 +304,8 @@ void Tarnwick::ScheduleRepairStep(RepairStep step, int delayMs)
         repairTimer->setObjectName(QStringLiteral("repairTimer"));
         repairTimer->setSingleShot(true);
         connect(repairTimer, &QTimer::timeout, this, [this]() {
+            if (shuttingDown)
+                return;
             switch (repairStep) {
             case RepairStep::Begin:
                 BeginRestart();

@@ -84,6 +84,8 @@ void Tarnwick::OnDeviceSelected()
         }
     }
     if (selectedUnit != 0) {
+        // The user chose this device: the name write below goes to it.
+        selectionUnit = selectedUnit;
         pollTimer->stop();
         // A device whose stored bytes were no name at all takes its type's
         // name; a valid or an empty name is the user's and stays.
@@ -412,9 +414,43 @@ void Tarnwick::OnUnitNumAssigned(int index)
     ui.operationStackedWidget->setEnabled(true);
 }
 
+// Asks the new number before the device takes it: a device that answers
+// there (outside the detection range, or missed by the poll) keeps it alone.
+bool Tarnwick::UnitNumberTaken(quint8 unit)
+{
+    ActiveTimerRef paused;
+    TakeActiveTimer(&paused);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    OctetValue probe{DeviceRegister::UnitNumber, 0};
+    const bool answers = commMgr.ReadOctet(unit, probe, ReadAttempts);
+    DataBlock name;
+    OctetValue type;
+    const bool named = answers && ReadDeviceRegisterBlock(unit, &name, &type);
+    QApplication::restoreOverrideCursor();
+    if (paused.timer && paused.interval > 0)
+        paused.timer->start(paused.interval);
+    if (!answers)
+        return false;
+    bool usable = false;
+    const QString device = named ? QStringLiteral(" ('%1', %2)").arg(DeviceName::Decode(name.data, &usable),
+                                                                     DeviceTypeName(type.value))
+                                 : QString();
+    commMgr.Log(QStringLiteral("Wrn"),
+                QStringLiteral("Unit Number change refused: Unit Number %1 answers already.").arg(unit));
+    ShowMessageBox(QStringLiteral("Another device%2 already answers at Unit Number %1.\nThis device keeps its Unit "
+                                  "Number.")
+                       .arg(unit)
+                       .arg(device),
+                   QMessageBox::Warning, QMessageBox::Ok);
+    return true;
+}
+
 bool Tarnwick::ApplyUnitNumberChange(int newUnit)
 {
     const quint8 oldUnit = quint8(selectedUnit);
+    // Unit 0 is where every device without a number answers; it is shared.
+    if (newUnit != 0 && UnitNumberTaken(quint8(newUnit)))
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written =
         WriteParamByte(oldUnit, OctetValue{DeviceRegister::UnitNumber, quint8(newUnit)}, quint8(newUnit), false);

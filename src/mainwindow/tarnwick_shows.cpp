@@ -24,6 +24,12 @@ DeviceIdentity EmptyShowIdentity(int unit)
 
 void Tarnwick::ResetShow()
 {
+    StartNewShow();
+    configData.showFilename.clear();
+}
+
+void Tarnwick::StartNewShow()
+{
     // Show mode is off while newShowButton is disabled; a new show has
     // nothing saved yet.
     ui.newShowButton->setEnabled(false);
@@ -32,7 +38,6 @@ void Tarnwick::ResetShow()
     // The System ID labels are sized for four digits: the placeholder goes
     // where the show's name would be.
     UpdateDeviceListHeader(QStringList(), QStringLiteral("< new unsaved show >"));
-    configData.showFilename.clear();
     // The entries' show identities are the old show's working copy: left
     // behind, a first save would write them into the new show.
     bool hadEntries = false;

@@ -34,7 +34,10 @@ void Tarnwick::OnSetDongleIdClicked()
         for (int unit = 0; unit < DeviceCount; ++unit)
             deviceEntries[unit].SetInfo(DeviceIdentity{quint8(unit), QString(), 0});
     }
-    ApplyNewDongleSettings(dialog.GetSelectedSystemId(), dialog.GetMask(), dialog.GetChannelSelection());
+    // A dongle that did not take the settings ends in the fatal message and
+    // a restart: nothing may follow it (no box, no settings save).
+    if (!ApplyNewDongleSettings(dialog.GetSelectedSystemId(), dialog.GetMask(), dialog.GetChannelSelection()))
+        return;
     if (showInUse) {
         ui.newShowButton->setEnabled(true);
         // The show's file name, not the header's text: the header has lost
@@ -45,7 +48,7 @@ void Tarnwick::OnSetDongleIdClicked()
     }
 }
 
-void Tarnwick::ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel)
+bool Tarnwick::ApplyNewDongleSettings(const QString &idText, const ChannelMask &mask, const QString &channel)
 {
     if (virtualTx.isVisible())
         virtualTx.close();
@@ -65,5 +68,5 @@ void Tarnwick::ApplyNewDongleSettings(const QString &idText, const ChannelMask &
         record.startChannel24GHz = channel;
         ui.startRFchanLabel->setText(RfChannelText(channel, QString()));
     }
-    ConfigureDongle(true);
+    return ConfigureDongle(true);
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <utility>
@@ -101,6 +103,7 @@ VirtualTx::VirtualTx(VirtualTxHost *mainWindow, QWidget *parent)
         button->setAutoDefault(false);
 
     BuildStrips();
+    ChainFocus();
     faderWaveSizes = {1, 2, 3, 4, 5, 6, 8, 12, 18, 24};
     BuildRangeBars();
     rangeWaveSizes = {1, 3, 4, 6, 8, 16, 20, 45, 90, 180};
@@ -171,6 +174,30 @@ void VirtualTx::BuildStrips()
     allStrips.append(override1);
 }
 
+void VirtualTx::ChainFocus()
+{
+    // The form chains defaultChannelsButton, the control strip, the tab
+    // widget, the row chase buttons, the faders and the range sliders in
+    // this order; but Qt moves a widget's descendants along when it chains
+    // it, so the tab widget took the fader board behind saveButton, and Tab
+    // ran from defaultChannelsButton through the faders first. The control
+    // strip and the tab widget stay as the form left them; the rest follows
+    // the tab bar again, one widget at a time, so that none brings others
+    // along; and defaultChannelsButton goes in front of allOnButton.
+    QVector<QWidget *> chain{ui.vtxControlTabWidget->tabBar(), ui.topChaseAllButton, ui.topChaseNoneButton,
+                             ui.bottomChaseAllButton, ui.bottomChaseNoneButton};
+    for (const FaderStrip &strip : qAsConst(faderStrips))
+        chain << strip.channelBox << strip.slider << strip.levelBox << strip.chaseBox;
+    chain << ui.lowChannelSlider << ui.highChannelSlider;
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    QWidget *before = ui.allOnButton->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus || before->focusProxy())
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, ui.defaultChannelsButton);
+}
+
 void VirtualTx::BuildRangeBars()
 {
     // One walk over the panel rather than a search of it per bar.
@@ -210,12 +237,12 @@ void VirtualTx::ConnectSignals()
         }
     }
     connect(ui.overrideButton, &QPushButton::clicked, this, &VirtualTx::OnOverrideClicked);
-    connect(ui.override0ChannelSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &VirtualTx::OnOverride0ChanChanged);
+    // An override moves when its address edit finishes, as a fader does: an
+    // arrow step or a keystroke only passes addresses by.
+    connect(ui.override0ChannelSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride0ChanChanged);
     connect(ui.override0Slider, &QSlider::valueChanged, this, &VirtualTx::OnOverride0Slider);
     connect(ui.override0ValueSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride0Spinner);
-    connect(ui.override1ChannelSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &VirtualTx::OnOverride1ChanChanged);
+    connect(ui.override1ChannelSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride1ChanChanged);
     connect(ui.override1Slider, &QSlider::valueChanged, this, &VirtualTx::OnOverride1Slider);
     connect(ui.override1ValueSpinBox, &QSpinBox::editingFinished, this, &VirtualTx::OnOverride1Spinner);
     connect(ui.lowChannelSlider, &QSlider::valueChanged, this, &VirtualTx::OnLowChanSlider);
@@ -239,6 +266,14 @@ void VirtualTx::ConnectSignals()
     connect(ui.percentRadioButton, &QRadioButton::clicked, this, &VirtualTx::OnPercentClicked);
     connect(ui.loadButton, &QPushButton::clicked, this, &VirtualTx::OnLoadButtonClicked);
     connect(ui.saveButton, &QPushButton::clicked, this, &VirtualTx::OnSaveButtonClicked);
+
+    // A value the user types into a level box (one the box accepts) is taken
+    // when the edit finishes, even one equal to the level shown.
+    for (int i = 0; i < allStrips.size(); ++i) {
+        ExtremeSpinBox *box = allStrips[i].levelBox;
+        auto *editor = box->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit"));
+        connect(editor, &QLineEdit::textEdited, this, [this, i, box] { levelTyped[i] = box->hasAcceptableInput(); });
+    }
 }
 
 // ---------------------------------------------------------------- show and close

@@ -44,6 +44,10 @@ public:
     // Ticks between stream-control frames, and between attempts to reopen a
     // port that went away.
     static constexpr quint32 StreamControlEveryTicks = 24;
+    // allStrips: the 24 board faders, then the two override faders.
+    static constexpr int Override0Strip = 24;
+    static constexpr int Override1Strip = 25;
+    static constexpr int StripCount = 26;
 
     // Packet-rate words of the stream-control frame.
     static constexpr quint16 PacketPeriod20Fps = 37491;
@@ -66,7 +70,7 @@ public:
     QWidget *FaderBoardTab() const { return ui.faderBoardTab; }
 
     // The fader shortcuts: double-click and the keys F and O on a slider,
-    // Return and Enter in a level box.
+    // Return and Enter in a level box. Escape goes on to the window.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
@@ -190,6 +194,8 @@ protected:
 private:
     // Construction steps (virtualtx.cpp).
     void BuildStrips();
+    // The keyboard focus order of the form's chain, as Tab is to follow it.
+    void ChainFocus();
     void BuildRangeBars();
     void ConnectSignals();
 
@@ -220,8 +226,9 @@ private:
     // The fader slots' work, by index into allStrips.
     void SliderMoved(int strip);
     void LevelBoxEdited(int strip);
-    // The box of a strip shows its slider's level in the current format.
-    void ShowSliderLevel(const FaderStrip &strip);
+    // The box of a strip (index into allStrips) shows its slider's level in
+    // the current format; whatever was typed into it gives way.
+    void ShowSliderLevel(int strip);
 
     // Board commands and the tab switch (virtualtx_board.cpp).
     void SetAllLevels(int level, bool chaseOnly);
@@ -245,8 +252,9 @@ private:
     void SetChaseOwner(int target, quint8 member) override;
     void SetChaseLevel(int target, int level) override;
 
-    // Override panel (virtualtx_overrides.cpp): the button's text and icon,
-    // and the panel's size animation.
+    // Override panel (virtualtx_overrides.cpp): the button's text and icon
+    // with the panel's controls usable only while enabled, and the panel's
+    // size animation.
     void SetOverrideButtonState(bool enabled);
     void AnimateOverridePanel(bool open);
 
@@ -275,6 +283,13 @@ private:
     std::array<bool, BlockCount> activeBlocks{};
     quint8 activeBlockCount = 0;
     QByteArray dmxBuffer;               // DMX address n at index n - 1
+    // The address each entry of allStrips streams at: its box's value when
+    // the active blocks were last derived. An address edit derives them when
+    // it finishes; the steps and keystrokes before only pass addresses by.
+    std::array<int, StripCount> stripAddresses{};
+    // Level boxes (by allStrips index) holding a value the user typed: it is
+    // taken when the edit finishes, also when it equals what the box showed.
+    std::array<bool, StripCount> levelTyped{};
     VirtualTxConfig settings;
     // Ticks skipped in a row because the port was not open.
     quint32 portWaitTicks = 0;

@@ -45,21 +45,21 @@ void VirtualTx::OnAllOnButtonClicked()
 void VirtualTx::SetAllLevels(int level, bool chaseOnly)
 {
     if (ui.vtxControlTabWidget->currentIndex() == 0 && chaseOnly) {
-        for (const FaderStrip &strip : qAsConst(faderStrips)) {
-            if (strip.chaseBox->isChecked()) {
-                strip.slider->setValue(level);
-                ShowSliderLevel(strip);
+        for (int i = 0; i < faderStrips.size(); ++i) {
+            if (faderStrips[i].chaseBox->isChecked()) {
+                faderStrips[i].slider->setValue(level);
+                ShowSliderLevel(i);
             }
         }
         return;
     }
     // Both tabs, whichever is in front; the override faders keep their own.
-    for (const FaderStrip &strip : qAsConst(faderStrips)) {
-        strip.slider->setValue(level);
-        ShowSliderLevel(strip);
+    for (int i = 0; i < faderStrips.size(); ++i) {
+        faderStrips[i].slider->setValue(level);
+        ShowSliderLevel(i);
     }
-    const RangeOverrides overrides(OverridesEnabled(), ui.override0ChannelSpinBox->value(),
-                                   ui.override1ChannelSpinBox->value());
+    const RangeOverrides overrides(OverridesEnabled(), stripAddresses[Override0Strip],
+                                   stripAddresses[Override1Strip]);
     for (int j = 0; j < UniverseSize; ++j) {
         if (!overrides.Protects(j))
             rangeBars[j].bar->setValue(level);
@@ -160,13 +160,13 @@ void VirtualTx::OnVtxTabChanged(int index)
 
 void VirtualTx::CopyLevelsBetweenTabs(bool toRange)
 {
-    for (const FaderStrip &strip : qAsConst(faderStrips)) {
-        QProgressBar *bar = rangeBars[strip.channelBox->value() - 1].bar;
+    for (int i = 0; i < faderStrips.size(); ++i) {
+        QProgressBar *bar = rangeBars[faderStrips[i].channelBox->value() - 1].bar;
         if (toRange) {
-            bar->setValue(strip.slider->value());
+            bar->setValue(faderStrips[i].slider->value());
         } else {
-            strip.slider->setValue(bar->value());
-            ShowSliderLevel(strip);
+            faderStrips[i].slider->setValue(bar->value());
+            ShowSliderLevel(i);
         }
     }
 }

@@ -12,13 +12,6 @@
 #include "extremespinbox.h"
 #include "levelformat.h"
 
-namespace {
-
-constexpr int Override0 = 24;
-constexpr int Override1 = 25;
-
-} // namespace
-
 void VirtualTx::SetSpinBoxFormat(QSlider *slider, ExtremeSpinBox *levelBox, int maximum, int base,
                                  const QString &prefix, const QString &suffix, bool rescale)
 {
@@ -31,27 +24,30 @@ void VirtualTx::SetLevelFormat(int maximum, int base, const QString &prefix, con
 {
     for (const FaderStrip &strip : qAsConst(allStrips))
         SetSpinBoxFormat(strip.slider, strip.levelBox, maximum, base, prefix, suffix, rescale);
+    // Every box's text is rewritten in the new format.
+    levelTyped.fill(false);
 }
 
-void VirtualTx::ShowSliderLevel(const FaderStrip &strip)
+void VirtualTx::ShowSliderLevel(int strip)
 {
-    strip.levelBox->setValue(LevelFormat::BoxValue(strip.slider->value(), strip.levelBox->maximum()));
+    const FaderStrip &entry = allStrips[strip];
+    levelTyped[strip] = false;
+    entry.levelBox->setValue(LevelFormat::BoxValue(entry.slider->value(), entry.levelBox->maximum()));
 }
 
 void VirtualTx::SliderMoved(int strip)
 {
-    ShowSliderLevel(allStrips[strip]);
-    if (strip < Override0)
+    ShowSliderLevel(strip);
+    if (strip < Override0Strip)
         return;
 
-    // On the address range an override fader writes its bar; where both
-    // overrides hold one address, override 0 has it.
-    if (strip == Override1 && ui.override0ChannelSpinBox->value() == ui.override1ChannelSpinBox->value())
+    // On the address range an override fader writes its bar, at the address
+    // it streams at; where both overrides hold one address, override 0 has it.
+    if (strip == Override1Strip && stripAddresses[Override0Strip] == stripAddresses[Override1Strip])
         return;
     if (ui.vtxControlTabWidget->currentIndex() != 1)
         return;
-    const FaderStrip &entry = allStrips[strip];
-    SetChannelLevel(quint16(entry.channelBox->value() - 1), entry.slider->value(), true);
+    SetChannelLevel(quint16(stripAddresses[strip] - 1), allStrips[strip].slider->value(), true);
 }
 
 void VirtualTx::LevelBoxEdited(int strip)
@@ -60,10 +56,14 @@ void VirtualTx::LevelBoxEdited(int strip)
     const int shown = LevelFormat::BoxValue(entry.slider->value(), entry.levelBox->maximum());
     // Leaving a box that shows its slider's level must not move the slider:
     // in percent most levels lie between two percentages (128 shows 50%,
-    // which stands for 127).
-    if (entry.levelBox->value() == shown)
+    // which stands for 127). A value typed is taken all the same, also the
+    // one shown (0 typed over the 0% of level 1 sends 0).
+    if (!levelTyped[strip] && entry.levelBox->value() == shown)
         return;
     entry.slider->setValue(LevelFormat::Level(entry.levelBox->value(), entry.levelBox->maximum()));
+    // The typed text gives way to the level's own, also when the slider
+    // already held it.
+    ShowSliderLevel(strip);
 }
 
 void VirtualTx::OnPercentClicked(bool)
@@ -99,8 +99,9 @@ bool VirtualTx::eventFilter(QObject *watched, QEvent *event)
         for (const FaderStrip &strip : qAsConst(allStrips)) {
             if (strip.slider == watched) {
                 // Tab and Backtab move the focus on, or it would be trapped
-                // in the fader; no other key moves a fader but F and O.
-                if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                // in the fader, and Escape closes the window as from any
+                // other control; no other key moves a fader but F and O.
+                if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
                     return false;
                 if (key == Qt::Key_F)
                     strip.slider->setValue(255);

@@ -27,6 +27,9 @@ void VirtualTx::OnOverrideClicked()
 
 void VirtualTx::SetOverrideButtonState(bool enabled)
 {
+    // Closed, the panel is only shrunk to nothing: its controls would still
+    // take the focus (Tab, then F on a slider) and set levels unseen.
+    ui.overrideWidget->setEnabled(enabled);
     // The text is the state: every reader compares it.
     ui.overrideButton->setText(enabled ? QStringLiteral("Disable Overrides") : QStringLiteral("Enable Overrides"));
     ui.overrideButton->setIcon(mainWindow->ThemedIcon(

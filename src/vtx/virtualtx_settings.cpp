@@ -90,8 +90,11 @@ void VirtualTx::ApplySettings()
     SetOverrideButtonState(settings.UsingOverrides);
 
     ui.override0ChannelSpinBox->setValue(settings.Override0ChanDMX);
-    ui.override0Slider->setValue(settings.Override0Level);
     ui.override1ChannelSpinBox->setValue(settings.Override1ChanDMX);
+    // Set from code, the address boxes finish no edit: their addresses are
+    // taken here, before the levels go to the bars at them.
+    RefreshActiveBlocks();
+    ui.override0Slider->setValue(settings.Override0Level);
     ui.override1Slider->setValue(settings.Override1Level);
     for (const FaderStrip &strip : {allStrips[24], allStrips[25]}) {
         strip.slider->installEventFilter(this);

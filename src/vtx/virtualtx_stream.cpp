@@ -11,7 +11,6 @@
 #include <QTabWidget>
 
 #include "communicationsmanager.h"
-#include "extremespinbox.h"
 
 namespace {
 
@@ -20,15 +19,6 @@ namespace {
 const QString DuplicateSheet = QStringLiteral("QSpinBox{ background-color: rgb(255, 255, 192); color: black; }");
 const QString DuplicateToolTip = QStringLiteral("Warning: duplicate address assignment!");
 const QString OverridesEnabledText = QStringLiteral("Disable Overrides");
-
-// The level box's number for a slider level: the level itself in the
-// decimal and hexadecimal formats (maximum 255), else percent rounded half up.
-int LevelBoxValue(int level, int boxMaximum)
-{
-    if (boxMaximum == 255)
-        return level;
-    return int(level / 2.55 + 0.5);
-}
 
 } // namespace
 
@@ -95,8 +85,8 @@ void VirtualTx::UpdateDmxBuffer()
 {
     if (ui.vtxControlTabWidget->currentIndex() == 0) {
         // Where two faders share an address the later strip wins.
-        for (const FaderStrip &strip : qAsConst(faderStrips))
-            dmxBuffer[strip.channelBox->value() - 1] = char(strip.slider->value());
+        for (int i = 0; i < faderStrips.size(); ++i)
+            dmxBuffer[stripAddresses[i] - 1] = char(faderStrips[i].slider->value());
     } else {
         for (int i = 0; i < UniverseSize; ++i)
             dmxBuffer[i] = char(rangeBars[i].bar->value());
@@ -105,6 +95,10 @@ void VirtualTx::UpdateDmxBuffer()
 
 void VirtualTx::RefreshActiveBlocks()
 {
+    // The addresses take effect here, and the zero fill below clears every
+    // address that no fader holds any more.
+    for (int i = 0; i < allStrips.size(); ++i)
+        stripAddresses[i] = allStrips[i].channelBox->value();
     dmxBuffer.fill('\0');
     activeBlocks.fill(false);
     activeBlockCount = 0;
@@ -118,11 +112,11 @@ void VirtualTx::RefreshActiveBlocks()
 
     if (ui.vtxControlTabWidget->currentIndex() == 0) {
         for (int i = 0; i < faderStrips.size(); ++i) {
-            const int address = faderStrips[i].channelBox->value();
+            const int address = stripAddresses[i];
             activate(address);
             bool duplicate = false;
             for (int j = i + 1; j < faderStrips.size() && !duplicate; ++j)
-                duplicate = faderStrips[j].channelBox->value() == address;
+                duplicate = stripAddresses[j] == address;
             ShowDuplicateAddress(duplicate, faderStrips[i].channelBox);
         }
         return;
@@ -135,11 +129,11 @@ void VirtualTx::RefreshActiveBlocks()
     if (!OverridesEnabled())
         return;
 
-    const int address0 = ui.override0ChannelSpinBox->value();
+    const int address0 = stripAddresses[Override0Strip];
     activate(address0);
     SetChannelLevel(quint16(address0 - 1), ui.override0Slider->value(), true);
 
-    const int address1 = ui.override1ChannelSpinBox->value();
+    const int address1 = stripAddresses[Override1Strip];
     if (address1 == address0) {
         ShowDuplicateAddress(true, ui.override1ChannelSpinBox);
         return;
@@ -158,14 +152,13 @@ void VirtualTx::ShowDuplicateAddress(bool duplicate, QSpinBox *box)
 void VirtualTx::SetChannelLevel(quint16 index, int level, bool force)
 {
     if (ui.vtxControlTabWidget->currentIndex() == 0) {
-        const FaderStrip &strip = faderStrips[index];
-        strip.slider->setValue(level);
-        strip.levelBox->setValue(LevelBoxValue(strip.slider->value(), strip.levelBox->maximum()));
+        faderStrips[index].slider->setValue(level);
+        ShowSliderLevel(index);
         return;
     }
     // An override's level stands against the chase and the board commands.
     if (!force && OverridesEnabled()
-        && (index + 1 == ui.override0ChannelSpinBox->value() || index + 1 == ui.override1ChannelSpinBox->value()))
+        && (index + 1 == stripAddresses[Override0Strip] || index + 1 == stripAddresses[Override1Strip]))
         return;
     rangeBars[index].bar->setValue(level);
 }

@@ -1,7 +1,7 @@
 // The one-line slots of the 26 faders. An address box's editing finished
-// (a fader) or its value changed (an override) derives the active blocks
-// again; a slider's move and a level box's edit go to the work shared by
-// all faders, by index into allStrips.
+// derives the active blocks again, which puts the new address in force; a
+// slider's move and a level box's edit go to the work shared by all faders,
+// by index into allStrips.
 
 #include "virtualtx.h"
 

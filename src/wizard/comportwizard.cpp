@@ -1,6 +1,7 @@
 #include "comportwizard.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStandardItemModel>
@@ -96,6 +97,7 @@ void COMportWizard::Start(ConfigData &configData)
     savedMaskLabelRect = form->maskLabel->geometry();
     savedEditMaskButtonY = form->editMaskButton->y();
     savedDefaultMaskLabelY = form->defaultMaskLabel->y();
+    PlaceTrademarkSign();
 
     QPushButton *const buttons[] = {
         form->dongleChan12Button, form->dongleChan13Button, form->dongleChan14Button, form->dongleChan15Button,
@@ -124,6 +126,24 @@ void COMportWizard::Start(ConfigData &configData)
         return;
     }
     ShowSavedDongleSummary();
+}
+
+// The sign belongs right after the cable's name, in the gap of spaces the
+// first page's line leaves for it. Where that gap starts depends on the
+// fonts installed, so it is measured rather than taken from the form.
+void COMportWizard::PlaceTrademarkSign()
+{
+    QLabel *line = form->label_20;
+    QLabel *sign = form->wizardTmLabel;
+    line->ensurePolished();
+    sign->ensurePolished();
+    const QString text = line->text();
+    const int gap = text.indexOf(QLatin1String("  "));
+    if (gap < 0)
+        return;
+    const int nameEnd = line->x() + line->contentsRect().left() + line->margin()
+                        + line->fontMetrics().horizontalAdvance(text.left(gap));
+    sign->move(nameEnd - sign->contentsRect().left() - sign->margin(), sign->y());
 }
 
 void COMportWizard::ShowSavedDongleSummary()
@@ -218,6 +238,14 @@ void COMportWizard::DiscardUnconfirmedChanges()
 void COMportWizard::HandOver(bool provisionAfterSetup)
 {
     handedOver = true;
+    // Only the confirmed dongle's record takes what the pages wrote: the
+    // pages of a dongle the user walked and then left wrote into its record
+    // too, and saved it would join that dongle to the wrong network.
+    const int confirmed = CurrentType();
+    for (int type = 0; type < radio->records.size() && type < radioAtStart.records.size(); ++type) {
+        if (type != confirmed)
+            radio->records[type] = radioAtStart.records[type];
+    }
     disconnect(form->wizardNextButton, &QPushButton::clicked, this, &COMportWizard::OnCOMNextButtonClicked);
     disconnect(form->wizardBackButton, &QPushButton::clicked, this, &COMportWizard::OnCOMBackButtonClicked);
     host.ApplyRadioSettings(provisionAfterSetup);

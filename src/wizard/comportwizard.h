@@ -80,6 +80,7 @@ public slots:
     void OnRunWizardButtonClicked();
 
 private:
+    void PlaceTrademarkSign();
     void ShowSavedDongleSummary();
     void LeaveInstructionsPage();
     void LeavePortPage();
@@ -91,8 +92,9 @@ private:
     void PrepareChannelSettings(const DongleRecord &record);
     void LeaveRadioPage();
     void ShowMask(const QString &plainMaskText);
-    // Stops answering Next and Back (the provisioning pages reuse them) and
-    // lets the host configure the dongle.
+    // Puts every record but the confirmed dongle's back as it stood at
+    // Start, stops answering Next and Back (the provisioning pages reuse
+    // them) and lets the host configure the dongle.
     void HandOver(bool provisionAfterSetup);
 
     int CurrentType() const;

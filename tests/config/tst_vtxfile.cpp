@@ -123,6 +123,14 @@ private slots:
             << QByteArray("<Brennick><VirtualTX><FadeRate>3</FadeRate><Fader><Index>1</Index>")
             << false << QStringList() << "2=3";
         QTest::newRow("empty file") << QByteArray() << false << QStringList() << "";
+        QTest::newRow("an empty VirtualTX element loads")
+            << QByteArray("<Brennick><VirtualTX/></Brennick>") << true << QStringList() << "";
+        QTest::newRow("a show file fails without a message")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Brennick><Show><RadioType>Skyline900"
+                          "</RadioType><LowChanDMX>5</LowChanDMX></Show></Brennick>")
+            << false << QStringList() << "";
+        QTest::newRow("another program's XML fails without a message")
+            << QByteArray("<project><FadeRate>3</FadeRate></project>") << false << QStringList() << "";
     }
 
     void load()

@@ -235,6 +235,104 @@ private slots:
         }
     }
 
+    // Every device at a unit number answers a frame to it; the count of
+    // answers never includes a late answer to an earlier attempt.
+    void answerCount_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("one device") << "octet" << 1 << "" << 1;
+        QTest::newRow("two devices") << "octet" << 2 << "" << 2;
+        QTest::newRow("three devices") << "octet" << 3 << "" << 3;
+        QTest::newRow("two devices, sensor") << "sensor" << 2 << "" << 2;
+        QTest::newRow("two devices, enhanced info") << "info" << 2 << "" << 2;
+        QTest::newRow("two devices, legacy version") << "legacy" << 2 << "" << 2;
+        QTest::newRow("two devices, block read") << "block" << 2 << "" << 2;
+        QTest::newRow("two devices, write read-back") << "write" << 2 << "" << 2;
+        QTest::newRow("one device, block read") << "block" << 1 << "" << 1;
+        QTest::newRow("one device, late reply") << "octet" << 1 << "late reply" << 1;
+        QTest::newRow("one device, late reply to an earlier read") << "octet" << 1 << "late earlier read" << 1;
+        QTest::newRow("one device, late sensor reply") << "sensor" << 1 << "late reply" << 1;
+        QTest::newRow("two devices, late reply") << "octet" << 2 << "late reply" << 2;
+        QTest::newRow("two devices after an unanswered probe") << "octet" << 2 << "unanswered probe" << 2;
+        QTest::newRow("two devices, first answer garbled") << "octet" << 2 << "garbled" << 1;
+    }
+    void answerCount()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, devices);
+        QFETCH(QString, before);
+        QFETCH(int, count);
+        for (int i = 1; i < devices; ++i)
+            dongle->AddDevice(Unit);
+        const Request request = call == "sensor" ? Request::Sensor : Request::OctetRead;
+        OctetValue octet = Octet(0x12);
+        if (before == "late reply")
+            dongle->InjectFault(request, Unit, Fault::LateReply);
+        if (before == "late earlier read") {
+            dongle->InjectFault(request, Unit, Fault::LateReply);
+            QVERIFY(!comm->ReadOctet(Unit, octet, 1));
+        }
+        if (before == "unanswered probe")
+            QVERIFY(!comm->ReadOctet(9, octet, 1));
+        if (before == "garbled")
+            dongle->InjectFault(request, Unit, Fault::WrongChecksum);
+
+        bool ok = false;
+        if (call == "octet") {
+            ok = comm->ReadOctet(Unit, octet, 5);
+        } else if (call == "sensor") {
+            SensorReading reading;
+            ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+        } else if (call == "info") {
+            DeviceInfoReply info;
+            ok = comm->ReadEnhancedDeviceInfo(Unit, info);
+        } else if (call == "legacy") {
+            LegacyVersion version;
+            ok = comm->ReadLegacyFirmwareVersion(Unit, version);
+        } else if (call == "block") {
+            DataBlock block;
+            block.baseAddress = 0x10;
+            block.data = QByteArray(4, '\0');
+            ok = comm->ReadDataBlock(Unit, block, true);
+        } else {
+            ok = comm->WriteOctet(Unit, false, Octet(0x10, 0x55), Unit);
+        }
+        QVERIFY(ok);
+        QCOMPARE(comm->LastAnswerCount(), count);
+        const QStringList warnings = LinesAfterOpen().filter(QStringLiteral("whole replies"));
+        QCOMPARE(warnings.isEmpty(), count == 1);
+        const QString warning = QStringLiteral(
+            "[Wrn] %1 whole replies from unit 3 answered one request: several devices share the unit number");
+        for (const QString &line : warnings)
+            QCOMPARE(line, warning.arg(count));
+    }
+
+    // A timer's read inside a read of the same register: one reply may hold
+    // both answers of the one device, which is no second device.
+    void nestedReadOfTheSameRegisterIsOneAnswer()
+    {
+        for (int round = 0; round < 10; ++round) {
+            bool innerRan = false;
+            int innerCount = 1;
+            QTimer::singleShot(0, comm.get(), [&] {
+                innerRan = true;
+                OctetValue inner = Octet(0x12);
+                if (comm->ReadOctet(Unit, inner, 5))
+                    innerCount = comm->LastAnswerCount();
+            });
+            OctetValue outer = Octet(0x12);
+            if (comm->ReadOctet(Unit, outer, 5))
+                QCOMPARE(comm->LastAnswerCount(), 1);
+            QTRY_VERIFY(innerRan);
+            QCOMPARE(innerCount, 1);
+        }
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
+    }
+
     // A reply held back from an earlier sensor read arrives ahead of a cut
     // reply: the newest complete frame answers another sensor, and the read
     // asks again.
@@ -694,6 +792,7 @@ private slots:
         QCOMPARE(int(version.level), 20);
         QVERIFY(comm->RestartDevice(1));
         QVERIFY(!comm->RestartDevice(4));
+        QCOMPARE(comm->LastAnswerCount(), 1);
         comm->SendIdlePacket();
         QVERIFY(comm->SendDmxStreamControl(40, 513));
         QVERIFY(comm->SendDmxBlock(2, QByteArray(64, '\0')));

@@ -184,6 +184,50 @@ private slots:
         QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
     }
 
+    // Two frames of one kind in a reply are two answers only where nothing
+    // older can be among them.
+    void replyIsUnmixed_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("silentTimes");
+        QTest::addColumn<bool>("unmixed");
+        QTest::newRow("first attempt") << "" << 0 << true;
+        QTest::newRow("answered on a retry") << "" << 1 << false;
+        QTest::newRow("after an unanswered request") << "unanswered" << 0 << false;
+        QTest::newRow("after an answered request") << "answered" << 0 << true;
+        QTest::newRow("after a request answered on a retry") << "answered on a retry" << 0 << true;
+        QTest::newRow("with stale bytes waiting") << "stale" << 0 << false;
+    }
+
+    void replyIsUnmixed()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, silentTimes);
+        QFETCH(bool, unmixed);
+        QByteArray reply;
+        if (before == QLatin1String("unanswered"))
+            QVERIFY(!serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1));
+        if (before.startsWith(QLatin1String("answered"))) {
+            if (before.endsWith(QLatin1String("retry")))
+                dongle->InjectFault(Request::OctetRead, 2, Fault::Silence);
+            QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(2, 0x10), reply, 6, 5));
+        }
+        if (before == QLatin1String("stale")) {
+            auto *port = serial->findChild<QSerialPort *>();
+            QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(2, 0x10), 0));
+            QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+        }
+        if (silentTimes > 0)
+            dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
+        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5));
+        QCOMPARE(serial->LastReplyUnmixed(), unmixed);
+        // The next request is clear again.
+        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5));
+        QVERIFY(serial->LastReplyUnmixed());
+        QVERIFY(!serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1));
+        QVERIFY(!serial->LastReplyUnmixed());
+    }
+
     void staleBytesDoNotEndTheWait()
     {
         // An answer nobody waited for sits in the port's buffer.
@@ -346,6 +390,7 @@ private slots:
         bool innerRan = false;
         bool mutexWasFree = false;
         bool innerVerified = false;
+        bool innerUnmixed = true;
         ReplyFields inner;
         inner.expectedUnit = 2;
         QTimer::singleShot(0, [&] {
@@ -356,6 +401,7 @@ private slots:
             QByteArray reply;
             if (serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6))
                 innerVerified = ReplyVerifier(logger.get()).VerifyReply(reply, ReplyType::Octet, inner);
+            innerUnmixed = serial->LastReplyUnmixed();
         });
         QByteArray outer;
         QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), outer, 6, 5));
@@ -364,6 +410,9 @@ private slots:
         QVERIFY(innerVerified);
         QCOMPARE(inner.octet.value, quint8(0x22));
         QCOMPARE(outer, OctetReply(1, 0x10, 0x11));
+        // Neither reply can be told from the other's.
+        QVERIFY(!innerUnmixed);
+        QVERIFY(!serial->LastReplyUnmixed());
         QCOMPARE(LinesAfterOpen(), (QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes",
                                                 "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
     }

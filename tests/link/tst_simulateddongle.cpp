@@ -99,6 +99,119 @@ private slots:
         QCOMPARE(Silence(RadioFrame::OctetRead(0, 0x10)), QByteArray());
     }
 
+    // As on air, every device at a unit number takes the frame to it.
+    void devicesSharingANumberAnswerInTurn_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("octet read") << RadioFrame::OctetRead(5, 0x10) << Framed("AA B2 05 10 77") + Framed("AA B2 05 10 88");
+        QTest::newRow("sensor") << RadioFrame::DeviceRequest(5, RequestCommand::ReadSensor, 0x21)
+                                << Framed("AA B4 05 21 01 00 07") + Framed("AA B4 05 21 01 00 08");
+        QTest::newRow("legacy version") << RadioFrame::DeviceRequest(5, RequestCommand::LegacyFirmwareVersion)
+                                        << Framed("AA B0 05 04 46 00 00 00 00 00 00") + Framed("AA B0 05 04 50 00 00 00 00 00 00");
+        QTest::newRow("renumbered to the same number")
+            << RadioFrame::OctetRead(5, 0x27) << Framed("AA B2 05 27 05") + Framed("AA B2 05 27 05");
+    }
+    void devicesSharingANumberAnswerInTurn()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        // The second device joins from another number; the third stays away.
+        SimulatedDongle::DeviceHandle second = dongle->AddDevice(6);
+        dongle->AddDevice(7);
+        dongle->SetRegister(5, 0x10, 0x77);
+        second.SetRegister(0x10, 0x88);
+        dongle->SetSensor(5, 0x21, 1, 7);
+        dongle->SetSensor(6, 0x21, 1, 8);
+        dongle->SetLegacyVersion(5, 4, 70);
+        dongle->SetLegacyVersion(6, 4, 80);
+        second.SetRegister(0x27, 5);
+        QCOMPARE(dongle->DeviceCount(5), 2);
+        QCOMPARE(Exchange(request, reply.size()).toHex(' '), reply.toHex(' '));
+        QCOMPARE(dongle->FrameCount(), 1);
+    }
+
+    void devicesSharingANumberTakeEveryWrite()
+    {
+        const SimulatedDongle::DeviceHandle first = dongle->AddDevice(0);
+        SimulatedDongle::DeviceHandle second = dongle->AddDevice(0);
+        second.SetRegisterIgnoresWrites(0x31);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(0, 0x31, 0x34), 0));
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(0, 0x27, 9), 0));
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::DeviceRequest(9, RequestCommand::Restart), 0));
+        QVERIFY(dongle->WaitForFrames(3));
+        QCOMPARE(first.Register(0x31), quint8(0x34));
+        QCOMPARE(second.Register(0x31), quint8(0x00)); // its own flags
+        QCOMPARE(first.Unit(), quint8(9));
+        QCOMPARE(second.Unit(), quint8(9));
+        QCOMPARE(dongle->DeviceCount(0), 0);
+        QCOMPARE(dongle->DeviceCount(9), 2);
+        QCOMPARE(first.RestartCount(), 1);
+        QCOMPARE(second.RestartCount(), 1);
+        QCOMPARE(dongle->RestartCount(5), 0);
+        QCOMPARE(Exchange(RadioFrame::OctetRead(9, 0x31), 12), Framed("AA B2 09 31 34") + Framed("AA B2 09 31 00"));
+    }
+
+    // Calls by number set every device at it and read the first added; a
+    // handle reaches its own device only.
+    void callsByNumberAndByHandle()
+    {
+        const SimulatedDongle::DeviceHandle first = dongle->AddDevice(0);
+        SimulatedDongle::DeviceHandle second = dongle->AddDevice(0);
+        dongle->SetRegisters(0, 0x10, QByteArray::fromHex("0102"));
+        second.SetRegister(0x11, 0x22);
+        QCOMPARE(first.Registers().mid(0x10, 2).toHex(), QByteArray("0102"));
+        QCOMPARE(second.Registers().mid(0x10, 2).toHex(), QByteArray("0122"));
+        QCOMPARE(dongle->Register(0, 0x11), quint8(0x02));
+        QCOMPARE(dongle->Registers(0), first.Registers());
+
+        second.Remove();
+        QVERIFY(!second.IsPresent());
+        QCOMPARE(second.Register(0x11), quint8(0));
+        QCOMPARE(dongle->DeviceCount(0), 1);
+        dongle->AddDevice(0);
+        dongle->RemoveDevice(0);
+        QVERIFY(!first.IsPresent());
+        QVERIFY(!dongle->HasDevice(0));
+        QVERIFY(dongle->HasDevice(5));
+        QVERIFY(!SimulatedDongle::DeviceHandle().IsPresent());
+    }
+
+    // A fault is used up once per request; it acts on the whole answer, but
+    // garbles only the first device's frame.
+    void faultsOnSeveralAnswers_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray first = Framed("AA B2 05 10 01");
+        const QByteArray second = Framed("AA B2 05 10 02");
+        QByteArray badChecksum = first;
+        badChecksum[5] = char(quint8(badChecksum[5]) + 1);
+        QTest::newRow("silence") << int(Fault::Silence) << 0 << QByteArray();
+        QTest::newRow("cut") << int(Fault::CutAfter) << 8 << (first + second).left(8);
+        QTest::newRow("garbage") << int(Fault::LeadingGarbage) << 2 << QByteArray::fromHex("1122") + first + second;
+        QTest::newRow("wrong checksum") << int(Fault::WrongChecksum) << 0 << badChecksum + second;
+        QTest::newRow("wrong unit") << int(Fault::WrongUnit) << 0 << Framed("AA B2 06 10 01") + second;
+        QTest::newRow("late") << int(Fault::LateReply) << 0 << first + second + first + second;
+    }
+    void faultsOnSeveralAnswers()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, value);
+        QFETCH(QByteArray, reply);
+        dongle->SetRegister(5, 0x10, 1);
+        dongle->AddDevice(5).SetRegister(0x10, 2);
+        dongle->InjectFault(Request::OctetRead, 5, Fault(fault), value);
+        const QByteArray request = RadioFrame::OctetRead(5, 0x10);
+        if (fault == int(Fault::LateReply))
+            QCOMPARE(Silence(request, 12), QByteArray());
+        QCOMPARE((reply.isEmpty() ? Silence(request, 12) : Exchange(request, reply.size())).toHex(' '),
+                 reply.toHex(' '));
+        // Used up: the next request is answered properly.
+        QCOMPARE(Exchange(request, 12), Framed("AA B2 05 10 01") + Framed("AA B2 05 10 02"));
+    }
+
     void restartsAreCounted()
     {
         dongle->InjectFault(Request::Restart, 5, Fault::Silence);

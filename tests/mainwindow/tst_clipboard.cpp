@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +29,7 @@ constexpr quint8 PixelUnit18 = 9;   // 4.124, level 18
 constexpr quint8 PixelUnit17b = 10; // 4.120, level 17
 constexpr quint8 IoUnitZero = 11;   // 0.50: a copy of it leaves the slot empty
 constexpr quint8 PixelUnitZero = 12; // 0.50
+constexpr quint8 IoUnit60 = 8;      // 4.60: the class of IoUnit, without mute or start channel
 
 const QString Mismatch =
     QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
@@ -54,6 +56,9 @@ private slots:
     void demoPixelDriverRoundTrip();
     void copyOfFirmwareZeroSaysNothing_data();
     void copyOfFirmwareZeroSaysNothing();
+    void pasteToADeviceThatLeftWritesNothing();
+    // Last: the older target's firmware notice is shown once a run.
+    void pasteSkipsRegistersTheTargetLacks();
 
 private:
     void Select(quint8 unit);
@@ -90,6 +95,9 @@ void TestClipboard::initTestCase()
     add(PixelUnit17b, 12, 120, 0x13);
     add(IoUnitZero, 2, 50, 8, 0);
     add(PixelUnitZero, 12, 50, 0x13, 0);
+    add(IoUnit60, 2, 60, 8);
+    dongle->SetRegister(IoUnit60, 0x28, 0x02);
+    dongle->SetRegisters(IoUnit60, 0x5A, QByteArray("\x00\x00\xFF\x01", 4));
     network.Start(dongle.get());
     QVERIFY(network.up);
     QVERIFY(guard.Messages().isEmpty());
@@ -222,6 +230,75 @@ void TestClipboard::answeringNoWritesNothing()
     QCOMPARE(Paste(QStringLiteral("No")), QString());
     QCOMPARE(OctetWrites(*dongle), QStringList());
     QCOMPARE(ui().lowChanSpinBox->value(), 20);
+    ui().resetDefChanRangeButton->click();
+}
+
+// One firmware class, but the target's firmware predates the mute and start
+// channel registers: they are skipped and the report says so.
+void TestClipboard::pasteSkipsRegistersTheTargetLacks()
+{
+    const QByteArray mute = dongle->Registers(IoUnit).mid(0xA0, 2);
+    const QByteArray start = dongle->Registers(IoUnit).mid(0xAA, 2);
+    dongle->SetRegisters(IoUnit, 0xA0, QByteArray("\x05\x02", 2));
+    dongle->SetRegisters(IoUnit, 0xAA, QByteArray("\x09\x00", 2));
+    Select(IoUnit);
+    Copy(QStringLiteral("Gatra"));
+    Select(IoUnit60);
+    QVERIFY(ui().pasteFromClipboardButton->isEnabled());
+
+    dongle->ClearTraffic();
+    const QString report = Paste(QStringLiteral("Yes"));
+    QVERIFY2(report.contains(QStringLiteral("Output Start Address: not supported by this device's firmware\n")),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("Data Muting: not supported by this device's firmware\n")),
+             qPrintable(report));
+    for (const QString &write : OctetWrites(*dongle))
+        QVERIFY2(!write.contains(QRegularExpression(QStringLiteral(":(a0|a1|aa|ab)="))), qPrintable(write));
+    dongle->SetRegisters(IoUnit, 0xA0, mute);
+    dongle->SetRegisters(IoUnit, 0xAA, start);
+}
+
+// The poll drops the target while the question is open: Yes writes nothing,
+// least of all to unit 0.
+void TestClipboard::pasteToADeviceThatLeftWritesNothing()
+{
+    Select(IoUnit);
+    Copy(QStringLiteral("Gatra"));
+    ui().lowChanSpinBox->setValue(20);
+    emit ui().lowChanSpinBox->editingFinished();
+    const QByteArray held = dongle->Registers(IoUnit);
+
+    dongle->ClearTraffic();
+    Tarnwick *window = network.window.get();
+    SimulatedDongle *rig = dongle.get();
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"),
+                   QStringLiteral("Are you sure you want to write the following clipboard values to this device?"),
+                   [window, rig, held](QWidget *box) {
+                       rig->RemoveDevice(IoUnit);
+                       for (int tick = 0; tick < 400 && window->DeviceEntry(IoUnit).inUse; ++tick)
+                           window->OnAutoSendTimer();
+                       rig->ClearTraffic();
+                       ModalDialogHelper::PressButton(box, QStringLiteral("Yes"));
+                   });
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("This device is no longer in the device list."),
+                   QStringLiteral("OK"));
+    window->OnPasteFromClipboardClicked();
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(OctetWrites(*dongle), QStringList());
+
+    // The device comes back as it was.
+    dongle->AddDevice(IoUnit);
+    dongle->SetRegisters(IoUnit, 0, held);
+    dongle->SetLegacyVersion(IoUnit, 4, 126);
+    SimulatedDongle::EnhancedInfo info;
+    info.modelCode = 8;
+    info.serial = QByteArray(5, '\0') + char(IoUnit);
+    dongle->SetEnhancedInfo(IoUnit, info);
+    for (int tick = 0; tick < 400 && !window->DeviceEntry(IoUnit).inUse; ++tick)
+        window->OnAutoSendTimer();
+    QVERIFY(window->DeviceEntry(IoUnit).inUse);
+    Select(IoUnit);
     ui().resetDefChanRangeButton->click();
 }
 

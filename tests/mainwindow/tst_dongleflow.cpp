@@ -11,6 +11,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,6 +54,34 @@ DongleRecord ValidRecord(int type)
     return record;
 }
 
+// ID1's standard mask of a DEMO type with one channel moved: a mask the
+// wizard's pages would not choose.
+ChannelMask OwnMask(int type)
+{
+    const RadioSettings defaults;
+    ChannelMask own = defaults.types[type].idMasks.value(1, defaults.types[type].publicMask);
+    if (!own.octets.isEmpty())
+        own.octets[0] = quint8(own.octets[0] ^ 0x03);
+    return own;
+}
+
+// The DEMO dongles of `types` saved on ID1 of the IDs 2DE0-2DE2, each with
+// its own mask; `current` is the current dongle.
+ConfigData SeedOnId1(const QList<int> &types, int current)
+{
+    ConfigData seed;
+    seed.privateIds.ids = QStringList{"2DE0", "2DE1", "2DE2"};
+    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
+    seed.radio.currentDongleType = current;
+    for (int type : types) {
+        DongleRecord record = ValidRecord(type);
+        record.id = QStringLiteral("2DE1");
+        record.mask900Mhz = OwnMask(type);
+        seed.radio.records[type] = record;
+    }
+    return seed;
+}
+
 } // namespace
 
 class TestDongleFlow : public QObject
@@ -72,12 +101,23 @@ private slots:
     void hardwareDongleIsResetOnlyWhenConfigured();
     void unfinishedWizardKeepsTheSavedDongle_data();
     void unfinishedWizardKeepsTheSavedDongle();
+    void onlyTheConfirmedDongleIsSaved_data();
+    void onlyTheConfirmedDongleIsSaved();
+    void tabStaysInTheSmallWindow_data();
+    void tabStaysInTheSmallWindow();
+    void trademarkSignFollowsTheCableName();
 
 private:
     void NewWindow();
     void Next() { window->Form().wizardNextButton->click(); }
     // From the instructions page through the port list to the hand-over.
     void WalkWizard(int portRow);
+    // A new window on the saved dongle, past its summary ("Run Setup
+    // Wizard") and the instructions to the port page.
+    void WizardOverSavedDongle();
+    // From the port page to the radio page of the DEMO dongle in `row`, on
+    // `id` ("" keeps the preselected ID).
+    void ToRadioPage(int row, const QString &id);
     int Page() const { return window->Form().SetupWizard->currentIndex(); }
 
     std::unique_ptr<WarningGuard> warnings;
@@ -121,6 +161,28 @@ void TestDongleFlow::WalkWizard(int portRow)
     Next();
     QCOMPARE(Page(), 4);
     Next();
+}
+
+void TestDongleFlow::WizardOverSavedDongle()
+{
+    NewWindow();
+    window->Go();
+    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 1);
+    window->Form().runWizardButton->click();
+    Next();
+}
+
+void TestDongleFlow::ToRadioPage(int row, const QString &id)
+{
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(Page(), 1);
+    ui.portListView->setCurrentIndex(ui.portListView->model()->index(row, 0));
+    Next();
+    QCOMPARE(Page(), 3);
+    if (!id.isEmpty())
+        ui.sysIdComboBox->setCurrentIndex(ui.sysIdComboBox->findText(id, Qt::MatchStartsWith));
+    Next();
+    QCOMPARE(Page(), 4);
 }
 
 void TestDongleFlow::demoDongleThroughTheWizardToPolling_data()
@@ -353,36 +415,13 @@ void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
     QFETCH(int, leaveOnPage);
 
     // A DEMO 900 MHz dongle saved on ID1 with a mask of its own.
-    const RadioSettings defaults;
-    ConfigData seed;
-    seed.privateIds.ids = QStringList{"2DE0", "2DE1", "2DE2"};
-    seed.privateIds.encoded = PrivateIdEncoder::EncodeIds({0x2DE0, 0x2DE1, 0x2DE2});
-    seed.radio.currentDongleType = DongleDemo900;
-    DongleRecord record = ValidRecord(DongleDemo900);
-    record.id = QStringLiteral("2DE1");
-    ChannelMask own = defaults.types[DongleDemo900].idMasks.at(1);
-    own.octets[0] = quint8(own.octets[0] ^ 0x03);   // one channel moved
-    record.mask900Mhz = own;
-    seed.radio.records[DongleDemo900] = record;
-    QVERIFY(ConfigManager().SaveConfig(seed));
+    QVERIFY(ConfigManager().SaveConfig(SeedOnId1({DongleDemo900}, DongleDemo900)));
     ConfigData before;
     QVERIFY(ConfigManager().LoadConfig(before));
 
-    NewWindow();
-    window->Go();
+    WizardOverSavedDongle();
     const Ui_TarnwickClass &ui = window->Form();
-    QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
-    ui.runWizardButton->click();
-    Next();
-    ui.portListView->setCurrentIndex(ui.portListView->model()->index(row, 0));
-    Next();
-    QCOMPARE(Page(), 3);
-    if (!id.isEmpty()) {
-        QComboBox *combo = ui.sysIdComboBox;
-        combo->setCurrentIndex(combo->findText(id, Qt::MatchStartsWith));
-    }
-    Next();
-    QCOMPARE(Page(), 4);
+    ToRadioPage(row, id);
     while (Page() > leaveOnPage)
         ui.wizardBackButton->click();
     QCOMPARE(Page(), leaveOnPage);
@@ -393,7 +432,7 @@ void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
     ConfigData saved;
     QVERIFY(ConfigManager().LoadConfig(saved));
     QCOMPARE(saved.radio.currentDongleType, int(DongleDemo900));
-    QCOMPARE(before.radio.records.at(DongleDemo900).mask900Mhz.ToString(true), own.ToString(true));
+    QCOMPARE(before.radio.records.at(DongleDemo900).mask900Mhz.ToString(true), OwnMask(DongleDemo900).ToString(true));
     for (int type = 0; type < DongleTypeCount; ++type) {
         const DongleRecord &was = before.radio.records.at(type);
         const DongleRecord &is = saved.radio.records.at(type);
@@ -404,6 +443,180 @@ void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
         QCOMPARE(is.useEncryption, was.useEncryption);
         QCOMPARE(is.mask900Mhz.ToString(true), was.mask900Mhz.ToString(true));
     }
+}
+
+namespace {
+
+// The DongleConfig elements of a settings file by their Type, as written.
+QMap<int, QByteArray> PastDongleElements(const QByteArray &file)
+{
+    QMap<int, QByteArray> elements;
+    static const QRegularExpression element(QStringLiteral("<DongleConfig>.*?</DongleConfig>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression type(QStringLiteral("<Type>(\\d+)</Type>"));
+    const QString text = QString::fromUtf8(file);
+    auto it = element.globalMatch(text);
+    while (it.hasNext()) {
+        const QString found = it.next().captured();
+        elements.insert(type.match(found).captured(1).toInt(), found.toUtf8());
+    }
+    return elements;
+}
+
+QByteArray SettingsFileBytes()
+{
+    QFile file(ConfigManager().ConfigFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestDongleFlow::onlyTheConfirmedDongleIsSaved_data()
+{
+    QTest::addColumn<int>("walkedRow");   // DEMO row whose pages are walked, then left
+    QTest::addColumn<QString>("walkedId"); // chosen on its ID page; "" keeps the preselection
+    QTest::addColumn<int>("confirmedRow");
+
+    QTest::newRow("900MHz walked on another ID, Kova confirmed") << 1 << "2DE2" << 2;
+    QTest::newRow("900MHz walked on its own ID (mask reset), Kova confirmed") << 1 << "" << 2;
+    QTest::newRow("2.4GHz walked on another ID, 900MHz confirmed") << 0 << "2DE0" << 1;
+}
+
+// Every record the wizard only walked past keeps what was saved, byte for
+// byte in the settings file; the confirmed dongle takes the choices.
+void TestDongleFlow::onlyTheConfirmedDongleIsSaved()
+{
+    QFETCH(int, walkedRow);
+    QFETCH(QString, walkedId);
+    QFETCH(int, confirmedRow);
+    const int confirmed = DongleDemo24 + confirmedRow;
+
+    // All three DEMO dongles saved on ID1, each with a mask of its own; the
+    // confirmed one is the current dongle.
+    QVERIFY(ConfigManager().SaveConfig(SeedOnId1({DongleDemo24, DongleDemo900, DongleDemoKova}, confirmed)));
+    const QMap<int, QByteArray> before = PastDongleElements(SettingsFileBytes());
+    QCOMPARE(before.size(), 7);
+
+    WizardOverSavedDongle();
+    const Ui_TarnwickClass &ui = window->Form();
+    ToRadioPage(walkedRow, walkedId);
+    while (Page() > 1)
+        ui.wizardBackButton->click();
+
+    // The other dongle, confirmed on ID0.
+    ToRadioPage(confirmedRow, QStringLiteral("2DE0"));
+    Next();
+    Timer(*window, "networkReadyTimer")->stop();
+    window->NetworkReady();   // saves the settings
+    Timer(*window, "pollTimer")->stop();
+
+    QMap<int, QByteArray> after = PastDongleElements(SettingsFileBytes());
+    QCOMPARE(after, before);
+    ConfigData saved;
+    QVERIFY(ConfigManager().LoadConfig(saved));
+    QCOMPARE(saved.radio.currentDongleType, confirmed);
+    QCOMPARE(saved.radio.records.at(confirmed).id, QStringLiteral("2DE0"));
+    window->OnShuttingDown();
+    window.reset();
+    QCOMPARE(PastDongleElements(SettingsFileBytes()), before);
+}
+
+void TestDongleFlow::tabStaysInTheSmallWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("saved dongle summary") << "summary";
+    QTest::newRow("instructions") << "instructions";
+    QTest::newRow("radio settings") << "radio";
+    QTest::newRow("provisioning pages") << "provisioning";
+    QTest::newRow("full layout") << "full";
+}
+
+// While the window is small nothing outside it takes the focus: the button
+// bar below it (transmitter, System ID, range, theme) comes with the full
+// layout, where Tab reaches it.
+void TestDongleFlow::tabStaysInTheSmallWindow()
+{
+    QFETCH(QString, page);
+
+    if (page == QLatin1String("summary") || page == QLatin1String("full")) {
+        ConfigData seed;
+        seed.radio.currentDongleType = DongleDemo900;
+        seed.radio.records[DongleDemo900] = ValidRecord(DongleDemo900);
+        QVERIFY(ConfigManager().SaveConfig(seed));
+    }
+    NewWindow();
+    window->Go();
+    const Ui_TarnwickClass &ui = window->Form();
+    QWidget *start = ui.wizardNextButton;
+    if (page == QLatin1String("summary")) {
+        QCOMPARE(ui.mainStackedWidget->currentIndex(), 1);
+        start = ui.useDongleButton;
+    } else if (page == QLatin1String("full")) {
+        ui.useDongleButton->click();
+        Timer(*window, "networkReadyTimer")->stop();
+        window->NetworkReady();
+        for (int tick = 0; tick < 20 && Timer(*window, "pollTimer")->interval() == 25; ++tick)
+            window->OnAutoSendTimer();
+        auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+        growth->setCurrentTime(growth->totalDuration());
+        Timer(*window, "pollTimer")->stop();
+        start = ui.virtualTxButton;
+    } else if (page == QLatin1String("radio")) {
+        Next();
+        ToRadioPage(1, QString());
+    } else if (page == QLatin1String("provisioning")) {
+        WalkWizard(1);
+        Timer(*window, "networkReadyTimer")->stop();
+        window->NetworkReady();
+        Timer(*window, "pollTimer")->stop();
+        QCOMPARE(ui.SetupWizard->currentWidget(), ui.ProvisioningInstructions);
+    }
+
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    start->setFocus(Qt::TabFocusReason);
+    const QRect visible = window->rect();
+    bool reachedBar = false;
+    for (int step = 0; step < 60; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QRect area(focus->mapTo(window.get(), QPoint(0, 0)), focus->size());
+        QVERIFY2(visible.intersects(area), qPrintable(focus->objectName()));
+        reachedBar = reachedBar || ui.buttonBarWidget->isAncestorOf(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(reachedBar, page == QLatin1String("full"));
+    window->OnShuttingDown();
+}
+
+// The sign sits in the gap of spaces after the cable's name, measured in the
+// line's own font: after the end of "Harnell", before the start of "plus".
+void TestDongleFlow::trademarkSignFollowsTheCableName()
+{
+    NewWindow();
+    window->Go();
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.SetupWizard->currentIndex(), 0);
+    const QLabel *line = ui.label_20;
+    const QLabel *sign = ui.wizardTmLabel;
+    QVERIFY(sign->isVisible());
+    const QString text = line->text();
+    const int nameEnd = text.indexOf(QLatin1String("Harnell")) + 7;
+    const int plusStart = text.indexOf(QLatin1String("plus"));
+    QVERIFY(nameEnd > 7 && plusStart > nameEnd);
+
+    const QFontMetrics lineMetrics(line->font());
+    const int textLeft = line->x() + line->contentsRect().left() + line->margin();
+    const int afterName = textLeft + lineMetrics.horizontalAdvance(text.left(nameEnd));
+    const int beforePlus = textLeft + lineMetrics.horizontalAdvance(text.left(plusStart));
+    const int signLeft = sign->x() + sign->contentsRect().left() + sign->margin();
+    const int signRight = signLeft + QFontMetrics(sign->font()).horizontalAdvance(sign->text());
+    const QString where = QStringLiteral("name ends %1, sign %2-%3, plus starts %4")
+                              .arg(afterName).arg(signLeft).arg(signRight).arg(beforePlus);
+    QVERIFY2(signLeft >= afterName && signRight <= beforePlus, qPrintable(where));
+    // Measured in the fonts the style sheets give them.
+    QVERIFY(line->font().bold() && sign->font().bold());
+    QCOMPARE(sign->font().pixelSize(), 16);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDongleFlow)

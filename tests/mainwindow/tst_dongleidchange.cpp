@@ -83,6 +83,7 @@ private slots:
     void loadedIdFileKeepsTheDongleId_data();
     void loadedIdFileKeepsTheDongleId();
     void showFollowsTheDongle();
+    void failedMoveEndsAtTheFatalMessage();
 
 private:
     // A window on a saved dongle of `type` (the simulated dongle for the
@@ -90,6 +91,8 @@ private:
     // up after its first sweep.
     // maskIndex -1: the public mask.
     void Start(int type, const QString &channel, int maskIndex, const QString &id = QStringLiteral("2DE0"));
+    // Writes a show file and loads it through the Open Show File dialog.
+    void LoadShowFile(const QString &name, const QByteArray &xml);
     // Clicks the System ID button with the steps queued; the result of the
     // dialog that a step watched.
     int RunDialog(ModalDialogHelper &dialogs);
@@ -169,6 +172,18 @@ void TestDongleIdChange::Start(int type, const QString &channel, int maskIndex, 
              id + QStringLiteral(" ") + Arrow + (id == QLatin1String("999") ? QStringLiteral(" Public ID") : QStringLiteral(" ID0")));
     if (dongle)
         dongle->ClearTraffic();
+}
+
+void TestDongleIdChange::LoadShowFile(const QString &name, const QByteArray &xml)
+{
+    QFile file(files.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml);
+    file.close();
+    ModalDialogHelper load;
+    load.ExpectFile(files.filePath(name), QStringLiteral("Open Show File"));
+    window->Form().loadShowButton->click();
+    MODAL_DIALOGS_DONE(load);
 }
 
 int TestDongleIdChange::RunDialog(ModalDialogHelper &dialogs)
@@ -442,16 +457,7 @@ void TestDongleIdChange::showFollowsTheDongle()
         "<SubShow><SystemID>2DE1</SystemID><Mask900Mhz>FFFFFFFFFFFFFFFF</Mask900Mhz><Devices>\n"
         "<Device><UnitNumber>20</UnitNumber><Name>Far</Name><ProductType>3</ProductType></Device>\n"
         "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n");
-    QFile file(files.filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(xml.toUtf8());
-    file.close();
-    {
-        ModalDialogHelper load;
-        load.ExpectFile(files.filePath(name), QStringLiteral("Open Show File"));
-        window->Form().loadShowButton->click();
-        MODAL_DIALOGS_DONE(load);
-    }
+    LoadShowFile(name, xml.toUtf8());
     QVERIFY(window->IsShowMode());
     QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
     QCOMPARE(window->Form().showFileLabel->text(), QStringLiteral("Rig.v2"));
@@ -491,6 +497,46 @@ void TestDongleIdChange::showFollowsTheDongle()
     QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
     QCOMPARE(window->DeviceEntry(2).show.name, added);
     QCOMPARE(window->DeviceEntry(20).show.productType, 0);
+}
+
+// The dongle refuses the reconfiguration while a show is in use whose
+// sub-show on the new ID would widen the range: the fatal message is the
+// last thing that happens. No box follows it, the range stays and the
+// settings file is not written.
+void TestDongleIdChange::failedMoveEndsAtTheFatalMessage()
+{
+    Start(DongleDevice900, QStringLiteral("AutoChan"), -1, QStringLiteral("999"));
+    if (QTest::currentTestFailed())
+        return;
+    LoadShowFile(QStringLiteral("Rig.VelkraB"),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ShowInfo>\n<RadioType>VelkraB</RadioType>\n"
+                 "<SubShows>\n<SubShow><SystemID>2DE1</SystemID><Mask900Mhz></Mask900Mhz><Devices>\n"
+                 "<Device><UnitNumber>20</UnitNumber><Name>Far</Name><ProductType>3</ProductType></Device>\n"
+                 "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n");
+    QVERIFY(window->IsShowMode());
+    QFile settings(ConfigManager().ConfigFilePath());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+
+    dongle->SetAtReply("+++", "ERROR\r");
+    ModalDialogHelper dialogs;
+    dialogs.Expect(Title, QString(), [](QWidget *dialog) {
+        ChooseId(dialog, QStringLiteral("2DE1"));
+        Click(dialog, "okButton");
+    });
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("A fatal error occurred during dongle configuration."),
+                   QStringLiteral("OK"));
+    RunDialog(dialogs);
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QCOMPARE(window->Form().mainStackedWidget->currentIndex(), 3);
+    QCOMPARE(window->Config().searchEnd, 4u);
+    QCOMPARE(window->DeviceEntry(20).show.productType, 0);
+    QVERIFY(!Timer("pollTimer")->isActive());
+    QVERIFY(!Timer("networkReadyTimer")->isActive());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), before);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDongleIdChange)

@@ -26,6 +26,7 @@
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
+#include "octetwrites.h"
 #include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
@@ -64,6 +65,11 @@ private slots:
     void numbersInUseAreSkipped_data();
     void numbersInUseAreSkipped();
     void readBackByAnotherDeviceIsAFailure();
+    void oneLostProbeReplyKeepsTheNumberUsed();
+    void twoNewDevicesAtOnce_data();
+    void twoNewDevicesAtOnce();
+    void leavingThePagesStopsTheNumbering_data();
+    void leavingThePagesStopsTheNumbering();
     void failedWriteShowsOneBoxAtATime();
     void numberingStopsAt255_data();
     void numberingStopsAt255();
@@ -192,25 +198,153 @@ void TestProvisioning::readBackByAnotherDeviceIsAFailure()
 {
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Newcomer", 4);
-    // The new device loses the write; an old device at 2 misses the probe,
+    // The new device loses the write; an old device at 2 misses every probe,
     // so 2 looks free, and then answers the read-back from 2.
     dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
     AddNamedDevice(dongle, 2, "Old Two", 4);
     OpenPages(&dongle);
     StartSearch(2);
-    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 1);
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 5);
+    ProvisioningTimer()->start(3600 * 1000);
 
-    ModalDialogHelper dialogs;
-    dialogs.Expect(Title, QStringLiteral("A different device answered at Unit Number 2"), QStringLiteral("OK"));
     window->OnProvisioningTimer();
-    MODAL_DIALOGS_DONE(dialogs);
 
+    // The pages stop there and say which two devices may share the number.
     const Ui_TarnwickClass &ui = window->Form();
-    QVERIFY(!ui.wizardNextButton->isEnabled());
-    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("<unassigned>"));
-    QVERIFY(ui.deviceProvisioningStatusLabel->text() != QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QVERIFY(!ProvisioningTimer()->isActive());
+    QVERIFY(ui.wizardNextButton->isEnabled());
+    QVERIFY(ui.wizardBackButton->isEnabled());
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+             QStringLiteral("Two devices may now share Unit Number 2:\n'Newcomer' (%1) and 'Old Two' (%1).")
+                 .arg(ui.provisioningTypeLabel->text()));
     QVERIFY(dongle.HasDevice(0));
     QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
+    // Next goes on to the next device: naming would name both.
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.ProvisioningInstructions);
+}
+
+void TestProvisioning::oneLostProbeReplyKeepsTheNumberUsed()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    AddNamedDevice(dongle, 2, "Old Two", 4);
+    OpenPages(&dongle);
+    StartSearch(2);
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 1);
+
+    window->OnProvisioningTimer();
+
+    QCOMPARE(window->Form().provisioningUnitNumLabel->text(), QStringLiteral("3"));
+    QVERIFY(dongle.HasDevice(3));
+    QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
+    QCOMPARE(dongle.Register(2, DeviceRegister::UnitNumber), quint8(2));
+}
+
+void TestProvisioning::twoNewDevicesAtOnce_data()
+{
+    QTest::addColumn<bool>("hiddenAtUnitZero");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("writes");
+    // Both answer every read at unit 0: nothing is written until one is
+    // powered down.
+    QTest::newRow("both answer at unit 0")
+        << false << QStringLiteral("More than one new device answers.\nPower down all but one of them.")
+        << QStringList();
+    // The first one's replies at unit 0 are garbled, so one answer is heard
+    // there; the read-back at the new number hears both. Factory-fresh
+    // twins cannot be told apart, so nothing is said of which they are.
+    QTest::newRow("both answer only at the new number")
+        << true
+        << QStringLiteral("More than one device now answers at Unit Number 4:\nthey may share it. Power all but one "
+                          "down and renumber the others.")
+        << QStringList{"0:27=04"};
+}
+
+void TestProvisioning::twoNewDevicesAtOnce()
+{
+    QFETCH(bool, hiddenAtUnitZero);
+    QFETCH(QString, status);
+    QFETCH(QStringList, writes);
+
+    SimulatedDongle dongle;
+    SimulatedDongle::DeviceHandle first = dongle.AddDevice(0);
+    dongle.AddDevice(0);
+    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+    OpenPages(&dongle);
+    StartSearch(4);
+    if (hiddenAtUnitZero)
+        dongle.InjectFault(SimulatedDongle::Request::OctetRead, 0, SimulatedDongle::Fault::WrongChecksum, 0, -1);
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.ClearTraffic();
+
+    window->OnProvisioningTimer();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(), status);
+    QCOMPARE(OctetWrites(dongle), writes);
+    QVERIFY(ui.deviceProvisioningStatusLabel->text() != QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    if (hiddenAtUnitZero) {
+        QVERIFY(!ProvisioningTimer()->isActive());
+        QVERIFY(ui.wizardNextButton->isEnabled());
+        QVERIFY(ui.wizardBackButton->isEnabled());
+        return;
+    }
+    // The timer goes on; once one device is powered down the other is
+    // numbered.
+    QVERIFY(ProvisioningTimer()->isActive());
+    first.Remove();
+    window->OnProvisioningTimer();
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("4"));
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+}
+
+void TestProvisioning::leavingThePagesStopsTheNumbering_data()
+{
+    QTest::addColumn<bool>("duringWrite");
+    QTest::addColumn<QStringList>("writes");
+    // Exit Wizard pressed while the tick's read at unit 0 waits: nothing is
+    // written. Pressed while the new number's read-back waits (the device
+    // loses the write): that one write went out, and nothing follows it.
+    QTest::newRow("during the unit-0 read") << false << QStringList();
+    QTest::newRow("during the write") << true << QStringList{"0:27=06"};
+}
+
+void TestProvisioning::leavingThePagesStopsTheNumbering()
+{
+    QFETCH(bool, duringWrite);
+    QFETCH(QStringList, writes);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
+    OpenPages(&dongle);
+    StartSearch(6);
+    ProvisioningTimer()->start(3600 * 1000);
+    Ui_TarnwickClass &ui = window->Form();
+
+    // The user's click lands while the link waits for the dongle.
+    QTimer user;
+    user.setInterval(1);
+    QObject::connect(&user, &QTimer::timeout, [&]() {
+        const bool waiting = duringWrite ? !OctetWrites(dongle).isEmpty() : dongle.FrameCount() > 0;
+        if (waiting && Page() == ui.DeviceDetection) {
+            user.stop();
+            ui.wizardBackButton->click();
+        }
+    });
+    dongle.ClearTraffic();
+    user.start();
+    window->OnProvisioningTimer();
+    user.stop();
+
+    QCOMPARE(Page(), ui.Goodbye);
+    QVERIFY(!ProvisioningTimer()->isActive());
+    // A stray tick numbers nothing, and OK hands over to the sweep.
+    window->OnProvisioningTimer();
+    ui.wizardBackButton->click();
+    QVERIFY(!ProvisioningTimer()->isActive());
+    QCOMPARE(OctetWrites(dongle), writes);
 }
 
 void TestProvisioning::failedWriteShowsOneBoxAtATime()

@@ -94,6 +94,8 @@ private slots:
     void editOfADeviceThatLeftTheList();
     void headingAfterAThemeSwitch_data();
     void headingAfterAThemeSwitch();
+    void unitChangeToANumberThatAnswers();
+    void unitZeroDeviceIsReadOncePerSelection();
 
 private:
     void StartWith(SimulatedDongle *dongle);
@@ -523,6 +525,58 @@ void TestSelection::headingAfterAThemeSwitch()
         network.window->OnShuttingDown();
     else
         window->FinishThemeToggle(); // the fleet goes on in the day look
+}
+
+// A device outside the detection range already answers at the number
+// chosen: the change is refused before anything is written.
+void TestSelection::unitChangeToANumberThatAnswers()
+{
+    SimulatedDongle dongle;
+    for (const quint8 unit : {Unit, quint8(12)}) {
+        dongle.AddDevice(unit);
+        dongle.SetRegister(unit, DeviceRegister::DeviceType, 4);
+        dongle.SetLegacyVersion(unit, 4, 100);
+    }
+    dongle.SetRegisters(12, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Far Away"));
+    StartWith(&dongle);
+    Select(Unit);
+    QVERIFY(!network.window->DeviceEntry(12).inUse);
+
+    dongle.ClearTraffic();
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("already answers at Unit Number 12"), QStringLiteral("OK"));
+    const int index = ui().unitNumberComboBox->findText(QStringLiteral("12"));
+    ui().unitNumberComboBox->setCurrentIndex(index);
+    emit ui().unitNumberComboBox->activated(index);
+    MODAL_DIALOGS_DONE(dialogs);
+    QCOMPARE(WriteFrames(dongle), 0);
+    QCOMPARE(dongle.DeviceCount(12), 1);
+    QCOMPARE(ui().unitNumberComboBox->currentText(), QString::number(Unit));
+    network.window->OnShuttingDown();
+}
+
+// With only the device without a number listed, a rebuild (a sort click)
+// keeps its row checked and reads nothing: a half-typed name stays.
+void TestSelection::unitZeroDeviceIsReadOncePerSelection()
+{
+    SimulatedDongle dongle;
+    dongle.AddDevice(0);
+    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+    dongle.SetLegacyVersion(0, 4, 100);
+    StartWith(&dongle);
+    for (int tick = 0; tick < 400 && !network.window->DeviceEntry(0).button->isChecked(); ++tick)
+        network.window->OnAutoSendTimer();
+    QVERIFY(network.window->DeviceEntry(0).button->isChecked());
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+
+    ui().devNameLineEdit->setText(QStringLiteral("Half typ"));
+    dongle.ClearTraffic();
+    ui().sortNameButton->click();
+    ui().sortUnitButton->click();
+    QCOMPARE(dongle.FrameCount(), 0);
+    QVERIFY(network.window->DeviceEntry(0).button->isChecked());
+    QCOMPARE(ui().devNameLineEdit->text(), QStringLiteral("Half typ"));
+    network.window->OnShuttingDown();
 }
 
 BRENNICK_GUI_TEST_MAIN(TestSelection)

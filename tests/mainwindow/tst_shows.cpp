@@ -4,23 +4,28 @@
 // status of each entry against a crafted show, the header and its summary
 // texts, and the show update offered with a unit-number change.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include "configmanager.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
+#include "octetwrites.h"
 #include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
@@ -113,6 +118,8 @@ private slots:
     void plainNameOfAnExistingShowAsksFirst();
     void recentShowReloadedQuietly_data();
     void recentShowReloadedQuietly();
+    void recentShowSurvivesARestart_data();
+    void recentShowSurvivesARestart();
     void entryStatesAgainstACraftedShow_data();
     void entryStatesAgainstACraftedShow();
     void headerOfACraftedShow();
@@ -122,6 +129,8 @@ private slots:
     void summaryText();
     void unitChangeUpdatesTheShow_data();
     void unitChangeUpdatesTheShow();
+    void unitZeroPaneLeavesWithItsRow_data();
+    void unitZeroPaneLeavesWithItsRow();
 
 private:
     void StartWith(SimulatedDongle *dongle);
@@ -587,6 +596,80 @@ void TestShows::recentShowReloadedQuietly()
     QCOMPARE(window().Config().searchEnd, 10u);
 }
 
+void TestShows::recentShowSurvivesARestart_data()
+{
+    QTest::addColumn<QString>("secondStart");   // how the dongle is taken at the second start
+    QTest::addColumn<bool>("fileDeleted");      // the show file went between the runs
+    QTest::addColumn<bool>("reopened");
+
+    QTest::newRow("Use Saved Configuration") << "saved" << false << true;
+    QTest::newRow("wizard run on the same radio type") << "wizard" << false << true;
+    QTest::newRow("closed before a dongle was taken") << "closed" << false << false;
+    QTest::newRow("show file deleted meanwhile") << "saved" << true << false;
+}
+
+// A real restart: a second window on the same settings after the first was
+// destroyed. The show is reopened quietly once the dongle is configured, and
+// the settings file goes on naming it until it no longer loads.
+void TestShows::recentShowSurvivesARestart()
+{
+    QFETCH(QString, secondStart);
+    QFETCH(bool, fileDeleted);
+    QFETCH(bool, reopened);
+
+    StartWith(nullptr);
+    const QString path = folder->filePath(QStringLiteral("Recent.VelkraDB"));
+    SaveNewShow(path);
+    network.window->OnShuttingDown();
+    network.window.reset();
+    ConfigData written;
+    QVERIFY(ConfigManager().LoadConfig(written));
+    QCOMPARE(written.showFilename, QStringLiteral("Recent.VelkraDB"));
+    if (fileDeleted)
+        QVERIFY(QFile::remove(path));
+
+    network.window = std::make_unique<Tarnwick>(QStringLiteral("Windows, DPI Unaware"));
+    network.Timer("goTimer")->stop();
+    window().Comms().SetPortEnumerator(&network.ports);
+    window().show();
+    window().Go();
+    QCOMPARE(ui().mainStackedWidget->currentIndex(), 1);
+    QCOMPARE(window().Config().showFilename, QStringLiteral("Recent.VelkraDB"));
+
+    ModalDialogHelper noBoxes;
+    noBoxes.Ignore(QStringLiteral("ProgressDialog"));
+    if (secondStart == QLatin1String("saved")) {
+        ui().useDongleButton->click();
+    } else if (secondStart == QLatin1String("wizard")) {
+        ui().runWizardButton->click();
+        ui().wizardNextButton->click();
+        ui().portListView->setCurrentIndex(ui().portListView->model()->index(1, 0));   // DEMO 900MHz
+        for (int page : {1, 3, 4}) {
+            QCOMPARE(ui().SetupWizard->currentIndex(), page);
+            ui().wizardNextButton->click();
+        }
+    }
+    MODAL_DIALOGS_DONE(noBoxes);
+
+    if (secondStart != QLatin1String("closed")) {
+        network.Timer("networkReadyTimer")->stop();
+        window().NetworkReady();   // saves the settings
+        network.Timer("pollTimer")->stop();
+        QCOMPARE(ui().newShowButton->isEnabled(), reopened);
+        QCOMPARE(ui().saveShowButton->isEnabled(), !reopened);
+        QCOMPARE(ui().showFileLabel->text(), reopened ? QStringLiteral("Recent") : QStringLiteral("< new unsaved show >"));
+        if (reopened)
+            QCOMPARE(window().DeviceEntry(5).show.name, QStringLiteral("900MHz T3 Pelora"));
+        QVERIFY(ConfigManager().LoadConfig(written));
+        QCOMPARE(written.showFilename, reopened ? QStringLiteral("Recent.VelkraDB") : QString());
+        window().OnShuttingDown();
+    }
+    network.window.reset();
+    QVERIFY(ConfigManager().LoadConfig(written));
+    QCOMPARE(written.showFilename, fileDeleted ? QString() : QStringLiteral("Recent.VelkraDB"));
+    QCOMPARE(written.showFileFolder, QFileInfo(path).absolutePath());
+}
+
 namespace {
 
 // Next to the DEMO devices (1 Lumbra2, 2 Lumbra4, 3 Lumbra6, 5 Pelora,
@@ -860,6 +943,61 @@ void TestShows::unitChangeUpdatesTheShow()
     QCOMPARE(ShowIdentities(), after);
     QCOMPARE(ui().saveShowButton->isEnabled(), changed);
     QVERIFY(ui().newShowButton->isEnabled());
+}
+
+void TestShows::unitZeroPaneLeavesWithItsRow_data()
+{
+    QTest::addColumn<bool>("slider");
+    QTest::newRow("timeout slider") << true;
+    QTest::newRow("timeout check box") << false;
+}
+
+// In show mode the device without a number is selected on its own while no
+// numbered device answers. When one appears its row is hidden: the pane
+// leaves with it, and none of its controls writes to unit 0.
+void TestShows::unitZeroPaneLeavesWithItsRow()
+{
+    QFETCH(bool, slider);
+
+    SimulatedDongle dongle;
+    dongle.AddDevice(0);
+    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+    dongle.SetLegacyVersion(0, 4, 100);
+    dongle.SetRegister(0, 0x60, 0x05);
+    SimulatedDongle::DeviceHandle spot = dongle.AddDevice(3);
+    spot.SetRegister(DeviceRegister::DeviceType, 4);
+    spot.SetRegisters(DeviceRegister::DeviceName, RunningNetwork::NameBytes("Spot"));
+    StartWith(&dongle);
+    PollUntilDetected({3});
+    SaveNewShow(folder->filePath(QStringLiteral("Spot.show")));
+    // The show's device leaves: the device without a number is listed on its
+    // own, selected.
+    spot.Remove();
+    for (int tick = 0; tick < 400 && window().DeviceEntry(3).inUse; ++tick)
+        window().OnAutoSendTimer();
+    for (int tick = 0; tick < 400 && !window().DeviceEntry(0).button->isChecked(); ++tick)
+        window().OnAutoSendTimer();
+    QVERIFY(window().DeviceEntry(0).button->isChecked());
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
+
+    spot = dongle.AddDevice(3);
+    spot.SetRegister(DeviceRegister::DeviceType, 4);
+    spot.SetRegisters(DeviceRegister::DeviceName, RunningNetwork::NameBytes("Spot"));
+    for (int tick = 0; tick < 400 && !window().DeviceEntry(3).inUse; ++tick)
+        window().OnAutoSendTimer();
+    QVERIFY(window().DeviceEntry(3).inUse);
+    QVERIFY(!window().DeviceEntry(0).button->isChecked());
+    QCOMPARE(ui().operationStackedWidget->currentIndex(), 0);
+
+    dongle.ClearTraffic();
+    if (slider) {
+        ui().timeoutSlider->setValue(ui().timeoutSlider->value() + 3);
+        emit ui().timeoutSlider->sliderReleased();
+    } else {
+        ui().dmxTimeoutCheckBox->click();
+    }
+    QCOMPARE(OctetWrites(dongle), QStringList());
+    QCOMPARE(dongle.Register(0, 0x60), quint8(0x05));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestShows)

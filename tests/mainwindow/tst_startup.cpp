@@ -1,16 +1,21 @@
 // The main window from construction to shutdown: the log lines of start-up
 // and shutdown, the defaults of a first start, what a seeded settings file
-// changes, the dongle records that the start-up continuation refuses, and the
-// dimmer presets that are not worth writing back.
+// changes, the dongle records that the start-up continuation refuses, the
+// dimmer presets that are not worth writing back, and settings saves that
+// fail or keep a file that did not load.
 
 #include "appdata.h"
 #include "configmanager.h"
 #include "fakeportenumerator.h"
 #include "guitestmain.h"
 #include "logfile.h"
+#include "modaldialoghelper.h"
+#include "runningnetwork.h"
 #include "tarnwick.h"
+#include "virtualtx.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
@@ -35,8 +40,20 @@ QString SettingsPath()
 
 void RemoveSettings()
 {
+    // A test may have put a folder where the file goes.
+    QDir(SettingsPath()).removeRecursively();
+    QDir(SettingsPath() + QStringLiteral(".bad")).removeRecursively();
     QFile::remove(SettingsPath());
+    QFile::remove(SettingsPath() + QStringLiteral(".bad"));
 }
+
+// From now on the settings file cannot be written: a folder holds its name.
+bool BlockSettingsFile()
+{
+    return QFile::remove(SettingsPath()) && QDir().mkdir(SettingsPath());
+}
+
+const QString SaveFailedBox = QStringLiteral("The settings could not be saved to\n");
 
 void Seed(const ConfigData &config)
 {
@@ -358,6 +375,137 @@ private slots:
         QCOMPARE(written.virtualTx.faders[3].ChannelDMX, quint16(300));
         QVERIFY(written.virtualTx.UsingOverrides);
         ShutDown(window);
+    }
+
+    // Once shutdown began nothing may send to the dongle on its own: the
+    // reset script may have it in command mode. What was due when the quit
+    // came does nothing, and nothing starts the poll again.
+    void nothingPollsOnceShutdownBegan()
+    {
+        RunningNetwork network;
+        network.Start(nullptr);
+        QVERIFY(network.up);
+        Tarnwick &window = *network.window;
+        QTimer *poll = network.Timer("pollTimer");
+        network.Timer("networkReadyTimer")->start();
+        window.OnShuttingDown();
+        for (const char *name : {"pollTimer", "provisioningTimer", "networkReadyTimer", "goTimer"})
+            QVERIFY2(!network.Timer(name)->isActive(), name);
+
+        window.NetworkReady();
+        window.DetectDevicesAgain();
+        QVERIFY(!poll->isActive());
+        QVERIFY(!window.Progress().isVisible());
+
+        // A read that pauses the poll leaves it stopped.
+        poll->start(245);
+        QByteArray bytes;
+        QVERIFY(window.ReadBackBlock(1, 0x27, 1, &bytes));
+        QVERIFY(!poll->isActive());
+
+        // A tick that comes all the same probes nothing.
+        poll->start(245);
+        const int unit = window.ScanUnit();
+        window.OnAutoSendTimer();
+        QVERIFY(!poll->isActive());
+        QCOMPARE(window.ScanUnit(), unit);
+    }
+
+    // A save that fails is logged; only one outside the shutdown asks the
+    // user to look, since nobody may be there to answer once it quits.
+    void failedSaveIsLoggedAndShown_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("network ready") << "network ready" << true;
+        QTest::newRow("transmitter closed") << "transmitter closed" << true;
+        QTest::newRow("transmitter closed by the quit") << "quit" << false;
+        QTest::newRow("shutdown") << "shutdown" << false;
+    }
+
+    void failedSaveIsLoggedAndShown()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, shown);
+
+        RunningNetwork network;
+        QVERIFY(network.Open(nullptr));
+        Tarnwick &window = *network.window;
+        if (when.startsWith(QLatin1String("transmitter")) || when == QLatin1String("quit")) {
+            window.Form().virtualTxButton->click();
+            network.Timer("pollTimer")->stop();
+        }
+        QVERIFY(BlockSettingsFile());
+        const QString failed = QStringLiteral("[Err] Config Saving: Could not open ") + SettingsPath();
+
+        ModalDialogHelper dialogs;
+        dialogs.Ignore(QStringLiteral("ProgressDialog"));
+        if (shown)
+            dialogs.Expect(QStringLiteral("Brennick"), SaveFailedBox + QDir::toNativeSeparators(SettingsPath()),
+                           QStringLiteral("OK"));
+        if (when == QLatin1String("network ready")) {
+            window.NetworkReady();
+        } else if (when == QLatin1String("transmitter closed")) {
+            for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+                if (qobject_cast<VirtualTx *>(topLevel))
+                    topLevel->close();
+            }
+        } else {
+            window.OnShuttingDown();
+            if (when == QLatin1String("shutdown"))
+                network.window.reset();
+        }
+        MODAL_DIALOGS_DONE(dialogs);
+        QCOMPARE(LogFile::Lines().count(failed), 1);
+
+        if (network.window) {
+            network.window->OnShuttingDown();
+            network.window.reset();
+        }
+        QDir(SettingsPath()).removeRecursively();
+    }
+
+    // A settings file that did not load is kept beside the new one, and the
+    // log says where; one whose copy cannot be made stays as it was.
+    void unloadableSettingsFileIsKept_data()
+    {
+        QTest::addColumn<bool>("copyBlocked");
+        QTest::newRow("kept as .bad") << false;
+        QTest::newRow("copy cannot be made") << true;
+    }
+
+    void unloadableSettingsFileIsKept()
+    {
+        QFETCH(bool, copyBlocked);
+        const QByteArray broken("<Brennick><DisplayUI><UseNightTheme>False</UseNight");
+        {
+            QFile file(SettingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        const QString copy = SettingsPath() + QStringLiteral(".bad");
+        if (copyBlocked) {
+            QVERIFY(QDir().mkpath(copy + QStringLiteral("/inside")));
+        }
+
+        auto window = NewWindow();
+        QVERIFY(LogFile::Lines().contains(QStringLiteral("[Err] Config Parsing: XML error")));
+        ShutDown(window);
+
+        const QStringList lines = LogFile::Lines();
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (copyBlocked) {
+            QVERIFY(lines.contains(QStringLiteral("[Err] Config Saving: Could not write ") + copy));
+            QCOMPARE(file.readAll(), broken);
+        } else {
+            QVERIFY(lines.contains(QStringLiteral("[Wrn] Config Saving: Kept the settings file that did not load as ")
+                                   + copy));
+            QFile kept(copy);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), broken);
+            QVERIFY(file.readAll() != broken);
+        }
     }
 
 private:

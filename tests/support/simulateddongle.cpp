@@ -358,68 +358,96 @@ void SimulatedDongle::HandleFrame(const QByteArray &frame)
     changed.notify_all();
 
     const quint8 type = quint8(frame[1]);
-    const quint8 unit = quint8(frame[2]);
-    if (type == quint8(PacketType::OctetAccess)) {
-        const quint8 address = quint8(frame[3]);
-        const quint8 value = quint8(frame[4]);
-        Device *device = FindDevice(unit);
-        if (frame[5] == 1) {
-            FaultRule rule;
-            if (TakeFault(Request::OctetWrite, unit, rule) && rule.fault == Fault::Silence)
-                return;
-            if (device && address < DeviceRegister::Count && !device->ignoresWrites[address])
-                device->registers[address] = char(value);
-            return;
-        }
-        if (!device)
-            return;
-        const quint8 stored = address < DeviceRegister::Count ? quint8(device->registers[address]) : 0;
-        Reply(Request::OctetRead, unit,
-              ReplyFrame(PacketType::OctetReply, unit, QByteArray(1, char(address)) + char(stored)));
-        return;
-    }
-    if (type != quint8(PacketType::DeviceRequest))
-        return; // idle, stream control and DMX blocks are only recorded
-
-    Device *device = FindDevice(unit);
-    if (!device)
-        return;
-    const quint8 parameter = quint8(frame[3]);
-    switch (RequestCommand(quint8(frame[4]))) {
-    case RequestCommand::EnhancedInfo: {
-        const EnhancedInfo &info = device->info;
-        QByteArray payload;
-        for (quint8 part : info.version)
-            payload.append(char(part));
-        payload.append(char(info.day)).append(char(info.month)).append(char(info.yearSince2000));
-        payload.append(char(info.modelCode));
-        payload.append(info.serial.leftJustified(6, '\0', true));
-        payload.append(char(info.auxByte));
-        Reply(Request::EnhancedInfo, unit, ReplyFrame(PacketType::EnhancedInfoReply, unit, payload));
-        break;
-    }
-    case RequestCommand::ReadSensor: {
-        const QByteArray payload = device->sensors.value(parameter, QByteArray(1, char(parameter)) + QByteArray(3, '\0'));
-        Reply(Request::Sensor, unit, ReplyFrame(PacketType::SensorReply, unit, payload));
-        break;
-    }
-    case RequestCommand::LegacyFirmwareVersion: {
-        QByteArray payload;
-        payload.append(char(device->legacyMajor)).append(char(device->legacyMinor)).append(QByteArray(6, '\0'));
-        Reply(Request::LegacyVersion, unit, ReplyFrame(PacketType::LegacyVersionReply, unit, payload));
-        break;
-    }
-    case RequestCommand::Restart: {
-        FaultRule rule;
-        if (!(TakeFault(Request::Restart, unit, rule) && rule.fault == Fault::Silence))
-            ++device->restarts;
-        break;
-    }
-    }
+    if (type == quint8(PacketType::OctetAccess))
+        HandleOctetAccess(frame);
+    else if (type == quint8(PacketType::DeviceRequest))
+        HandleDeviceRequest(frame);
+    // Idle, stream control and DMX blocks are only recorded.
 }
 
-void SimulatedDongle::Reply(Request request, quint8 unit, QByteArray reply)
+void SimulatedDongle::HandleOctetAccess(const QByteArray &frame)
 {
+    const quint8 unit = quint8(frame[2]);
+    const quint8 address = quint8(frame[3]);
+    const QVector<Device *> targets = DevicesAt(unit);
+    if (frame[5] == 1) {
+        FaultRule rule;
+        if (TakeFault(Request::OctetWrite, unit, rule) && rule.fault == Fault::Silence)
+            return;
+        // Each device decides on its own; a write to 0x27 moves them all.
+        for (Device *device : targets) {
+            if (address < DeviceRegister::Count && !device->ignoresWrites[address])
+                device->registers[address] = frame[4];
+        }
+        return;
+    }
+    QVector<QByteArray> answers;
+    for (const Device *device : targets)
+        answers.append(ReplyFrame(PacketType::OctetReply, unit, QByteArray(1, char(address)) + char(RegisterOf(*device, address))));
+    Reply(Request::OctetRead, unit, answers);
+}
+
+void SimulatedDongle::HandleDeviceRequest(const QByteArray &frame)
+{
+    const quint8 unit = quint8(frame[2]);
+    const quint8 parameter = quint8(frame[3]);
+    const QVector<Device *> targets = DevicesAt(unit);
+    if (targets.isEmpty())
+        return;
+    const RequestCommand command = RequestCommand(quint8(frame[4]));
+    if (command == RequestCommand::Restart) {
+        FaultRule rule;
+        if (TakeFault(Request::Restart, unit, rule) && rule.fault == Fault::Silence)
+            return;
+        for (Device *device : targets)
+            ++device->restarts;
+        return;
+    }
+
+    Request request = Request::Sensor;
+    QVector<QByteArray> answers;
+    for (const Device *device : targets) {
+        switch (command) {
+        case RequestCommand::EnhancedInfo: {
+            const EnhancedInfo &info = device->info;
+            QByteArray payload;
+            for (quint8 part : info.version)
+                payload.append(char(part));
+            payload.append(char(info.day)).append(char(info.month)).append(char(info.yearSince2000));
+            payload.append(char(info.modelCode));
+            payload.append(info.serial.leftJustified(6, '\0', true));
+            payload.append(char(info.auxByte));
+            request = Request::EnhancedInfo;
+            answers.append(ReplyFrame(PacketType::EnhancedInfoReply, unit, payload));
+            break;
+        }
+        case RequestCommand::ReadSensor: {
+            const QByteArray payload = device->sensors.value(parameter, QByteArray(1, char(parameter)) + QByteArray(3, '\0'));
+            answers.append(ReplyFrame(PacketType::SensorReply, unit, payload));
+            break;
+        }
+        case RequestCommand::LegacyFirmwareVersion: {
+            QByteArray payload;
+            payload.append(char(device->legacyMajor)).append(char(device->legacyMinor)).append(QByteArray(6, '\0'));
+            request = Request::LegacyVersion;
+            answers.append(ReplyFrame(PacketType::LegacyVersionReply, unit, payload));
+            break;
+        }
+        default:
+            return;
+        }
+    }
+    Reply(request, unit, answers);
+}
+
+void SimulatedDongle::Reply(Request request, quint8 unit, const QVector<QByteArray> &answers)
+{
+    if (answers.isEmpty())
+        return;
+    QByteArray first = answers.first();
+    QByteArray others;
+    for (int i = 1; i < answers.size(); ++i)
+        others += answers[i];
     int delayMs = 0;
     FaultRule rule;
     if (TakeFault(request, unit, rule)) {
@@ -430,32 +458,33 @@ void SimulatedDongle::Reply(Request request, quint8 unit, QByteArray reply)
             delayMs = rule.value;
             break;
         case Fault::LateReply:
-            withheld.append(reply);
+            withheld.append(first + others);
             return;
         case Fault::CutAfter:
-            reply = reply.left(rule.value);
+            first = (first + others).left(rule.value);
+            others.clear();
             break;
         case Fault::LeadingGarbage: {
             QByteArray garbage;
             for (int i = 0; i < rule.value; ++i)
                 garbage.append(char(0x11 * (1 + i % 9)));
-            reply.prepend(garbage);
+            first.prepend(garbage);
             break;
         }
         case Fault::WrongChecksum:
-            reply[reply.size() - 1] = char(quint8(reply[reply.size() - 1]) + 1);
+            first[first.size() - 1] = char(quint8(first[first.size() - 1]) + 1);
             break;
         case Fault::WrongType:
-            reply[1] = char(quint8(reply[1]) ^ 0x01);
-            SetChecksum(reply);
+            first[1] = char(quint8(first[1]) ^ 0x01);
+            SetChecksum(first);
             break;
         case Fault::WrongUnit:
-            reply[2] = char(quint8(reply[2]) + 1);
-            SetChecksum(reply);
+            first[2] = char(quint8(first[2]) + 1);
+            SetChecksum(first);
             break;
         }
     }
-    const QByteArray out = withheld + reply;
+    const QByteArray out = withheld + first + others;
     withheld.clear();
     if (delayMs <= 0) {
         Write(out);
@@ -521,120 +550,6 @@ void SimulatedDongle::HandleAtLine(const QByteArray &line)
         if (pendingBaudRate)
             baudRate = std::exchange(pendingBaudRate, 0);
     }
-}
-
-// --- devices ----------------------------------------------------------------
-
-SimulatedDongle::Device *SimulatedDongle::FindDevice(quint8 unit)
-{
-    for (Device &device : devices) {
-        if (quint8(device.registers[DeviceRegister::UnitNumber]) == unit)
-            return &device;
-    }
-    return nullptr;
-}
-
-const SimulatedDongle::Device *SimulatedDongle::FindDevice(quint8 unit) const
-{
-    return const_cast<SimulatedDongle *>(this)->FindDevice(unit);
-}
-
-void SimulatedDongle::AddDevice(quint8 unit)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    Device device;
-    device.registers[DeviceRegister::UnitNumber] = char(unit);
-    devices.append(device);
-}
-
-void SimulatedDongle::RemoveDevice(quint8 unit)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    for (int i = 0; i < devices.size(); ++i) {
-        if (quint8(devices[i].registers[DeviceRegister::UnitNumber]) == unit) {
-            devices.remove(i);
-            return;
-        }
-    }
-}
-
-bool SimulatedDongle::HasDevice(quint8 unit) const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return FindDevice(unit) != nullptr;
-}
-
-quint8 SimulatedDongle::Register(quint8 unit, quint8 address) const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    const Device *device = FindDevice(unit);
-    return device && address < DeviceRegister::Count ? quint8(device->registers[address]) : 0;
-}
-
-QByteArray SimulatedDongle::Registers(quint8 unit) const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    const Device *device = FindDevice(unit);
-    return device ? device->registers : QByteArray();
-}
-
-void SimulatedDongle::SetRegister(quint8 unit, quint8 address, quint8 value)
-{
-    SetRegisters(unit, address, QByteArray(1, char(value)));
-}
-
-void SimulatedDongle::SetRegisters(quint8 unit, quint8 baseAddress, const QByteArray &values)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    Device *device = FindDevice(unit);
-    if (!device)
-        return;
-    for (int i = 0; i < values.size(); ++i) {
-        const int address = (baseAddress + i) % 256;
-        if (address < DeviceRegister::Count)
-            device->registers[address] = values[i];
-    }
-}
-
-void SimulatedDongle::SetRegisterIgnoresWrites(quint8 unit, quint8 address, bool ignores)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    Device *device = FindDevice(unit);
-    if (device && address < DeviceRegister::Count)
-        device->ignoresWrites[address] = ignores;
-}
-
-void SimulatedDongle::SetSensor(quint8 unit, quint8 selector, quint8 flags, quint16 value)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    if (Device *device = FindDevice(unit)) {
-        QByteArray payload;
-        payload.append(char(selector)).append(char(flags)).append(char(value >> 8)).append(char(value & 0xFF));
-        device->sensors.insert(selector, payload);
-    }
-}
-
-void SimulatedDongle::SetLegacyVersion(quint8 unit, quint8 major, quint8 minor)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    if (Device *device = FindDevice(unit)) {
-        device->legacyMajor = major;
-        device->legacyMinor = minor;
-    }
-}
-
-void SimulatedDongle::SetEnhancedInfo(quint8 unit, const EnhancedInfo &info)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    if (Device *device = FindDevice(unit))
-        device->info = info;
-}
-
-int SimulatedDongle::RestartCount(quint8 unit) const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    const Device *device = FindDevice(unit);
-    return device ? device->restarts : 0;
 }
 
 // --- faults, AT settings, traffic, plug --------------------------------------

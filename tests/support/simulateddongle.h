@@ -36,9 +36,17 @@
 // resumes after its first byte.
 // - Devices: each has a 188-byte register image and answers to the unit
 //   number held in its register 0x27 (0 for a device without a number).
-//   Every call below that takes `unit` means the device answering to that
-//   number now; a write to 0x27 renumbers the device. Addresses beyond the
+//   As on air, a frame to unit N reaches every device at N: each takes a
+//   write (each with its own ignores-writes flags, so a write to 0x27
+//   renumbers them all), each answers a read with a whole reply frame of its
+//   own, and a restart is counted on each. The answers to one request go out
+//   back to back, in the order the devices were added. Addresses beyond the
 //   image read as 0 and ignore writes.
+// - Calls that take `unit` mean the devices answering to that number now:
+//   the setters change every one of them, the getters (Register, Registers,
+//   RestartCount) read the first one added, RemoveDevice removes them all.
+//   For one device among several on a number, keep the handle AddDevice
+//   returns: it follows the device whatever its number.
 // - An octet read is answered by an 0xB2 reply; an octet write is applied
 //   without a reply; sensor, enhanced-information and legacy-version
 //   requests are answered from what the Set... calls gave (zeros by
@@ -60,8 +68,14 @@
 //
 // Faults. InjectFault makes the next `times` matching requests (-1: all of
 // them) misbehave, after letting `after` of them pass (a reply dropped in
-// the middle of a run of reads); `unit` -1 matches any unit. Faults on OctetWrite only know
-// Silence (the write is lost). Unplug() closes the master side: the host's
+// the middle of a run of reads); `unit` -1 matches any unit. A request to a
+// unit with no device uses no fault up. A fault is used up once per request, however many
+// devices answer it: Silence, Delay, LateReply, CutAfter and LeadingGarbage
+// act on the whole answer as the host receives it (the devices' frames back
+// to back), as a request or a reply lost or held up on air would; WrongChecksum,
+// WrongType and WrongUnit garble the first device's frame only, so that the
+// others still arrive whole. Faults on OctetWrite and Restart only know
+// Silence (the frame is lost, for every device at the unit). Unplug() closes the master side: the host's
 // next write fails with a resource error and the port can no longer be
 // opened. Replug() puts a new pseudo-terminal behind the same PortName(), so
 // the host's bounce succeeds.
@@ -112,10 +126,41 @@ public:
     // The name to open: a link in a private folder to the pseudo-terminal.
     QString PortName() const;
 
-    // Devices.
-    void AddDevice(quint8 unit);
+    // One device, whatever number it answers to now. A default-constructed
+    // handle, or one whose device was removed, reads as nothing (unit 0,
+    // registers 0, IsPresent false) and changes nothing.
+    class DeviceHandle
+    {
+    public:
+        DeviceHandle() = default;
+        bool IsPresent() const;
+        quint8 Unit() const; // its register 0x27
+        quint8 Register(quint8 address) const;
+        QByteArray Registers() const;
+        void SetRegister(quint8 address, quint8 value);
+        void SetRegisters(quint8 baseAddress, const QByteArray &values);
+        void SetRegisterIgnoresWrites(quint8 address, bool ignores = true);
+        int RestartCount() const;
+        void Remove();
+
+    private:
+        friend class SimulatedDongle;
+        DeviceHandle(SimulatedDongle *dongle, int id);
+        // `use` applied to the device under the dongle's lock; `none` when
+        // there is no such device.
+        template <typename Result, typename Use>
+        Result With(Result none, Use use) const;
+
+        SimulatedDongle *dongle = nullptr;
+        int id = 0;
+    };
+
+    // Devices. AddDevice may put several devices on one number.
+    DeviceHandle AddDevice(quint8 unit);
     void RemoveDevice(quint8 unit);
     bool HasDevice(quint8 unit) const;
+    // How many devices answer to `unit` now.
+    int DeviceCount(quint8 unit) const;
     quint8 Register(quint8 unit, quint8 address) const;
     QByteArray Registers(quint8 unit) const;
     void SetRegister(quint8 unit, quint8 address, quint8 value);
@@ -179,6 +224,7 @@ private:
 
     struct Device
     {
+        int id = 0;
         QByteArray registers = QByteArray(DeviceRegister::Count, '\0');
         QVector<bool> ignoresWrites = QVector<bool>(DeviceRegister::Count, false);
         QHash<quint8, QByteArray> sensors; // selector -> bytes 3-6 of the reply
@@ -213,11 +259,19 @@ private:
     void ParseFrames();
     void HandleFrame(const QByteArray &frame);
     void HandleAtLine(const QByteArray &line);
-    void Reply(Request request, quint8 unit, QByteArray reply);
+    void HandleOctetAccess(const QByteArray &frame);
+    void HandleDeviceRequest(const QByteArray &frame);
+    // Sends the answers of every device at `unit` to one request, back to back.
+    void Reply(Request request, quint8 unit, const QVector<QByteArray> &answers);
     void Write(const QByteArray &bytes);
     bool TakeFault(Request request, quint8 unit, FaultRule &rule);
-    Device *FindDevice(quint8 unit);
-    const Device *FindDevice(quint8 unit) const;
+    // The devices at `unit`, in the order they were added; the first of them.
+    QVector<Device *> DevicesAt(quint8 unit);
+    const Device *FirstDeviceAt(quint8 unit) const;
+    Device *DeviceWithId(int id);
+    const Device *DeviceWithId(int id) const;
+    static void PutRegisters(Device &device, quint8 baseAddress, const QByteArray &values);
+    static quint8 RegisterOf(const Device &device, quint8 address);
     int HostBaudRate() const;
 
     mutable std::mutex mutex;
@@ -235,6 +289,7 @@ private:
     Clock::time_point start;
     Clock::time_point lastByteAt;
     QVector<Device> devices;
+    int lastDeviceId = 0;
     QVector<FaultRule> faults;
     std::deque<PendingOutput> pending;
     QByteArray withheld;

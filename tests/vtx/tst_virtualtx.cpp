@@ -15,7 +15,7 @@
 #include "configmanager.h"
 #include "guitestmain.h"
 #include "serialrig.h"
-#include "vtxwindowrig.h"
+#include "vtxcontrols.h"
 
 namespace {
 
@@ -129,40 +129,57 @@ void TestVirtualTx::showStartsTheStreamOnce()
 void TestVirtualTx::closing_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("close button") << "close";
-    QTest::newRow("Escape on the window") << "window";
-    QTest::newRow("Escape in an address box") << "top4ChannelSpinBox";
-    QTest::newRow("Escape in a name edit") << "bottom2NameEdit";
+    QTest::addColumn<bool>("rangeTab");
+    QTest::newRow("close button") << "close" << false;
+    QTest::newRow("Escape on the window") << "window" << false;
+    QTest::newRow("Escape in an address box") << "top4ChannelSpinBox" << false;
+    QTest::newRow("Escape in a name edit") << "bottom2NameEdit" << false;
+    QTest::newRow("Escape on a fader slider") << "top7Slider" << false;
+    QTest::newRow("Escape in a level box") << "bottom9ValueSpinBox" << false;
+    QTest::newRow("Escape on a chase flag") << "top1ChaseCheckBox" << false;
+    QTest::newRow("Escape on a push button") << "allOffButton" << false;
+    QTest::newRow("Escape on a radio button") << "dmx20RadioButton" << false;
+    QTest::newRow("Escape on a step slider") << "fadeRateHorizontalSlider" << false;
+    QTest::newRow("Escape on the tab bar") << "qt_tabwidget_tabbar" << false;
+    QTest::newRow("Escape on an override slider") << "override1Slider" << true;
+    QTest::newRow("Escape in an override level box") << "override0ValueSpinBox" << true;
+    QTest::newRow("Escape in an override address box") << "override0ChannelSpinBox" << true;
+    QTest::newRow("Escape on a range slider") << "highChannelSlider" << true;
 }
 
 void TestVirtualTx::closing()
 {
     QFETCH(QString, how);
+    QFETCH(bool, rangeTab);
     WarningGuard warnings;
     VtxWindowRig rig;
     QVERIFY(rig.Open());
     VirtualTxConfig given;
     given.FileFolderVTX = QStringLiteral("/media/shows");
     given.PacketPeriodDMX = VirtualTx::PacketPeriod30Fps;
+    given.UsingFaders = !rangeTab;
+    given.UsingOverrides = rangeTab;
     rig.window->SetSettings(given);
-    rig.DefaultFaderBoard();
 
     // Streaming on its own timer.
     rig.window->show();
     QVERIFY(rig.dongle.WaitForFrames(3));
 
-    if (how == QLatin1String("close"))
+    if (how == QLatin1String("close")) {
         QVERIFY(rig.window->close());
-    else if (how == QLatin1String("window"))
+    } else if (how == QLatin1String("window")) {
         QTest::keyClick(rig.window.get(), Qt::Key_Escape);
-    else
-        QTest::keyClick(rig.Child<QWidget>(how), Qt::Key_Escape);
+    } else {
+        QWidget *control = rig.Child<QWidget>(how);
+        QVERIFY(control && control->isVisible());
+        QTest::keyClick(control, Qt::Key_Escape);
+    }
 
     QVERIFY(!rig.window->isVisible());
     QVERIFY(!rig.OutputTimer()->isActive());
-    // The closing frame is the last: nothing follows it.
-    const int count = rig.dongle.FrameCount();
-    QVERIFY(!rig.dongle.WaitForFrames(count + 1, 100));
+    // The closing frame is the last: nothing follows it once the frames on
+    // their way have arrived.
+    VtxControls::Drain(rig, 1);
     QCOMPARE(rig.dongle.Frames().last().bytes, ClosingFrame);
     QCOMPARE(rig.dongle.Frames(0x59).last().bytes, ClosingFrame);
 
@@ -170,6 +187,7 @@ void TestVirtualTx::closing()
     QCOMPARE(rig.host.stored.size(), 1);
     QCOMPARE(rig.host.stored[0].FileFolderVTX, given.FileFolderVTX);
     QCOMPARE(rig.host.stored[0].PacketPeriodDMX, given.PacketPeriodDMX);
+    QCOMPARE(rig.host.stored[0].UsingOverrides, rangeTab);
     ConfigData written;
     QVERIFY(ConfigManager().LoadConfig(written));
     QCOMPARE(written.virtualTx.FileFolderVTX, given.FileFolderVTX);
@@ -179,7 +197,8 @@ void TestVirtualTx::closing()
     rig.dongle.ClearTraffic();
     rig.Show();
     rig.Tick();
-    QCOMPARE(rig.Frames(2), (QStringList{"S24500,513", "B0"}));
+    QCOMPARE(rig.Frames(rangeTab ? 3 : 2),
+             rangeTab ? (QStringList{"S24500,513", "B1", "B2"}) : (QStringList{"S24500,513", "B0"}));
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
@@ -298,7 +317,9 @@ void TestVirtualTx::destroyedWhileShownWithAFocusedBox()
     WarningGuard warnings;
     VtxWindowRig rig;
     QVERIFY(rig.Open());
-    rig.DefaultFaderBoard();
+    VirtualTxConfig config;
+    config.UsingOverrides = true;
+    rig.window->SetSettings(config);
     rig.Show();
     QApplication::setActiveWindow(rig.window.get());
     QWidget *target = rig.Child<QWidget>(widget);

@@ -197,6 +197,8 @@ void TestVtxChase::startLocksAndStopUnlocks()
     VirtualTxConfig config;
     config.UsingFaders = tab == 0;
     config.faders[0].Chase = true;
+    // The override faders can be used only while their panel is open.
+    config.UsingOverrides = tab == 1;
     rig.window->SetSettings(config);
     rig.Show();
     auto *tabs = rig.Child<QTabWidget>(QStringLiteral("vtxControlTabWidget"));

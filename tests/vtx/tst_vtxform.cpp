@@ -1,10 +1,11 @@
 // Whole-form checks of the virtual transmitter form built on a plain dialog:
 // it builds and paints both tabs without a Qt warning, holds the widgets the
-// window's logic looks up (by class and by name), chains the keyboard focus,
-// sends every text through the translation pass of its own context and names
-// only images that load.
+// window's logic looks up (by class and by name), chains the keyboard focus
+// (which Tab follows in the window), sends every text through the
+// translation pass of its own context and names only images that load.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -20,11 +21,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QtTest>
 
 #include "extremespinbox.h"
 #include "fonts.h"
 #include "guitestmain.h"
 #include "vtxformtest.h"
+#include "vtxwindowrig.h"
 
 namespace {
 
@@ -48,6 +51,25 @@ public:
     mutable int calls = 0;
     mutable QStringList foreignContexts;
 };
+
+// The keyboard focus order of the form, 114 widgets.
+QStringList FocusOrder()
+{
+    QStringList order{"defaultChannelsButton", "allOnButton", "allOffButton", "fadeRateHorizontalSlider",
+                      "channelRateHorizontalSlider", "chaseButton", "dmx44RadioButton", "dmx30RadioButton",
+                      "dmx20RadioButton", "loadButton", "saveButton", "vtxControlTabWidget",
+                      "topChaseAllButton", "topChaseNoneButton", "bottomChaseAllButton",
+                      "bottomChaseNoneButton"};
+    for (const QString &row : {QStringLiteral("top"), QStringLiteral("bottom")}) {
+        for (int n = 0; n < 12; ++n) {
+            const QString p = row + QString::number(n);
+            order << p + "ChannelSpinBox" << p + "Slider" << p + "ValueSpinBox" << p + "ChaseCheckBox";
+        }
+    }
+    order << "lowChannelSlider"
+          << "highChannelSlider";
+    return order;
+}
 
 bool IsWrapped(const QString &text)
 {
@@ -79,6 +101,8 @@ private slots:
     void classCensus();
     void levelBoxesAreExtremeSpinBoxes();
     void tabChain();
+    void tabFollowsTheFocusOrder_data();
+    void tabFollowsTheFocusOrder();
     void everyTextGoesThroughTheTranslationPass();
     void textsLeftEmpty();
     void radioGroupsExcludeWithoutButtonGroups_data();
@@ -226,33 +250,17 @@ void TestVtxForm::levelBoxesAreExtremeSpinBoxes()
 
 void TestVtxForm::tabChain()
 {
-    QStringList expected{"defaultChannelsButton", "allOnButton", "allOffButton", "fadeRateHorizontalSlider",
-                         "channelRateHorizontalSlider", "chaseButton", "dmx44RadioButton", "dmx30RadioButton",
-                         "dmx20RadioButton", "loadButton", "saveButton", "vtxControlTabWidget",
-                         "topChaseAllButton", "topChaseNoneButton", "bottomChaseAllButton",
-                         "bottomChaseNoneButton"};
-    for (const QString &row : {QStringLiteral("top"), QStringLiteral("bottom")}) {
-        for (int n = 0; n < 12; ++n) {
-            const QString p = row + QString::number(n);
-            expected << p + "ChannelSpinBox" << p + "Slider" << p + "ValueSpinBox" << p + "ChaseCheckBox";
-        }
-    }
-    expected << "lowChannelSlider"
-             << "highChannelSlider";
-    QCOMPARE(expected.size(), 114);
-
-    // The form asks for exactly this chain, one setTabOrder per pair.
+    // The form asks for exactly the chain of the focus order, one
+    // setTabOrder per pair.
     QStringList tabStops;
     QRegularExpressionMatchIterator it =
         QRegularExpression(QStringLiteral("<tabstop>(\\w+)</tabstop>")).globalMatch(UiText());
     while (it.hasNext())
         tabStops.append(it.next().captured(1));
-    QCOMPARE(tabStops, expected);
+    QCOMPARE(tabStops, FocusOrder());
 
-    // Qt moves a widget together with its descendants when it chains it, and
-    // the head of the chain lies inside the tab widget; so the live chain
-    // holds the list in two runs: the control strip up to the tab widget,
-    // and the row chase buttons down to the range sliders.
+    // Name edits, fill tools and level-format buttons are not chained
+    // explicitly; the form's chain still holds each of them.
     VtxForm form;
     QStringList chain;
     QWidget *w = form.ui.defaultChannelsButton;
@@ -261,17 +269,71 @@ void TestVtxForm::tabChain()
         if (owner && owner->focusPolicy() != Qt::NoFocus && !chain.contains(owner->objectName()))
             chain.append(owner->objectName());
     }
-    const int split = expected.indexOf("topChaseAllButton");
-    const QList<QStringList> runs{expected.mid(1, split - 1), expected.mid(split)};
-    for (const QStringList &run : runs) {
-        const int at = chain.indexOf(run.first());
-        QVERIFY2(at >= 0, qPrintable(run.first()));
-        QCOMPARE(chain.mid(at, run.size()), run);
-    }
-    // Name edits, fill tools and level-format buttons are not chained
-    // explicitly; Tab still reaches each of them.
     for (const char *name : {"top5NameEdit", "bottomFillDecPushButton", "topIncDecSlider", "hexRadioButton"})
         QVERIFY2(chain.contains(QLatin1String(name)), name);
+}
+
+void TestVtxForm::tabFollowsTheFocusOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("fader board") << 0;
+    QTest::newRow("address range") << 1;
+}
+
+void TestVtxForm::tabFollowsTheFocusOrder()
+{
+    // In the window, pressing Tab meets the chained widgets of the tab in
+    // front in the chain's order, defaultChannelsButton and the control
+    // strip first; other widgets may come between them.
+    QFETCH(int, tab);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    rig.Show();
+    rig.ShowTab(tab);
+    rig.window->activateWindow();
+    QApplication::setActiveWindow(rig.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+
+    // Tab passes over hidden and disabled widgets, and enters a group of
+    // radio buttons at its checked one only.
+    QStringList expected;
+    for (const QString &name : FocusOrder()) {
+        QWidget *w = rig.Child<QWidget>(name);
+        auto *radio = qobject_cast<QRadioButton *>(w);
+        if (w->isVisible() && w->isEnabled() && (!radio || radio->isChecked()))
+            expected.append(name);
+    }
+    QCOMPARE(expected.first(), tab == 0 ? QStringLiteral("defaultChannelsButton") : QStringLiteral("allOnButton"));
+    // The fader board: all but the range sliders, two packet-rate buttons
+    // and the chase button (off while no chase flag is on). The address
+    // range: the control strip less two packet-rate buttons, the tab widget
+    // and the range sliders.
+    QCOMPARE(expected.size(), tab == 0 ? 109 : 11);
+
+    QWidget *start = rig.Child<QWidget>(expected.first());
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    QStringList met{expected.first()};
+    for (int press = 0; press < 300; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        const QString name = OwningFormWidget(QApplication::focusWidget())->objectName();
+        if (!met.contains(name))
+            met.append(name);
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+    // Nothing comes between the head and the next: allOnButton follows
+    // defaultChannelsButton.
+    QCOMPARE(met.value(1), expected.value(1));
+    QStringList inOrder;
+    for (const QString &name : qAsConst(met)) {
+        if (expected.contains(name))
+            inOrder.append(name);
+    }
+    QCOMPARE(inOrder, expected);
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
 void TestVtxForm::everyTextGoesThroughTheTranslationPass()

@@ -2,7 +2,7 @@
 // through a box in each format, switching formats, moving the focus through
 // the boxes and applying stored settings never move a fader, and the fader
 // shortcuts (double-click, F, O, Return) do what they say while Tab still
-// moves the focus on.
+// moves the focus on; a percentage typed is taken even when the box showed it.
 
 #include <QSet>
 
@@ -56,6 +56,8 @@ private slots:
     void levelBoxDoubleClickCommitsOnReturn_data();
     void levelBoxDoubleClickCommitsOnReturn();
     void overrideFadersWriteTheirBars();
+    void typedPercentCommits_data();
+    void typedPercentCommits();
 };
 
 void TestVtxLevels::everyLevelRoundTripsThroughABox_data()
@@ -139,6 +141,10 @@ void TestVtxLevels::formatsAndFocusLeaveLevelsAlone()
     WarningGuard warnings;
     VtxWindowRig rig;
     QVERIFY(rig.Open());
+    // The override boxes are reached while their panel is open.
+    VirtualTxConfig config;
+    config.UsingOverrides = true;
+    rig.window->SetSettings(config);
     rig.Show();
     QVERIFY(Activate(rig));
     SetLevels(rig, MixedLevels);
@@ -329,11 +335,69 @@ void TestVtxLevels::overrideFadersWriteTheirBars()
     QCOMPARE(Bar(rig, 511)->value(), 34);
 
     // One address for both: override 0 has it.
-    AddressBox(rig, 25)->setValue(511);
+    rig.SetAddress(25, 511);
     Slider(rig, 25)->setValue(99);
     QCOMPARE(Bar(rig, 510)->value(), 12);
     Slider(rig, 24)->setValue(13);
     QCOMPARE(Bar(rig, 510)->value(), 13);
+}
+
+void TestVtxLevels::typedPercentCommits_data()
+{
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typed");  // empty: the box only gets and loses the focus
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("level");
+
+    // A value typed is taken also when it equals what the box shows.
+    QTest::newRow("fader at 1 (0%), 0 typed, Return") << 3 << 1 << "0" << "Return" << 0;
+    QTest::newRow("fader at 254 (100%), 100% typed, Enter") << 14 << 254 << "100%" << "Enter" << 255;
+    QTest::newRow("override at 254 (100%), 100 typed, Return") << 24 << 254 << "100" << "Return" << 255;
+    QTest::newRow("override at 1 (0%), 0 typed, focus leaves") << 25 << 1 << "0" << "focus" << 0;
+    // Nothing typed, nothing taken.
+    QTest::newRow("fader at 1 (0%), left") << 3 << 1 << "" << "focus" << 1;
+    QTest::newRow("override at 128 (50%), left") << 24 << 128 << "" << "focus" << 128;
+    QTest::newRow("fader at 254 (100%), Return alone") << 14 << 254 << "" << "Return" << 254;
+}
+
+void TestVtxLevels::typedPercentCommits()
+{
+    QFETCH(int, strip);
+    QFETCH(int, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(int, level);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    const bool onOverride = strip >= 24;
+    VirtualTxConfig config;
+    config.LevelDisplay = 2;
+    config.UsingFaders = !onOverride;
+    config.UsingOverrides = onOverride;
+    rig.window->SetSettings(config);
+    rig.Show();
+    QVERIFY(Activate(rig));
+    Slider(rig, strip)->setValue(start);
+
+    ExtremeSpinBox *box = LevelBox(rig, strip);
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    if (!typed.isEmpty()) {
+        Editor(box)->selectAll();
+        QTest::keyClicks(Editor(box), typed);
+    }
+    FinishEdit(rig, box, finish);
+    QCOMPARE(Slider(rig, strip)->value(), level);
+    QCOMPARE(box->text(), QString::number(LevelFormat::BoxValue(level, 100)) + QLatin1Char('%'));
+
+    // The output carries it: the fader's address 1-24, or the override's
+    // 511 or 512 on the address range.
+    rig.Tick(onOverride ? 4 : 1);
+    const int address = onOverride ? 511 + strip - 24 : strip + 1;
+    QCOMPARE(Universe(rig, onOverride ? 8 : 1)[address - 1], level);
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestVtxLevels)

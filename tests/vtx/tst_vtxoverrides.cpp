@@ -1,7 +1,8 @@
 // The override panel of the transmitter window: its button and animation,
 // and what the two override faders put into the stream, with and without
-// overrides, at the top addresses, at one shared address, and when settings
-// arrive with overrides already enabled.
+// overrides, at the top addresses, at one shared address, when settings
+// arrive with overrides already enabled; and a closed panel, whose controls
+// take no focus and no key.
 
 #include <QPropertyAnimation>
 #include <QTabWidget>
@@ -42,6 +43,8 @@ private slots:
     void sharedAddress();
     void loadedAsEnabledStreamAtOnce_data();
     void loadedAsEnabledStreamAtOnce();
+    void closedPanelTakesNoFocusNorKeys_data();
+    void closedPanelTakesNoFocusNorKeys();
 };
 
 void TestVtxOverrides::buttonTogglesAndAnimates()
@@ -113,8 +116,8 @@ void TestVtxOverrides::stream()
     rig.ShowTab(1);
     for (int bar = 0; bar < 512; ++bar)
         Bar(rig, bar)->setValue(5);
-    AddressBox(rig, 24)->setValue(address0);
-    AddressBox(rig, 25)->setValue(address1);
+    rig.SetAddress(24, address0);
+    rig.SetAddress(25, address1);
     Slider(rig, 24)->setValue(200);
     TypeLevel(rig, 25, percent ? QStringLiteral("100%") : QStringLiteral("255"));
     if (enabled)
@@ -145,8 +148,8 @@ void TestVtxOverrides::sharedAddress()
     Button(rig, QStringLiteral("overrideButton"))->click();
     Slider(rig, 24)->setValue(10);
     Slider(rig, 25)->setValue(20);
-    AddressBox(rig, 24)->setValue(100);
-    AddressBox(rig, 25)->setValue(100);
+    rig.SetAddress(24, 100);
+    rig.SetAddress(25, 100);
     QCOMPARE(AddressBox(rig, 25)->styleSheet(), DuplicateSheet);
     QCOMPARE(AddressBox(rig, 25)->toolTip(), DuplicateTip);
     Slider(rig, 25)->setValue(30);
@@ -154,15 +157,15 @@ void TestVtxOverrides::sharedAddress()
     rig.Tick(8);
     QCOMPARE(Universe(rig, 8)[99], 10);
 
-    AddressBox(rig, 25)->setValue(101);
+    rig.SetAddress(25, 101);
     QCOMPARE(AddressBox(rig, 25)->styleSheet(), QString());
     QCOMPARE(AddressBox(rig, 25)->toolTip(), QString());
     QCOMPARE(Bar(rig, 100)->value(), 30);
 
     // Disabling leaves the mark as it is; only an enabled refresh sets it.
-    AddressBox(rig, 25)->setValue(100);
+    rig.SetAddress(25, 100);
     Button(rig, QStringLiteral("overrideButton"))->click();
-    AddressBox(rig, 25)->setValue(102);
+    rig.SetAddress(25, 102);
     QCOMPARE(AddressBox(rig, 25)->styleSheet(), DuplicateSheet);
 }
 
@@ -202,6 +205,62 @@ void TestVtxOverrides::loadedAsEnabledStreamAtOnce()
     QCOMPARE(Universe(rig, 2)[299], 44);
     if (sameAddress)
         QCOMPARE(AddressBox(rig, 25)->styleSheet(), DuplicateSheet);
+}
+
+void TestVtxOverrides::closedPanelTakesNoFocusNorKeys_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("closed by the settings") << false;
+    QTest::newRow("closed by its button") << true;
+}
+
+void TestVtxOverrides::closedPanelTakesNoFocusNorKeys()
+{
+    QFETCH(bool, byButton);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    VirtualTxConfig config;
+    config.UsingFaders = false;
+    config.UsingOverrides = byButton;
+    rig.window->SetSettings(config);
+    rig.Show();
+    if (byButton) {
+        Button(rig, QStringLiteral("overrideButton"))->click();
+        auto *animation = rig.Child<QPropertyAnimation>(QStringLiteral("overrideAnimation"));
+        animation->setCurrentTime(animation->totalDuration());
+    }
+    auto *panel = rig.Child<QWidget>(QStringLiteral("overrideWidget"));
+    QCOMPARE(panel->height(), 0);
+    QVERIFY(Activate(rig));
+
+    // Tab both ways round the window, F pressed wherever the focus lands:
+    // none of the panel's controls is met.
+    Slider(rig, 24)->setFocus();
+    QVERIFY(!Slider(rig, 24)->hasFocus());
+    Button(rig, QStringLiteral("overrideButton"))->setFocus();
+    QStringList reached;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget *focus = QApplication::focusWidget();
+            if (panel->isAncestorOf(focus))
+                reached << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_F);
+        }
+    }
+    QCOMPARE(reached, QStringList());
+    QCOMPARE(SliderLevels(rig).mid(24), (QVector<int>{0, 0}));
+    rig.Tick(4);
+    QCOMPARE(StrayLevels(rig, 8, {}), QStringList());
+
+    // Opened again, its controls take the focus and the keys.
+    Button(rig, QStringLiteral("overrideButton"))->click();
+    Slider(rig, 24)->setFocus();
+    QVERIFY(Slider(rig, 24)->hasFocus());
+    QTest::keyClick(Slider(rig, 24), Qt::Key_F);
+    QCOMPARE(Bar(rig, 510)->value(), 255);
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestVtxOverrides)

@@ -251,6 +251,14 @@ void TestVtxSettings::brokenFileChangesNothingAndSaysSo_data()
                       "        <PacketPeriodDMX>24500</PacketPeriodDMX>\n        <LevelDisplay>2</LevelDisplay>\n"
                       "        <FadeRate>1</Fade");
     QTest::newRow("not XML") << QByteArray("PacketPeriodDMX=24500\n");
+    // Well-formed, but no transmitter settings in it.
+    ShowInfo show;
+    show.RadioType = QStringLiteral("XB9");
+    show.subShows.insert(QStringLiteral("2DE0"), SubShow());
+    const QString showPath = m_dir.filePath(QStringLiteral("show.xml"));
+    QVERIFY(ConfigManager().SaveShow(showPath, show));
+    QTest::newRow("a show file") << ReadBytes(showPath);
+    QTest::newRow("another program's XML") << QByteArray("<settings><FadeRate>1</FadeRate></settings>");
 }
 
 void TestVtxSettings::brokenFileChangesNothingAndSaysSo()

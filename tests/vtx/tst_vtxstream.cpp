@@ -1,8 +1,8 @@
 // The virtual transmitter's DMX output stream, as the simulated dongle
 // receives it: the frames of each tick, the active blocks of both tabs,
-// duplicate addresses, the override faders on the address range, the
-// packet-rate word, the serial lock and a dongle that is unplugged and
-// plugged in again.
+// duplicate addresses, addresses taking effect when their edit finishes,
+// the override faders on the address range, the packet-rate word, the
+// serial lock and a dongle that is unplugged and plugged in again.
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "guitestmain.h"
 #include "logfile.h"
 #include "serialrig.h"
-#include "vtxwindowrig.h"
+#include "vtxcontrols.h"
 
 namespace {
 
@@ -45,6 +45,8 @@ private slots:
     void packetRateButtons_data();
     void packetRateButtons();
     void duplicateAddresses();
+    void addressEdits_data();
+    void addressEdits();
     void levelsOfTheTabInFront();
     void heldSerialLockSkipsWholeTicks();
     void unpluggedDongleSkipsQuietlyAndResumesAfterReplug();
@@ -200,6 +202,78 @@ void TestVtxStream::duplicateAddresses()
     rig.SetAddress(3, 300);
     QVERIFY(rig.AddressBox(3)->toolTip().isEmpty());
     QCOMPARE(rig.AddressBox(9)->toolTip(), warning);
+}
+
+void TestVtxStream::addressEdits_data()
+{
+    QTest::addColumn<int>("strip");      // top5, or override 0 (enabled, on the address range)
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("steps");  // in its address box, a tick after each
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("committed");
+
+    // Level 150; on the fader board top1 at 32, level 77, the other faders
+    // at their first addresses (1-24), level 0.
+    QTest::newRow("fader, five steps up") << 5 << 30 << "Up Up Up Up Up" << "Return" << 35;
+    QTest::newRow("fader, two steps down") << 5 << 30 << "Down Down" << "Enter" << 28;
+    QTest::newRow("fader, 300 typed, passing 3 and 30") << 5 << 30 << "all 3 0 0" << "Return" << 300;
+    QTest::newRow("fader, three wheel steps") << 5 << 30 << "wheel+ wheel+ wheel+" << "focus" << 33;
+    QTest::newRow("override, 300 typed over 511") << 24 << 511 << "all 3 0 0" << "Return" << 300;
+    QTest::newRow("override, four steps up") << 24 << 300 << "Up Up Up Up" << "Return" << 304;
+    QTest::newRow("override, three wheel steps") << 24 << 100 << "wheel- wheel- wheel-" << "focus" << 97;
+    QTest::newRow("override, a step and back") << 24 << 100 << "Up Down" << "Enter" << 100;
+}
+
+void TestVtxStream::addressEdits()
+{
+    // A level goes out at the address the edit ends on: every address
+    // passed on the way is what it is without the fader. A fader's old
+    // address goes back to 0; the bar an override left keeps its level.
+    QFETCH(int, strip);
+    QFETCH(int, start);
+    QFETCH(QString, steps);
+    QFETCH(QString, finish);
+    QFETCH(int, committed);
+    WarningGuard warnings;
+    VtxWindowRig rig;
+    QVERIFY(rig.Open());
+    const bool fader = strip < 24;
+    VirtualTxConfig config;
+    if (fader) {
+        config.faders[strip].ChannelDMX = quint16(start);
+        config.faders[strip].Level = 150;
+        config.faders[1].ChannelDMX = 32;
+        config.faders[1].Level = 77;
+    } else {
+        config.UsingFaders = false;
+        config.UsingOverrides = true;
+        config.Override0ChanDMX = quint16(start);
+        config.Override0Level = 150;
+    }
+    rig.window->SetSettings(config);
+    rig.Show();
+    QVERIFY(VtxControls::Activate(rig));
+    QSpinBox *box = VtxControls::AddressBox(rig, strip);
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    const QPair<int, int> other = fader ? qMakePair(32, 77) : qMakePair(start, 150);
+
+    // While the edit runs, every frame carries the level where it was.
+    VtxControls::Drain(rig, 0);
+    rig.dongle.ClearTraffic();
+    VtxControls::EditBox(rig, box, steps);
+    rig.Tick();
+    QCOMPARE(VtxControls::StrayLevels(rig, 1, {{start, 150}, other}), QStringList());
+
+    // From the end of the edit on, at the address it ended on. Four ticks
+    // send every block of the address range.
+    rig.dongle.ClearTraffic();
+    VtxControls::FinishEdit(rig, box, finish);
+    QCOMPARE(box->value(), committed);
+    rig.Tick(4);
+    QCOMPARE(VtxControls::StrayLevels(rig, 4, {other, {committed, 150}}), QStringList());
+    QCOMPARE(VtxControls::Universe(rig, 4)[committed - 1], 150);
+    QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }
 
 void TestVtxStream::levelsOfTheTabInFront()
@@ -418,11 +492,11 @@ void TestVtxStream::movedOverrideWritesItsNewBar()
 
     // Override 1 leaves the shared address: its mark goes, its level lands
     // in its new bar, and override 0 keeps the old one.
-    rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->setValue(301);
+    rig.SetAddress(25, 301);
     QVERIFY(rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->toolTip().isEmpty());
     // Override 0 moves on: the bar it left keeps its level until something
     // else sets it.
-    rig.Child<QSpinBox>(QStringLiteral("override0ChannelSpinBox"))->setValue(400);
+    rig.SetAddress(24, 400);
     rig.Tick(4);
     QVERIFY(rig.dongle.WaitForFrames(9));
     QCOMPARE(StreamedLevel(rig.dongle, 300), 200);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "extremespinbox.h"
 #include "vtxwindowrig.h"
@@ -114,6 +115,65 @@ inline QVector<int> Universe(VtxWindowRig &rig, int minimum)
             values[block * 64 + i] = quint8(frame.bytes[2 + i]);
     }
     return values;
+}
+
+// The levels that the block frames received so far carried at addresses
+// where a test expects others, as "address=level", each once: every
+// address is expected at 0 but the given (address, level) pairs. At least
+// `minimum` frames.
+inline QStringList StrayLevels(VtxWindowRig &rig, int minimum, const QVector<QPair<int, int>> &levels)
+{
+    Drain(rig, minimum);
+    QVector<int> expected(512, 0);
+    for (const auto &level : levels)
+        expected[level.first - 1] = level.second;
+    QStringList stray;
+    for (const SimulatedDongle::RecordedFrame &frame : rig.dongle.Frames()) {
+        if (frame.bytes.size() != 68 || (quint8(frame.bytes[1]) & 0xF8) != 0x50)
+            continue;
+        const int first = (quint8(frame.bytes[1]) & 7) * 64;
+        for (int i = 0; i < 64; ++i) {
+            const int level = quint8(frame.bytes[2 + i]);
+            const QString entry = QStringLiteral("%1=%2").arg(first + i + 1).arg(level);
+            if (level != expected[first + i] && !stray.contains(entry))
+                stray.append(entry);
+        }
+    }
+    return stray;
+}
+
+// Steps, keystrokes and wheel turns in a spin box as the user makes them,
+// separated by spaces, the output ticking after each: "Up", "Down",
+// "wheel+", "wheel-", "all" (select all) or text typed.
+inline void EditBox(VtxWindowRig &rig, QSpinBox *box, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("Up") || step == QLatin1String("Down")) {
+            QTest::keyClick(box, step == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+        } else if (step.startsWith(QLatin1String("wheel"))) {
+            const QPoint centre = box->rect().center();
+            QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, step.endsWith(QLatin1Char('+')) ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        } else if (step == QLatin1String("all")) {
+            box->selectAll();
+        } else {
+            QTest::keyClicks(box, step);
+        }
+        rig.Tick();
+    }
+}
+
+// Ends the edit of a focused box: "Return", "Enter" (the keypad's) or
+// "focus" (the focus moves on to allOnButton).
+inline void FinishEdit(VtxWindowRig &rig, QWidget *box, const QString &how)
+{
+    if (how == QLatin1String("Return"))
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (how == QLatin1String("Enter"))
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        Button(rig, QStringLiteral("allOnButton"))->setFocus();
 }
 
 // The blocks sent, in order, without the stream-control frames; at least

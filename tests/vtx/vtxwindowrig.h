@@ -55,8 +55,12 @@ struct VtxWindowRig
         return window->findChild<T *>(name);
     }
 
+    // Strips 0..11 the top row, 12..23 the bottom row, 24 and 25 the
+    // override faders.
     QSpinBox *AddressBox(int strip) const
     {
+        if (strip >= 24)
+            return Child<QSpinBox>(QStringLiteral("override%1ChannelSpinBox").arg(strip - 24));
         const QString row = strip < 12 ? QStringLiteral("top") : QStringLiteral("bottom");
         return Child<QSpinBox>(row + QString::number(strip % 12) + QStringLiteral("ChannelSpinBox"));
     }
@@ -67,7 +71,7 @@ struct VtxWindowRig
         return Child<QSlider>(row + QString::number(strip % 12) + QStringLiteral("Slider"));
     }
 
-    // A fader's address as the user leaves it: editing finished.
+    // An address as the user leaves it: editing finished.
     void SetAddress(int strip, int address)
     {
         QSpinBox *box = AddressBox(strip);

@@ -61,6 +61,7 @@ public:
     QVector<PixPlan> &PixelPlans() override { return plans; }
     QString ApplyCommonDmxValues(CommonDmxValues, quint16, bool) override { return QString(); }
     void ResetSelectedDevice() override {}
+    bool StillChosen(quint8) override { return true; }
 
     QString JoinMarkerText() const override { return QString(QChar(0x279C)); }
     bool IsNightTheme() const override { return night; }

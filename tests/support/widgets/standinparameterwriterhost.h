@@ -31,6 +31,13 @@ public:
     int SelectedUnit() const override { return selectedUnit; }
     int SelectedFirmwareMajor() const override { return firmwareMajor; }
     bool UnitZeroSelected() const override { return unitZeroSelected; }
+    // The selected unit is the chosen device; unit 0 only with its entry.
+    bool IsChosenDevice(quint8 unit) const override
+    {
+        return unit == 0 ? unitZeroSelected : unit == selectedUnit;
+    }
+    bool ProvisioningWriteAllowed() const override { return provisioningWriteAllowed; }
+    bool MayResumeTimer(const QTimer *timer) const override { return timer != stoppedForGood; }
 
     int ShowMessageBox(const QString &text, int icon, int buttons) override
     {
@@ -44,5 +51,7 @@ public:
     int selectedUnit = 0;
     int firmwareMajor = 4;
     bool unitZeroSelected = false;
+    bool provisioningWriteAllowed = false;
+    const QTimer *stoppedForGood = nullptr; // a paused timer that must stay stopped
     QVector<Message> messages;
 };
