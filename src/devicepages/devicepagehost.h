@@ -30,7 +30,10 @@ public:
     // record, and the clipboard's common block and re-read of the device.
     virtual CommunicationsManager &Comms() = 0;
     virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
-    virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive) = 0;
+    // `held`: the shown word in, what the device holds out (see
+    // ParameterWriter::WriteParamWord).
+    virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
+                                quint16 *held = nullptr) = 0;
     virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     virtual void ClearDeviceEntry() = 0;
     virtual QVector<PixPlan> &PixelPlans() = 0;

@@ -213,8 +213,8 @@ bool Gatra::WriteLow()
         lowEdited = false;
         return true;
     }
-    if (m_host->WriteParamWord(LowRegister, quint16(value - 1), values.unit, true)) {
-        values.low = quint16(value - 1);
+    // After a failure the box shows what the device holds.
+    if (m_host->WriteParamWord(LowRegister, quint16(value - 1), values.unit, true, &values.low)) {
         lowEdited = false;
         return true;
     }
@@ -229,8 +229,7 @@ bool Gatra::WriteHigh()
         highEdited = false;
         return true;
     }
-    if (m_host->WriteParamWord(HighRegister, quint16(value - 1), values.unit, true)) {
-        values.high = quint16(value - 1);
+    if (m_host->WriteParamWord(HighRegister, quint16(value - 1), values.unit, true, &values.high)) {
         highEdited = false;
         return true;
     }

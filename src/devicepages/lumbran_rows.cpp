@@ -47,9 +47,8 @@ void LumbraN::CommitSubDevStart(int row)
     const int start = r.startSpin->value() - 1;
     if (start == r.start)
         return;
-    if (m_host->WriteParamWord(r.startAddress, quint16(start), settings.unitNumber, true))
-        r.start = quint16(start);
-    else
+    // After a failure the box shows what the device holds.
+    if (!m_host->WriteParamWord(r.startAddress, quint16(start), settings.unitNumber, true, &r.start))
         edited->SetQuietly(r.startSpin, r.start + 1);
 }
 
@@ -78,11 +77,18 @@ void LumbraN::AssignSubDevCurve(int row, int position)
     const bool oldWasPairCurve = DimmerCatalogue::IsAcWaveCurve(oldName) || DimmerCatalogue::IsDcMotorCurve(oldName);
     bool assigned = false;
     if (code >= 0 && position != r.curve) {
-        if (m_host->WriteParamWord(r.curveAddress, quint16(code), settings.unitNumber, true)) {
+        quint16 held = quint16(r.curveCode);
+        if (m_host->WriteParamWord(r.curveAddress, quint16(code), settings.unitNumber, true, &held)) {
             r.curve = position;
             r.curveCode = code;
             assigned = true;
             AfterCurveAssigned(row);
+        } else if (held != quint16(r.curveCode)) {
+            // Half the word reached the device, which now holds a code of
+            // neither curve, with controls of its own: the device is read
+            // again so that every row shows what it holds.
+            m_host->ResetSelectedDevice();
+            return;
         } else {
             r.curveCombo->setCurrentIndex(r.curve < r.curveCombo->count() ? r.curve : -1);
         }

@@ -116,10 +116,9 @@ void Pelora::OnI2CAddr_EditingFinished()
     const quint16 value = quint16(spin->value());
     if (value == values.i2cAddress)
         return;
-    if (m_host->WriteParamWord(I2cAddressRegister, value, values.unit, true)) {
-        values.i2cAddress = value;
+    // After a failure the box shows what the device holds.
+    if (m_host->WriteParamWord(I2cAddressRegister, value, values.unit, true, &values.i2cAddress))
         return;
-    }
     ShowSpin(spin, values.i2cAddress);
     i2cAddressEdited = false;
 }
@@ -210,10 +209,8 @@ void Pelora::OnStartChanEditingFinished(PixelDriverBlock &block)
     const quint16 start = quint16(block.startSpin->value() - 1);
     if (start == block.start)
         return;
-    if (m_host->WriteParamWord(block.startRegister, start, values.unit, true)) {
-        block.start = start;
+    if (m_host->WriteParamWord(block.startRegister, start, values.unit, true, &block.start))
         return;
-    }
     ShowSpin(block.startSpin, block.start + 1);
 }
 
@@ -268,10 +265,8 @@ void Pelora::WriteKeyframeLength(PixelDriverBlock &block)
     const quint16 value = quint16(block.keyframeSpin->value());
     if (value == block.keyframeLength)
         return;
-    if (m_host->WriteParamWord(block.keyframeRegister, value, values.unit, true)) {
-        block.keyframeLength = value;
+    if (m_host->WriteParamWord(block.keyframeRegister, value, values.unit, true, &block.keyframeLength))
         return;
-    }
     ShowSpin(block.keyframeSpin, block.keyframeLength);
 }
 
@@ -282,10 +277,8 @@ void Pelora::WriteGroupSize(PixelDriverBlock &block)
     const quint16 value = quint16(block.groupSpin->value());
     if (value == block.groupSize)
         return;
-    if (m_host->WriteParamWord(block.groupRegister, value, values.unit, true)) {
-        block.groupSize = value;
+    if (m_host->WriteParamWord(block.groupRegister, value, values.unit, true, &block.groupSize))
         return;
-    }
     ShowSpin(block.groupSpin, block.groupSize);
 }
 

@@ -195,8 +195,7 @@ bool CommonDeviceSettings::ReadCommonParams()
     if (!comm.ReadDataBlock(unit, block, true))
         return false;
     channelWord = quint16(quint8(block.data.at(0)) | quint8(block.data.at(1)) << 8);
-    for (int channel = FirstChannel; channel <= LastChannel; ++channel)
-        SetChannelButton(ChannelButton(channel), channelWord & (1u << (channel - 11)));
+    ShowChannelWord();
     return true;
 }
 
@@ -240,6 +239,12 @@ void CommonDeviceSettings::ShowMuteChannel()
         ui.muteChanSpinBox->setEnabled(enabled);
     }
     updatingControls = wasUpdating;
+}
+
+void CommonDeviceSettings::ShowChannelWord()
+{
+    for (int channel = FirstChannel; channel <= LastChannel; ++channel)
+        SetChannelButton(ChannelButton(channel), channelWord & (1u << (channel - 11)));
 }
 
 void CommonDeviceSettings::ShowStartChannel()
@@ -387,10 +392,9 @@ void CommonDeviceSettings::OnOutputStartChanEditingFinished()
     const quint16 word = quint16(ui.dmxOutputStartChanSpinBox->value() - 1);
     if (word == startChannelWord)
         return;
-    if (SameDeviceSelected() && host.WriteParamWord(StartChannelRegister, word, 0, true)) {
-        startChannelWord = word;
+    // After a failure the box shows what the device holds.
+    if (SameDeviceSelected() && host.WriteParamWord(StartChannelRegister, word, 0, true, &startChannelWord))
         return;
-    }
     ShowStartChannel();
 }
 
@@ -402,8 +406,7 @@ void CommonDeviceSettings::OnMuteChanEditingFinished()
     const quint16 word = quint16((enabled ? MuteEnabledBit : 0) + ui.muteChanSpinBox->value() - 1);
     if (word == muteWord)
         return;
-    if (SameDeviceSelected() && host.WriteParamWord(MuteRegister, word, 0, true)) {
-        muteWord = word;
+    if (SameDeviceSelected() && host.WriteParamWord(MuteRegister, word, 0, true, &muteWord)) {
         ui.muteChanSpinBox->setEnabled(enabled);
         return;
     }
@@ -427,11 +430,9 @@ bool CommonDeviceSettings::ToggleChannelBit(QAbstractButton *button, quint16 bit
         SetChannelButton(button, !checked);
         return false;
     }
-    if (SameDeviceSelected() && host.WriteParamWord(ChannelWordRegister, word, 0, true)) {
-        channelWord = word;
+    if (SameDeviceSelected() && host.WriteParamWord(ChannelWordRegister, word, 0, true, &channelWord))
         return true;
-    }
-    SetChannelButton(button, !checked);
+    ShowChannelWord();
     return false;
 }
 
@@ -448,8 +449,10 @@ void CommonDeviceSettings::OnEditChannelsClicked()
         UpdateChannelSelectionButton(true);
 }
 
-bool CommonDeviceSettings::WriteDeviceChannelMask(const ChannelMask &mask, bool interactive)
+bool CommonDeviceSettings::WriteDeviceChannelMask(const ChannelMask &mask, bool interactive, bool *known)
 {
+    if (known)
+        *known = true;
     const bool longMask = UsesLongMask(host.RadioConfig().currentDongleType);
     const QByteArray octets = mask.ToByteArray();
     if (octets.size() != (longMask ? MaskLowOctets + MaskHighOctets : MaskLowOctets))
@@ -457,13 +460,31 @@ bool CommonDeviceSettings::WriteDeviceChannelMask(const ChannelMask &mask, bool 
     if (!SameDeviceSelected())
         return false;
     const quint8 unit = quint8(readUnit);
-    // A failed piece ends the write: one error box is enough.
-    if (!host.WriteParamBlock(unit, octets.left(MaskLowOctets), MaskLowRegister, interactive))
+    // A failed piece ends the write: one error box is enough. What the
+    // device then holds (read back by the writer) becomes the shown mask.
+    QByteArray held = deviceMask.ToByteArray();
+    if (held.size() != octets.size())
+        held = QByteArray(octets.size(), '\0');
+    QByteArray low = held.left(MaskLowOctets);
+    QByteArray high = held.mid(MaskLowOctets);
+    const bool ok = host.WriteParamBlock(unit, octets.left(MaskLowOctets), MaskLowRegister, interactive, &low)
+                    && (!longMask
+                        || host.WriteParamBlock(unit, octets.mid(MaskLowOctets), MaskHighRegister, interactive, &high));
+    if (ok) {
+        deviceMask = mask;
+        return true;
+    }
+    if (low.isEmpty() || high.size() != octets.size() - MaskLowOctets) {
+        if (known)
+            *known = false;
         return false;
-    if (longMask && !host.WriteParamBlock(unit, octets.mid(MaskLowOctets), MaskHighRegister, interactive))
-        return false;
-    deviceMask = mask;
-    return true;
+    }
+    const ChannelMask heldMask(low + high);
+    if (heldMask.ToByteArray() != deviceMask.ToByteArray()) {
+        deviceMask = heldMask;
+        UpdateChannelSelectionButton(false);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- pages

@@ -69,7 +69,10 @@ public:
     void UpdateChannelSelectionButton(bool notify);
     // Writes the mask to the device (8 octets at 0x6A, for dongle types 4
     // and 7 also octets 8-12 at 0xA2); true and stored when all was written.
-    bool WriteDeviceChannelMask(const ChannelMask &mask, bool interactive);
+    // After a failure the mask read back from the device is stored and
+    // shown; `known` turns false when that read failed too, and the shown
+    // mask is then the one from before the write.
+    bool WriteDeviceChannelMask(const ChannelMask &mask, bool interactive, bool *known = nullptr);
 
     // The DMX values as last read or written.
     CommonDmxValues Values() const { return CommonDmxValues{startChannelWord, sourceTimeout, muteWord}; }
@@ -99,6 +102,7 @@ private:
     // Checks the button without reaching ToggleChannelBit.
     void SetChannelButton(QAbstractButton *button, bool checked);
     void ShowStartChannel();
+    void ShowChannelWord();
     // True when the host still has the unit selected that was read.
     bool SameDeviceSelected();
     bool WriteTimeout(quint8 value);

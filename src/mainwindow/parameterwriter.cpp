@@ -20,6 +20,14 @@ constexpr int FirstNoDelayMajor = 4;
 } // namespace
 
 const QString ParameterWriter::WriteErrorText = QStringLiteral("An error occurred while writing data to this device.");
+const QString ParameterWriter::MixedWriteText =
+    ParameterWriter::WriteErrorText
+    + QStringLiteral("\n\nOnly part of the new setting reached the device: it now holds a mix of the old and the new "
+                     "values. The window shows what the device holds.");
+const QString ParameterWriter::UnknownWriteText =
+    ParameterWriter::WriteErrorText
+    + QStringLiteral("\n\nWhat the device now holds could not be read back, so the window may not show it. Select "
+                     "the device again to read its settings.");
 
 ParameterWriter::ParameterWriter(ParameterWriterHost &host, CommunicationsManager &comm, QObject *parent)
     : QObject(parent)
@@ -55,7 +63,8 @@ bool ParameterWriter::WriteParamByte(quint8 unit, OctetValue octet, quint8 readb
     return Write(write);
 }
 
-bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive)
+bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
+                                      QByteArray *held)
 {
     PendingWrite write;
     write.unit = unit;
@@ -63,15 +72,24 @@ bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint
     write.data = data;
     write.readbackUnit = unit;
     write.interactive = interactive;
-    return Write(write);
+    return Write(write, held);
 }
 
-bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool interactive)
+bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held)
 {
-    QByteArray data;
-    data.append(static_cast<char>(value & 0xFF));
-    data.append(static_cast<char>(value >> 8));
-    return WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), data, address, interactive);
+    const auto bytesOf = [](quint16 word) {
+        QByteArray bytes;
+        bytes.append(static_cast<char>(word & 0xFF));
+        bytes.append(static_cast<char>(word >> 8));
+        return bytes;
+    };
+    QByteArray heldBytes = held ? bytesOf(*held) : QByteArray();
+    const bool ok = WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), bytesOf(value), address, interactive,
+                                    held ? &heldBytes : nullptr);
+    // An unread word (no bytes) stays as the caller showed it.
+    if (held)
+        GetWordFromReply(heldBytes, 0, held);
+    return ok;
 }
 
 bool ParameterWriter::WriteNewDeviceUnitNumber(quint8 newUnit)
@@ -103,12 +121,14 @@ bool ParameterWriter::Permitted(const PendingWrite &write) const
     return host.IsChosenDevice(write.unit);
 }
 
-bool ParameterWriter::Write(const PendingWrite &write)
+bool ParameterWriter::Write(const PendingWrite &write, QByteArray *held)
 {
     if (!Permitted(write))
         return Refuse(write, QStringLiteral("Write to unit %1 at address %2").arg(write.unit).arg(write.address));
     if (writing) {
         Enqueue(write);
+        if (held)
+            *held = write.data;
         return true;
     }
 
@@ -119,7 +139,13 @@ bool ParameterWriter::Write(const PendingWrite &write)
     const QPointer<QTimer> timer = active.timer;
 
     writing = true;
-    const bool ok = Send(write);
+    Held outcome = Send(write) ? Held::Written : Held::Unchanged;
+    // Still paused: what a block left behind is read before any tick.
+    if (outcome != Held::Written && write.data.size() > 1)
+        outcome = ReadHeld(write, held);
+    else if (outcome == Held::Written && held)
+        *held = write.data;
+    const bool ok = outcome == Held::Written;
     const QVector<PendingWrite> failed = SendQueued();
     writing = false;
 
@@ -128,7 +154,9 @@ bool ParameterWriter::Write(const PendingWrite &write)
     if (write.interactive) {
         QApplication::restoreOverrideCursor();
         if (!ok)
-            ShowWriteError();
+            ShowWriteError(outcome == Held::Mixed     ? MixedWriteText
+                           : outcome == Held::Unknown ? UnknownWriteText
+                                                      : WriteErrorText);
     }
     // Boxes run their own event loop, so new writes may start from here on;
     // take the count first.
@@ -258,9 +286,34 @@ bool ParameterWriter::NoDelay() const
     return host.SelectedFirmwareMajor() >= FirstNoDelayMajor;
 }
 
-void ParameterWriter::ShowWriteError()
+void ParameterWriter::ShowWriteError(const QString &text)
 {
-    host.ShowMessageBox(WriteErrorText, QMessageBox::Critical, QMessageBox::Ok);
+    host.ShowMessageBox(text, QMessageBox::Critical, QMessageBox::Ok);
+}
+
+ParameterWriter::Held ParameterWriter::ReadHeld(const PendingWrite &write, QByteArray *held)
+{
+    DataBlock block;
+    block.baseAddress = write.address;
+    block.data = QByteArray(write.data.size(), '\0');
+    const QString what = QStringLiteral("Write to unit %1 at address %2").arg(write.unit).arg(write.address);
+    if (!comm.ReadDataBlock(write.unit, block, true)) {
+        comm.Log(QStringLiteral("Err"), QStringLiteral("%1 failed, and what the device holds could not be read back")
+                                            .arg(what));
+        if (held)
+            held->clear();
+        return Held::Unknown;
+    }
+    const QByteArray shown = held ? *held : QByteArray();
+    if (held)
+        *held = block.data;
+    if (block.data == write.data) {
+        comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 was not verified, but reads back as written").arg(what));
+        return Held::Written;
+    }
+    comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 failed; the device holds %2")
+                                        .arg(what, QString::fromLatin1(block.data.toHex(' ').toUpper())));
+    return shown.isEmpty() || shown == block.data ? Held::Unchanged : Held::Mixed;
 }
 
 bool ParameterWriter::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)

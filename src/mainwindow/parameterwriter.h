@@ -49,6 +49,8 @@ class ParameterWriter : public QObject
 
 public:
     static const QString WriteErrorText;
+    static const QString MixedWriteText;   // the device holds part of the write
+    static const QString UnknownWriteText; // what the device holds could not be read
 
     // Nothing is owned; both must outlive the writer.
     ParameterWriter(ParameterWriterHost &host, CommunicationsManager &comm, QObject *parent = nullptr);
@@ -66,12 +68,21 @@ public:
     bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive);
     // Writes consecutive registers from `address` (wrapping at 0xFF) in
     // verified pairs, an odd last octet on its own. True only when every piece
-    // was verified; a failed piece does not stop the rest, so after a failure
-    // the device may hold a mix (see ReadBackBlock).
-    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive);
-    // A 16-bit register pair of the selected unit, low byte first. The third
-    // argument is not used.
-    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive);
+    // was verified. A failed piece does not stop the rest, so after a failure
+    // the device may hold a mix: the block is then read back, and a read-back
+    // equal to `data` counts as written.
+    // `held`, when given, holds on entry the bytes the window shows for these
+    // registers and on return what the device holds: `data` once written (or
+    // queued), the read-back after a failure, empty when that read failed
+    // too, and the entry bytes when the write was refused. The error box of an
+    // interactive write says when the device now holds a mix of the two, or
+    // that what it holds could not be read.
+    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
+                         QByteArray *held = nullptr);
+    // A 16-bit register pair of the selected unit, low byte first, written
+    // as a block of two (`held` likewise, but a word that could not be read
+    // back stays as it came in). The third argument is not used.
+    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive, quint16 *held = nullptr);
     // Gives the device that answers at unit 0 the number `newUnit` (register
     // 0x27, read back from the new number); quiet.
     bool WriteNewDeviceUnitNumber(quint8 newUnit);
@@ -116,11 +127,17 @@ private:
         bool provisioning = false; // the new device's unit-number write
     };
 
+    // What a failed block write left in the device.
+    enum class Held { Written, Unchanged, Mixed, Unknown };
+
     // The write itself, outside the pause and the cursor: one octet with its
     // read-back unit, or pairs and an odd last octet.
     bool Send(const PendingWrite &write);
-    // The public writers' common path.
-    bool Write(const PendingWrite &write);
+    // The public writers' common path; `held` as for WriteParamBlock.
+    bool Write(const PendingWrite &write, QByteArray *held = nullptr);
+    // Reads back the registers of a failed block write into `held` (see
+    // WriteParamBlock) and tells what they hold.
+    Held ReadHeld(const PendingWrite &write, QByteArray *held);
     bool Permitted(const PendingWrite &write) const;
     // `what`: "Write" or "Restart", for the log line.
     bool Refuse(const PendingWrite &write, const QString &what);
@@ -131,7 +148,7 @@ private:
     bool SendOctet(quint8 unit, const OctetValue &octet, quint8 readbackUnit);
     bool SendBlock(quint8 unit, const QByteArray &data, quint8 address);
     bool NoDelay() const;
-    void ShowWriteError();
+    void ShowWriteError(const QString &text = WriteErrorText);
 
     ParameterWriterHost &host;
     CommunicationsManager &comm;

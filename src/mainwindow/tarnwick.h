@@ -115,8 +115,10 @@ public:
     // Parameter writers and register reads (tarnwick_params.cpp).
     bool TakeActiveTimer(ActiveTimerRef *out) override;
     bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) override;
-    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive) override;
-    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive) override;
+    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
+                         QByteArray *held = nullptr) override;
+    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
+                        quint16 *held = nullptr) override;
     bool ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes);
     static int SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox);
     bool ReadParamIntoSpinBox(SpinBoxParam *p);
@@ -161,6 +163,9 @@ public:
     // The 20 name bytes as written to a device: UTF-8 cut before a character
     // that would not fit whole, zero-padded; `name` becomes their text.
     static QByteArray DeviceNameBytes(QString &name);
+    // The list's text for 20 name bytes read from a device of `type` (raw):
+    // the name, or when the bytes hold none (`usable` false) a substitute.
+    QString NameToShow(const QByteArray &bytes, int type, bool *usable) const;
 
     // The dongle hand-over (tarnwick_dongle.cpp).
     QWidget *DialogParent() override { return this; }
@@ -378,8 +383,11 @@ private:
     bool CheckFirmwareGeneration();
     void FillUnitNumberCombo();
     void UpdatePrivateIdToolTip();
-    bool WriteDeviceName(quint8 unit, QString &name);
-    void StoreDeviceName(const QString &name);
+    bool WriteDeviceName(quint8 unit, QString &name, QByteArray *held = nullptr);
+    // Writes the name to the selected device and stores it; after a failure
+    // stores and shows the name the device was read back to hold.
+    bool WriteSelectedDeviceName(QString name);
+    void StoreDeviceName(const QString &name, bool unnamed = false);
     bool ApplyUnitNumberChange(int newUnit);
     bool SelectionStillValid();
     bool ReadCommonRfRegisters();

@@ -97,9 +97,7 @@ void Tarnwick::RegisterDetectedDevice(int unit, bool present)
         }
         const int productType = type.value < FirstUnknownType ? type.value : 0;
         bool usable = false;
-        QString shown = DeviceName::Decode(name.data, &usable);
-        if (!usable)
-            shown = type.value < FirstUnknownType ? DeviceTypeName(type.value) : QStringLiteral("Name unassigned");
+        const QString shown = NameToShow(name.data, type.value, &usable);
         entry.unnamed = !usable;
         entry.inUse = true;
         entry.missLogged = false;
@@ -434,4 +432,15 @@ void Tarnwick::WidenDetectionRange(quint8 unit)
 int Tarnwick::SelectedDeviceType() const
 {
     return deviceEntries[selectedUnit].detected.productType;
+}
+
+QString Tarnwick::NameToShow(const QByteArray &bytes, int type, bool *usable) const
+{
+    bool valid = false;
+    const QString name = DeviceName::Decode(bytes, &valid);
+    if (usable)
+        *usable = valid;
+    if (valid)
+        return name;
+    return type < FirstUnknownType ? DeviceTypeName(type) : QStringLiteral("Name unassigned");
 }

@@ -16,14 +16,15 @@ bool Tarnwick::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit
     return paramWriter.WriteParamByte(unit, octet, readbackUnit, interactive);
 }
 
-bool Tarnwick::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive)
+bool Tarnwick::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
+                               QByteArray *held)
 {
-    return paramWriter.WriteParamBlock(unit, data, address, interactive);
+    return paramWriter.WriteParamBlock(unit, data, address, interactive, held);
 }
 
-bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive)
+bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive, quint16 *held)
 {
-    return paramWriter.WriteParamWord(address, value, ignored, interactive);
+    return paramWriter.WriteParamWord(address, value, ignored, interactive, held);
 }
 
 bool Tarnwick::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)

@@ -90,11 +90,8 @@ void Tarnwick::OnDeviceSelected()
         // A device whose stored bytes were no name at all takes its type's
         // name; a valid or an empty name is the user's and stays.
         DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
-        if (entry.unnamed && entry.detected.productType != 0) {
-            QString name = DeviceTypeName(entry.detected.productType);
-            if (WriteDeviceName(quint8(selectedUnit), name))
-                StoreDeviceName(name);
-        }
+        if (entry.unnamed && entry.detected.productType != 0)
+            WriteSelectedDeviceName(DeviceTypeName(entry.detected.productType));
     }
     ShowSelectedDevice();
     pollTimer->start(PollIntervalMs);
@@ -344,11 +341,7 @@ void Tarnwick::OnDeviceNameEdited()
         ui.devNameLineEdit->setText(deviceEntries[selectedUnit].detected.name);
         return;
     }
-    QString name = ui.devNameLineEdit->text();
-    if (WriteDeviceName(quint8(selectedUnit), name))
-        StoreDeviceName(name);
-    else
-        ui.devNameLineEdit->setText(deviceEntries[selectedUnit].detected.name);
+    WriteSelectedDeviceName(ui.devNameLineEdit->text());
 }
 
 // The name as 20 bytes of UTF-8, cut before a character that would not fit
@@ -368,13 +361,35 @@ QByteArray Tarnwick::DeviceNameBytes(QString &name)
     return bytes.leftJustified(NameSize, '\0');
 }
 
-bool Tarnwick::WriteDeviceName(quint8 unit, QString &name)
+bool Tarnwick::WriteDeviceName(quint8 unit, QString &name, QByteArray *held)
 {
     const QByteArray bytes = DeviceNameBytes(name);
-    return WriteParamBlock(unit, bytes, DeviceRegister::DeviceName, true);
+    return WriteParamBlock(unit, bytes, DeviceRegister::DeviceName, true, held);
 }
 
-void Tarnwick::StoreDeviceName(const QString &name)
+bool Tarnwick::WriteSelectedDeviceName(QString name)
+{
+    DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
+    // The bytes the device was last read to hold; a substitute name stands
+    // for none.
+    QString shown = entry.detected.name;
+    QByteArray held = entry.unnamed ? QByteArray() : DeviceNameBytes(shown);
+    if (WriteDeviceName(quint8(selectedUnit), name, &held)) {
+        StoreDeviceName(name);
+        return true;
+    }
+    if (held.isEmpty()) {
+        // Neither written nor read back: the last name read stays.
+        const QSignalBlocker blocker(ui.devNameLineEdit);
+        ui.devNameLineEdit->setText(entry.detected.name);
+        return false;
+    }
+    bool usable = false;
+    StoreDeviceName(NameToShow(held, entry.detected.productType, &usable), !usable);
+    return false;
+}
+
+void Tarnwick::StoreDeviceName(const QString &name, bool unnamed)
 {
     DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
     {
@@ -382,7 +397,7 @@ void Tarnwick::StoreDeviceName(const QString &name)
         ui.devNameLineEdit->setText(name);
     }
     entry.detected.name = name;
-    entry.unnamed = false;
+    entry.unnamed = unnamed;
     if (!IsShowMode())
         entry.button->setText(name);
     entry.UpdateStatus();

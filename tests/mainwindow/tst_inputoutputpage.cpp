@@ -351,13 +351,16 @@ void TestInputOutputPage::failedAddressWriteTypedInAsksOnce()
     dongle->SetRegisterIgnoresWrites(Unit, 0x5C);
     dongle->ClearTraffic();
     ModalDialogHelper dialogs;
-    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("An error occurred while writing data to this device."),
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("now holds a mix of the old and the new values"),
                    QStringLiteral("OK"));
     high->selectAll();
     QTest::keyClicks(high, QStringLiteral("100"));
     QTest::keyClick(high, Qt::Key_Return);
     MODAL_DIALOGS_DONE(dialogs);
-    QCOMPARE(high->value(), 512);
+    // Only the word's high byte (0x00) went through: the box shows the
+    // 0x00FF the device now holds.
+    QCOMPARE(dongle->Register(Unit, 0x5D), quint8(0x00));
+    QCOMPARE(high->value(), 0x00FF + 1);
     dongle->SetRegisterIgnoresWrites(Unit, 0x5C, false);
 }
 

@@ -33,13 +33,15 @@ public:
     {
         return writer.WriteParamByte(unit, octet, readbackUnit, interactive);
     }
-    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive) override
+    bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
+                         QByteArray *held = nullptr) override
     {
-        return writer.WriteParamBlock(unit, data, address, interactive);
+        return writer.WriteParamBlock(unit, data, address, interactive, held);
     }
-    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive) override
+    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
+                        quint16 *held = nullptr) override
     {
-        return writer.WriteParamWord(address, value, ignored, interactive);
+        return writer.WriteParamWord(address, value, ignored, interactive, held);
     }
     CommunicationsManager &Comms() override { return comm; }
 

@@ -46,11 +46,14 @@ public:
                           .arg(octet.value, 2, 16, QLatin1Char('0')));
         return comm.WriteOctet(unit, true, octet, readbackUnit);
     }
-    bool WriteParamWord(quint8 address, quint16 value, int, bool interactive) override
+    bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr) override
     {
-        return WriteParamByte(wordUnit, OctetValue{address, quint8(value & 0xFF)}, wordUnit, interactive)
-               && WriteParamByte(wordUnit, OctetValue{quint8(address + 1), quint8(value >> 8)}, wordUnit,
-                                 interactive);
+        const bool ok = WriteParamByte(wordUnit, OctetValue{address, quint8(value & 0xFF)}, wordUnit, interactive)
+                        && WriteParamByte(wordUnit, OctetValue{quint8(address + 1), quint8(value >> 8)}, wordUnit,
+                                          interactive);
+        if (ok && held)
+            *held = value;
+        return ok;
     }
     int ShowMessageBox(const QString &text, int icon, int) override
     {
