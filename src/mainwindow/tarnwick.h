@@ -261,6 +261,9 @@ public:
     // write the mask is written and the move announced. False when the mask
     // could not be written.
     bool MoveDeviceToSystemId(bool write);
+    // After a move whose mask write failed: the old ID selection and mask go
+    // back, and the user learns what the device now holds.
+    void UndoFailedMove(int previous, const QString &target, const ChannelMask &oldMask);
     // Offers to move the device's show entry to newId's sub-show and restart
     // it (2.4 GHz); true when both were done, or when the device left the
     // list before the answer (nothing is left to do for it).
@@ -383,6 +386,9 @@ private:
     bool CheckFirmwareGeneration();
     void FillUnitNumberCombo();
     void UpdatePrivateIdToolTip();
+    // The three private IDs from the 6 bytes at register 0x00 into the ID
+    // combo, which then shows the device's selected ID.
+    void ShowPrivateIds(const QByteArray &ids);
     bool WriteDeviceName(quint8 unit, QString &name, QByteArray *held = nullptr);
     // Writes the name to the selected device and stores it; after a failure
     // stores and shows the name the device was read back to hold.
@@ -468,6 +474,7 @@ private:
     void ScheduleRepairStep(RepairStep step, int delayMs);
     bool TakeRepairStep(RepairStep step);
     void EndRepair();
+    void EndRepairBeforeRestart();
 
     // Device list (tarnwick_devicelist.cpp).
     void CreateDeviceEntries();

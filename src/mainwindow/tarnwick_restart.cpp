@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <initializer_list>
+
 #include "deviceregisters.h"
 #include "repairdevicetypedialog.h"
 #include "selectableids.h"
@@ -31,6 +33,17 @@ constexpr int FinishRestartDelayMs = 900;
 QString AsNetworkId(const QString &id)
 {
     return id == QLatin1String("FFFF") ? PublicId : id;
+}
+
+// 16-bit words low byte first, as the device stores them.
+QByteArray WordBytes(std::initializer_list<quint16> words)
+{
+    QByteArray bytes;
+    for (const quint16 word : words) {
+        bytes.append(char(word & 0xFF));
+        bytes.append(char(word >> 8));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -101,26 +114,52 @@ void Tarnwick::OnDevIdAssigned(int index)
     const QString dongleId = DongleSystemId();
     if (IsShowMode() && unit > 0 && target != dongleId && WarnUnitNumberConflict(dongleId, target))
         return;
+    const ChannelMask oldMask = commonSettings.DeviceMask();
     if (MoveDeviceToSystemId(true))
         return;
+    UndoFailedMove(previous, target, oldMask);
+}
 
+void Tarnwick::UndoFailedMove(int previous, const QString &target, const ChannelMask &oldMask)
+{
+    const quint8 unit = quint8(selectedUnit);
     // Without its mask the device would come up on the new ID unable to
-    // hear the network: it keeps the ID it has.
-    const bool restored = WriteParamByte(quint8(unit), OctetValue{DeviceRegister::SelectedId, quint8(previous)},
-                                         quint8(unit), false);
-    if (restored)
+    // hear the network: it keeps the ID it has, and the mask it had, since
+    // part of the new one may have landed.
+    const bool restored =
+        WriteParamByte(unit, OctetValue{DeviceRegister::SelectedId, quint8(previous)}, unit, false);
+    bool maskKnown = true;
+    bool maskRestored = false;
+    if (restored) {
         selectedIdIndex = previous;
-    restoreCombo();
+        maskRestored = commonSettings.WriteDeviceChannelMask(oldMask, false, &maskKnown);
+    }
+    {
+        const QSignalBlocker blocker(ui.devIdComboBox);
+        ui.devIdComboBox->setCurrentIndex(selectedIdIndex);
+    }
+    commonSettings.UpdateChannelSelectionButton(false);
     MoveDeviceToSystemId(false);
-    ShowMessageBox(restored ? QStringLiteral("Due to a communication error, the RF mask of System ID %1 could not be "
-                                             "written to this device.\n\nThe device stays on System ID %2.")
-                                  .arg(target, TargetIdOf(previous))
-                            : QStringLiteral("Due to a communication error, the RF mask of System ID %1 could not be "
-                                             "written to this device, and its previous System ID could not be "
-                                             "restored.\n\nDo not restart this device before its System ID and RF "
-                                             "mask have been set again.")
-                                  .arg(target),
-                   QMessageBox::Critical, QMessageBox::Ok);
+
+    QString text = QStringLiteral("Due to a communication error, the RF mask of System ID %1 could not be written to "
+                                  "this device")
+                       .arg(target);
+    const QString stays = TargetIdOf(previous);
+    if (!restored)
+        text += QStringLiteral(", and its previous System ID could not be restored.\n\nDo not restart this device "
+                               "before its System ID and RF mask have been set again.");
+    else if (maskRestored)
+        text += QStringLiteral(".\n\nThe device stays on System ID %1.").arg(stays);
+    else if (maskKnown)
+        text += QStringLiteral(", and its previous RF mask could not be written back.\n\nThe device stays on System "
+                               "ID %1 with the RF mask shown. Set its RF mask again before restarting this device.")
+                    .arg(stays);
+    else
+        text += QStringLiteral(", and the RF mask it now holds could not be read.\n\nThe device stays on System ID "
+                               "%1, but its RF mask is unknown: do not restart this device before its RF mask has "
+                               "been set again.")
+                    .arg(stays);
+    ShowMessageBox(text, QMessageBox::Critical, QMessageBox::Ok);
 }
 
 bool Tarnwick::MoveDeviceToSystemId(bool write)
@@ -356,10 +395,22 @@ void Tarnwick::BeginRestart()
         block.append(char(value & 0xFF));
         block.append(char(value >> 8));
     }
-    if (!valid || !StillSelected(unit)
-        || !WriteParamBlock(quint8(unit), block, DeviceRegister::PrivateIds, true)) {
+    if (!valid || !StillSelected(unit)) {
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Could not write new private IDs to device with UnitNumber=%1").arg(unit));
+        EndRepair();
+        return;
+    }
+    QByteArray held = WordBytes({selectedIds[0].value, selectedIds[1].value, selectedIds[2].value});
+    if (!WriteParamBlock(quint8(unit), block, DeviceRegister::PrivateIds, true, &held)) {
+        commMgr.Log(QStringLiteral("Err"),
+                    QStringLiteral("Could not write new private IDs to device with UnitNumber=%1").arg(unit));
+        // Part of the block may have landed: the combo shows what the
+        // device holds (or, when that could not be read, what it had).
+        if (!held.isEmpty()) {
+            ShowPrivateIds(held);
+            MoveDeviceToSystemId(false);
+        }
         EndRepair();
         return;
     }
@@ -384,7 +435,7 @@ void Tarnwick::ContinueRestart()
         && !commonSettings.WriteDeviceChannelMask(pendingRepair.mask, true)) {
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Could not write new RF mask to device with UnitNumber=%1").arg(unit));
-        EndRepair();
+        EndRepairBeforeRestart();
         return;
     }
     const int selection = pendingRepair.restartIdIndex;
@@ -394,13 +445,29 @@ void Tarnwick::ContinueRestart()
                                                .arg(unit)
                                                .arg(selectedIdIndex)
                                                .arg(selection));
-        EndRepair();
+        EndRepairBeforeRestart();
         return;
     }
     selectedIdIndex = selection;
     BeginModalBlur(true, false);
     ShowProgressMessage(QStringLiteral("Restarting the device ..."));
     ScheduleRepairStep(RepairStep::Finish, FinishRestartDelayMs);
+}
+
+// The chain stopped after the new private IDs were written: the pane shows
+// what the device now holds, its new IDs as read from it (or as written,
+// should that read fail) and the mask the chain left (the mask write shows
+// what it read back after a failure).
+void Tarnwick::EndRepairBeforeRestart()
+{
+    QByteArray ids;
+    for (const QString &text : qAsConst(pendingRepairIds))
+        ids += WordBytes({text.toUShort(nullptr, 16)});
+    ReadBackBlock(quint8(repairUnit), DeviceRegister::PrivateIds, int(ids.size()), &ids);
+    ShowPrivateIds(ids);
+    commonSettings.UpdateChannelSelectionButton(false);
+    MoveDeviceToSystemId(false);
+    EndRepair();
 }
 
 void Tarnwick::FinishRestart()

@@ -172,22 +172,7 @@ bool Tarnwick::ReadDeviceInfo()
     DataBlock ids{DeviceRegister::PrivateIds, QByteArray(6, '\0')};
     if (!commMgr.ReadDataBlock(unit, ids, true))
         return false;
-    for (int i = 0; i < 3; ++i) {
-        quint16 value = 0;
-        GetWordFromReply(ids.data, unsigned(2 * i), &value);
-        selectedIds[i] = FormatHexId(value);
-    }
-    selectedIds[3] = SystemIdValue(QStringLiteral("999"));
-    UpdatePrivateIdToolTip();
-
-    {
-        const QSignalBlocker blocker(ui.devIdComboBox);
-        ui.devIdComboBox->clear();
-        for (int i = 0; i < 3; ++i)
-            ui.devIdComboBox->addItem(selectedIds[i].text + QLatin1Char(' ') + idMarkerText
-                                      + QStringLiteral(" ID%1").arg(i));
-        ui.devIdComboBox->addItem(QStringLiteral("999 ") + idMarkerText + QStringLiteral(" ID3 Public"));
-    }
+    ShowPrivateIds(ids.data);
 
     OctetValue selection{DeviceRegister::SelectedId, 0};
     if (!commMgr.ReadOctet(unit, selection, ReadAttempts))
@@ -359,6 +344,24 @@ QByteArray Tarnwick::DeviceNameBytes(QString &name)
     }
     name = QString::fromUtf8(bytes);
     return bytes.leftJustified(NameSize, '\0');
+}
+
+void Tarnwick::ShowPrivateIds(const QByteArray &ids)
+{
+    for (int i = 0; i < 3; ++i) {
+        quint16 value = 0;
+        GetWordFromReply(ids, unsigned(2 * i), &value);
+        selectedIds[i] = FormatHexId(value);
+    }
+    selectedIds[3] = SystemIdValue(QStringLiteral("999"));
+    UpdatePrivateIdToolTip();
+
+    const QSignalBlocker blocker(ui.devIdComboBox);
+    ui.devIdComboBox->clear();
+    for (int i = 0; i < 3; ++i)
+        ui.devIdComboBox->addItem(selectedIds[i].text + QLatin1Char(' ') + idMarkerText + QStringLiteral(" ID%1").arg(i));
+    ui.devIdComboBox->addItem(QStringLiteral("999 ") + idMarkerText + QStringLiteral(" ID3 Public"));
+    ui.devIdComboBox->setCurrentIndex(selectedIdIndex >= 0 && selectedIdIndex <= 3 ? selectedIdIndex : -1);
 }
 
 bool Tarnwick::WriteDeviceName(quint8 unit, QString &name, QByteArray *held)

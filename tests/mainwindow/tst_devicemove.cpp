@@ -140,6 +140,7 @@ void TestDeviceMove::idChoice_data()
     QTest::addColumn<int>("selection");        // its ID selection
     QTest::addColumn<int>("mask");             // its mask: that ID's standard mask
     QTest::addColumn<int>("stuckRegister");    // a register that ignores writes, or -1
+    QTest::addColumn<int>("stuckValue");       // what it holds once the device was read, or -1: as read
     QTest::addColumn<bool>("pendingBefore");   // the device's selection differs from the dongle's ID
     QTest::addColumn<int>("choice");
     QTest::addColumn<QStringList>("boxes");    // "fragment|button"
@@ -152,29 +153,36 @@ void TestDeviceMove::idChoice_data()
     const QString unfollowable = QStringLiteral("System ID %1 is not one of the System IDs loaded from your ID file");
 
     QTest::newRow("a loaded ID: its mask pre-selected")
-        << "999" << LoadedBytes << 3 << PublicMask << -1 << false << 1
+        << "999" << LoadedBytes << 3 << PublicMask << -1 << -1 << false << 1
         << QStringList{SwitchNotice.arg("2DE1") + "\n\n" + MaskNotice + EditSentence + "|OK"}
         << select(1) + mask(1) << true << 1;
     QTest::newRow("the public ID writes the public mask")
-        << "2DE0" << LoadedBytes << 0 << 0 << -1 << false << 3
+        << "2DE0" << LoadedBytes << 0 << 0 << -1 << -1 << false << 3
         << QStringList{SwitchNotice.arg("999") + "\n\n" + MaskNotice + "|OK"} << select(3) + mask(PublicMask)
         << true << 3;
     QTest::newRow("back on the dongle's own ID: the pulse stops")
-        << "2DE0" << LoadedBytes << 3 << 0 << -1 << true << 0 << QStringList() << select(0) << false << 0;
+        << "2DE0" << LoadedBytes << 3 << 0 << -1 << -1 << true << 0 << QStringList() << select(0) << false << 0;
     QTest::newRow("FFFF is the public ID")
-        << "999" << Factory << 3 << PublicMask << -1 << false << 0 << QStringList() << select(0) << false << 0;
+        << "999" << Factory << 3 << PublicMask << -1 << -1 << false << 0 << QStringList() << select(0) << false << 0;
     QTest::newRow("an ID the dongle cannot follow, No")
-        << "999" << Unloaded << 3 << PublicMask << -1 << false << 0 << QStringList{unfollowable.arg("2DE5") + "|No"}
+        << "999" << Unloaded << 3 << PublicMask << -1 << -1 << false << 0 << QStringList{unfollowable.arg("2DE5") + "|No"}
         << QStringList() << false << 3;
     QTest::newRow("an ID the dongle cannot follow, Yes")
-        << "999" << Unloaded << 3 << PublicMask << -1 << false << 0
+        << "999" << Unloaded << 3 << PublicMask << -1 << -1 << false << 0
         << QStringList{unfollowable.arg("2DE5") + "|Yes", SwitchNotice.arg("2DE5") + "|OK"} << select(0) + mask(0)
         << true << 0;
     // Without its mask the device would come up deaf on the new ID.
     QTest::newRow("a mask that cannot be written")
-        << "999" << LoadedBytes << 3 << PublicMask << 0x6A << false << 0
+        << "999" << LoadedBytes << 3 << PublicMask << 0x6A << -1 << false << 0
         << QStringList{"could not be written to this device.\n\nThe device stays on System ID 999.|OK"}
-        << select(0) + mask(0) + select(3) << false << 3;
+        << FirstWrites(select(0) + mask(0) + select(3) + mask(PublicMask)) << false << 3;
+    // Part of the new mask stays, and so would part of the old one written
+    // back: the mask shown is the one the device holds.
+    QTest::newRow("a mask register stuck at a third value")
+        << "999" << LoadedBytes << 3 << PublicMask << 0x6B << 0x5A << false << 0
+        << QStringList{"and its previous RF mask could not be written back.\n\nThe device stays on System ID 999 "
+                       "with the RF mask shown. Set its RF mask again before restarting this device.|OK"}
+        << FirstWrites(select(0) + mask(0) + select(3) + mask(PublicMask)) << false << 3;
 }
 
 void TestDeviceMove::idChoice()
@@ -184,6 +192,7 @@ void TestDeviceMove::idChoice()
     QFETCH(int, selection);
     QFETCH(int, mask);
     QFETCH(int, stuckRegister);
+    QFETCH(int, stuckValue);
     QFETCH(bool, pendingBefore);
     QFETCH(int, choice);
     QFETCH(QStringList, boxes);
@@ -196,6 +205,8 @@ void TestDeviceMove::idChoice()
     if (stuckRegister >= 0)
         dongle.SetRegisterIgnoresWrites(Unit, quint8(stuckRegister));
     StartWith(dongle, dongleId);
+    if (stuckValue >= 0)
+        dongle.SetRegister(Unit, quint8(stuckRegister), quint8(stuckValue));
     QCOMPARE(ui().devIdComboBox->currentIndex(), selection);
     QCOMPARE(Pulsing(), pendingBefore);
 
@@ -215,6 +226,8 @@ void TestDeviceMove::idChoice()
             QStringLiteral("The device is currently active on System ID %1.\n").arg(dongleId)));
     QCOMPARE(dongle.RestartCount(Unit), 0);
     QVERIFY(window().DeviceEntry(Unit).inUse);
+    // The mask button shows the mask the device holds.
+    QCOMPARE(ui().edit900MHzChannelsButton->text(), ChannelMask(dongle.Registers(Unit).mid(0x6A, 8)).ToString(false));
 }
 
 void TestDeviceMove::restartQuestion_data()

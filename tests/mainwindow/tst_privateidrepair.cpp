@@ -241,6 +241,16 @@ void TestPrivateIdRepair::failureEndsTheChainBeforeTheRestart()
     QVERIFY(!window().Progress().isVisible());
     QVERIFY(!window().graphicsEffect());
     QVERIFY(window().DeviceEntry(Unit).inUse);
+    // The pane shows the IDs and the mask the device now holds.
+    const QByteArray held = dongle.Registers(Unit);
+    for (int i = 0; i < 3; ++i) {
+        const QString id = QStringLiteral("%1").arg(quint8(held.at(2 * i + 1)) << 8 | quint8(held.at(2 * i)), 4, 16,
+                                                    QLatin1Char('0')).toUpper();
+        QVERIFY2(ui().devIdComboBox->itemText(i).startsWith(id + QLatin1Char(' ')),
+                 qPrintable(ui().devIdComboBox->itemText(i)));
+    }
+    QCOMPARE(ui().devIdComboBox->currentIndex(), int(held.at(0x0D)));
+    QCOMPARE(ui().edit900MHzChannelsButton->text(), ChannelMask(held.mid(0x6A, 8)).ToString(false));
 }
 
 void TestPrivateIdRepair::deviceLeavesWhileTheDialogIsOpen_data()
