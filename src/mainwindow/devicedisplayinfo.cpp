@@ -275,6 +275,8 @@ void DeviceDisplayInfo::ClearDetected()
     inUse = false;
     missLogged = false;
     unnamed = false;
+    nameUnread = false;
+    reportedType = 0;
     detected.productType = 0;
     detected.name.clear();
     UpdateStatus();

@@ -48,6 +48,8 @@ public:
     DeviceIdentity detected;
     DeviceIdentity show;     // type 0 = not in the show
     bool unnamed = false;    // the stored name was unusable; detected.name is a substitute
+    int reportedType = 0;    // the type the device reports, 14 and above included
+    bool nameUnread = false; // a name write and its read-back failed: the name is read at the next selection
 
     // Owned by their Qt parents.
     QWidget *container = nullptr;

@@ -393,6 +393,9 @@ private:
     // Writes the name to the selected device and stores it; after a failure
     // stores and shows the name the device was read back to hold.
     bool WriteSelectedDeviceName(QString name);
+    // Reads the selected device's name again after a name write whose
+    // read-back failed; the list keeps its name when this read fails too.
+    void ReadSelectedDeviceName();
     void StoreDeviceName(const QString &name, bool unnamed = false);
     bool ApplyUnitNumberChange(int newUnit);
     bool SelectionStillValid();

@@ -102,6 +102,7 @@ void Tarnwick::RegisterDetectedDevice(int unit, bool present)
         entry.inUse = true;
         entry.missLogged = false;
         entry.detected.productType = productType;
+        entry.reportedType = type.value;
         entry.detected.name = shown;
         entry.UpdateStatus();
         if (unit != 0)

@@ -495,6 +495,7 @@ void Tarnwick::OnSetDeviceTypeClicked()
         return;
     DeviceDisplayInfo &entry = deviceEntries[unit];
     entry.detected.productType = type < FirstUnknownType ? type : 0;
+    entry.reportedType = type;
     entry.button->setToolTip(DeviceTypeName(entry.detected.productType));
     entry.UpdateStatus();
     selectedUnit = 0;

@@ -90,6 +90,8 @@ void Tarnwick::OnDeviceSelected()
         // A device whose stored bytes were no name at all takes its type's
         // name; a valid or an empty name is the user's and stays.
         DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
+        if (entry.nameUnread)
+            ReadSelectedDeviceName();
         if (entry.unnamed && entry.detected.productType != 0)
             WriteSelectedDeviceName(DeviceTypeName(entry.detected.productType));
     }
@@ -382,14 +384,29 @@ bool Tarnwick::WriteSelectedDeviceName(QString name)
         return true;
     }
     if (held.isEmpty()) {
-        // Neither written nor read back: the last name read stays.
+        // Neither written nor read back: the last name read stays until the
+        // device is selected again.
+        entry.nameUnread = true;
         const QSignalBlocker blocker(ui.devNameLineEdit);
         ui.devNameLineEdit->setText(entry.detected.name);
         return false;
     }
     bool usable = false;
-    StoreDeviceName(NameToShow(held, entry.detected.productType, &usable), !usable);
+    const QString heldName = NameToShow(held, entry.reportedType, &usable);
+    StoreDeviceName(heldName, !usable);
     return false;
+}
+
+void Tarnwick::ReadSelectedDeviceName()
+{
+    DataBlock name{DeviceRegister::DeviceName, QByteArray(NameSize, '\0')};
+    if (!commMgr.ReadDataBlock(quint8(selectedUnit), name, true))
+        return;
+    DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
+    entry.nameUnread = false;
+    bool usable = false;
+    const QString heldName = NameToShow(name.data, entry.reportedType, &usable);
+    StoreDeviceName(heldName, !usable);
 }
 
 void Tarnwick::StoreDeviceName(const QString &name, bool unnamed)

@@ -74,6 +74,11 @@ int FramesTo(const SimulatedDongle &dongle, int unit)
     return count;
 }
 
+// Replies lost that fail the verification of one pair: the link reads both
+// registers, each twice, writes the pair again and reads it once more, the
+// first register twice.
+constexpr int RepliesThatFailAPair = 7;
+
 QByteArray Counting(int size)
 {
     QByteArray bytes;
@@ -390,6 +395,99 @@ private slots:
         QCOMPARE(writer->ReadBackBlock(Unit, 0x10, size, &read), ok);
         QCOMPARE(read, bytes);
         QVERIFY(poll->isActive());
+    }
+
+    // What `held` brings back: the new bytes once written, what the device
+    // was read back to hold after a failure (nothing when that read failed
+    // too; a word then stays as it came in), the shown bytes when refused.
+    // The box says when the device holds a mix of shown and new bytes, or
+    // that what it holds is not known.
+    void heldAfterAWrite_data()
+    {
+        QTest::addColumn<QString>("call");         // "block": 01 02 03 04 at 0x10; "word": 0x0201 at 0x10
+        QTest::addColumn<QByteArray>("shown");     // what the window shows; the device holds AA BB CC DD
+        QTest::addColumn<QVector<int>>("stuck");   // registers that ignore writes
+        QTest::addColumn<int>("lostAfter");        // replies that get through before the rest are lost; -1: none lost
+        QTest::addColumn<int>("lost");             // how many are lost; -1: all
+        QTest::addColumn<bool>("chosen");          // the unit written is still the selected one
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QString>("box");          // "" none, "error", "mix", "unknown"
+
+        const QByteArray shown = QByteArray::fromHex("AABBCCDD");
+        const QByteArray written = QByteArray::fromHex("01020304");
+        const QVector<int> none;
+        QTest::newRow("written") << "block" << shown << none << -1 << 0 << true << true << written << "";
+        // The first pair's read-backs are lost, but reading the block again
+        // finds every byte written.
+        QTest::newRow("read back as written") << "block" << shown << none << 0 << RepliesThatFailAPair << true
+                                              << true << written << "";
+        QTest::newRow("mix") << "block" << shown << QVector<int>{0x11} << -1 << 0 << true << false
+                             << QByteArray::fromHex("01BB0304") << "mix";
+        QTest::newRow("unchanged") << "block" << shown << QVector<int>{0x10, 0x11, 0x12, 0x13} << -1 << 0 << true
+                                   << false << shown << "error";
+        // With nothing shown to compare with, no mix is claimed.
+        QTest::newRow("mix, nothing shown") << "block" << QByteArray() << QVector<int>{0x11} << -1 << 0 << true
+                                            << false << QByteArray::fromHex("01BB0304") << "error";
+        // The stuck pair is read twice, the other once; then every reply
+        // is lost.
+        QTest::newRow("read-back lost") << "block" << shown << QVector<int>{0x11} << 6 << -1 << true << false
+                                        << QByteArray() << "unknown";
+        QTest::newRow("refused") << "block" << shown << none << -1 << 0 << false << false << shown << "error";
+        QTest::newRow("word written") << "word" << shown.left(2) << none << -1 << 0 << true << true
+                                      << written.left(2) << "";
+        QTest::newRow("word, low byte stuck") << "word" << shown.left(2) << QVector<int>{0x10} << -1 << 0 << true
+                                              << false << QByteArray::fromHex("AA02") << "mix";
+        QTest::newRow("word, read-back lost") << "word" << shown.left(2) << QVector<int>{0x10} << 4 << -1 << true
+                                              << false << shown.left(2) << "unknown";
+        QTest::newRow("word refused") << "word" << shown.left(2) << none << -1 << 0 << false << false
+                                      << shown.left(2) << "error";
+    }
+    void heldAfterAWrite()
+    {
+        QFETCH(QString, call);
+        QFETCH(QByteArray, shown);
+        QFETCH(QVector<int>, stuck);
+        QFETCH(int, lostAfter);
+        QFETCH(int, lost);
+        QFETCH(bool, chosen);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, held);
+        QFETCH(QString, box);
+        dongle->SetRegisters(Unit, 0x10, QByteArray::fromHex("AABBCCDD"));
+        for (const int address : stuck)
+            dongle->SetRegisterIgnoresWrites(Unit, quint8(address));
+        if (lostAfter >= 0)
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum, 0, lost, lostAfter);
+        if (!chosen) {
+            dongle->AddDevice(9);
+            host.selectedUnit = call == QLatin1String("word") ? 0 : 9;
+        }
+
+        QByteArray out = shown;
+        if (call == QLatin1String("word")) {
+            quint16 word = 0;
+            QVERIFY(ParameterWriter::GetWordFromReply(shown, 0, &word));
+            QCOMPARE(writer->WriteParamWord(0x10, 0x0201, 0, true, &word), ok);
+            out = QByteArray(1, char(word & 0xFF)) + char(word >> 8);
+        } else {
+            QCOMPARE(writer->WriteParamBlock(Unit, QByteArray::fromHex("01020304"), 0x10, true, &out), ok);
+        }
+        dongle->ClearFaults();
+
+        QCOMPARE(out.toHex(' ').toUpper(), held.toHex(' ').toUpper());
+        const QString text = box == QLatin1String("error") ? ParameterWriter::WriteErrorText
+                             : box == QLatin1String("mix") ? ParameterWriter::MixedWriteText
+                             : box == QLatin1String("unknown") ? ParameterWriter::UnknownWriteText
+                                                               : QString();
+        QCOMPARE(host.messages.size(), text.isEmpty() ? 0 : 1);
+        if (!text.isEmpty())
+            QCOMPARE(host.messages.first().text, text);
+        // What comes back as held is what the device holds.
+        if (chosen && box != QLatin1String("unknown"))
+            QCOMPARE(dongle->Registers(Unit).mid(0x10, out.size()).toHex(' '), out.toHex(' '));
+        if (!chosen)
+            QCOMPARE(FramesTo(*dongle, Unit), 0);
     }
 
     void getWordFromReply_data()
