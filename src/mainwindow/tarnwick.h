@@ -163,9 +163,6 @@ public:
     // The 20 name bytes as written to a device: UTF-8 cut before a character
     // that would not fit whole, zero-padded; `name` becomes their text.
     static QByteArray DeviceNameBytes(QString &name);
-    // The list's text for 20 name bytes read from a device of `type` (raw):
-    // the name, or when the bytes hold none (`usable` false) a substitute.
-    QString NameToShow(const QByteArray &bytes, int type, bool *usable) const;
 
     // The dongle hand-over (tarnwick_dongle.cpp).
     QWidget *DialogParent() override { return this; }

@@ -96,9 +96,9 @@ void Tarnwick::RegisterDetectedDevice(int unit, bool present)
             return;
         }
         const int productType = type.value < FirstUnknownType ? type.value : 0;
-        bool usable = false;
-        const QString shown = NameToShow(name.data, type.value, &usable);
-        entry.unnamed = !usable;
+        bool unnamed = false;
+        const QString shown = DeviceName::ShownName(name.data, type.value, &unnamed);
+        entry.unnamed = unnamed;
         entry.inUse = true;
         entry.missLogged = false;
         entry.detected.productType = productType;
@@ -433,15 +433,4 @@ void Tarnwick::WidenDetectionRange(quint8 unit)
 int Tarnwick::SelectedDeviceType() const
 {
     return deviceEntries[selectedUnit].detected.productType;
-}
-
-QString Tarnwick::NameToShow(const QByteArray &bytes, int type, bool *usable) const
-{
-    bool valid = false;
-    const QString name = DeviceName::Decode(bytes, &valid);
-    if (usable)
-        *usable = valid;
-    if (valid)
-        return name;
-    return type < FirstUnknownType ? DeviceTypeName(type) : QStringLiteral("Name unassigned");
 }

@@ -391,9 +391,9 @@ bool Tarnwick::WriteSelectedDeviceName(QString name)
         ui.devNameLineEdit->setText(entry.detected.name);
         return false;
     }
-    bool usable = false;
-    const QString heldName = NameToShow(held, entry.reportedType, &usable);
-    StoreDeviceName(heldName, !usable);
+    bool unnamed = false;
+    const QString heldName = DeviceName::ShownName(held, entry.reportedType, &unnamed);
+    StoreDeviceName(heldName, unnamed);
     return false;
 }
 
@@ -404,9 +404,9 @@ void Tarnwick::ReadSelectedDeviceName()
         return;
     DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
     entry.nameUnread = false;
-    bool usable = false;
-    const QString heldName = NameToShow(name.data, entry.reportedType, &usable);
-    StoreDeviceName(heldName, !usable);
+    bool unnamed = false;
+    const QString heldName = DeviceName::ShownName(name.data, entry.reportedType, &unnamed);
+    StoreDeviceName(heldName, unnamed);
 }
 
 void Tarnwick::StoreDeviceName(const QString &name, bool unnamed)
