@@ -30,8 +30,10 @@ install_missing_packages() {
 }
 
 # build_project [target ...]: builds the named targets, or everything.
+# Without debug information: the program and its hundred test programs build
+# and link in far less time (scripts/test-sanitizers.sh keeps it).
 build_project() {
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
   local targets=()
   if [ $# -gt 0 ]; then targets=(--target "$@"); fi
   cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}"
