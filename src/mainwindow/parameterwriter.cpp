@@ -77,14 +77,8 @@ bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint
 
 bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held)
 {
-    const auto bytesOf = [](quint16 word) {
-        QByteArray bytes;
-        bytes.append(static_cast<char>(word & 0xFF));
-        bytes.append(static_cast<char>(word >> 8));
-        return bytes;
-    };
-    QByteArray heldBytes = held ? bytesOf(*held) : QByteArray();
-    const bool ok = WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), bytesOf(value), address, interactive,
+    QByteArray heldBytes = held ? WordBytes(*held) : QByteArray();
+    const bool ok = WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), WordBytes(value), address, interactive,
                                     held ? &heldBytes : nullptr);
     // An unread word (no bytes) stays as the caller showed it.
     if (held)
@@ -374,6 +368,14 @@ bool ParameterWriter::GetWordFromReply(const QByteArray &bytes, unsigned index, 
     const int at = static_cast<int>(index);
     *out = static_cast<quint16>(quint8(bytes.at(at)) + 256u * quint8(bytes.at(at + 1)));
     return true;
+}
+
+QByteArray ParameterWriter::WordBytes(quint16 word)
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>(word & 0xFF));
+    bytes.append(static_cast<char>(word >> 8));
+    return bytes;
 }
 
 bool ParameterWriter::ReadDeviceRegisterBlock(quint8 unit, DataBlock *name, OctetValue *type)

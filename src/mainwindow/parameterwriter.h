@@ -103,6 +103,8 @@ public:
     // bytes[index] + 256 * bytes[index + 1]; false and `out` untouched when
     // the pair does not lie inside the bytes.
     static bool GetWordFromReply(const QByteArray &bytes, unsigned index, quint16 *out);
+    // The two bytes of a 16-bit register pair, low byte first.
+    static QByteArray WordBytes(quint16 word);
     // A unit's 20-byte name from 0x40 and, only when that was read, its
     // product type from 0x2B. The result of the last read made.
     bool ReadDeviceRegisterBlock(quint8 unit, DataBlock *name, OctetValue *type);

@@ -393,6 +393,9 @@ private:
     // Reads the selected device's name again after a name write whose
     // read-back failed; the list keeps its name when this read fails too.
     void ReadSelectedDeviceName();
+    // The name bytes read from the selected device, shown and stored by the
+    // list's name rule.
+    void StoreHeldName(const QByteArray &bytes);
     void StoreDeviceName(const QString &name, bool unnamed = false);
     bool ApplyUnitNumberChange(int newUnit);
     bool SelectionStillValid();

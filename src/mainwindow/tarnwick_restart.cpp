@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <initializer_list>
-
 #include "deviceregisters.h"
 #include "repairdevicetypedialog.h"
 #include "selectableids.h"
@@ -35,15 +33,19 @@ QString AsNetworkId(const QString &id)
     return id == QLatin1String("FFFF") ? PublicId : id;
 }
 
-// 16-bit words low byte first, as the device stores them.
-QByteArray WordBytes(std::initializer_list<quint16> words)
+// Three 16-bit IDs as the 6 bytes of register 0x00; empty when the list
+// holds another count or one that is no hex word.
+QByteArray PrivateIdBytes(const QStringList &ids)
 {
     QByteArray bytes;
-    for (const quint16 word : words) {
-        bytes.append(char(word & 0xFF));
-        bytes.append(char(word >> 8));
+    for (const QString &text : ids) {
+        bool ok = false;
+        const quint16 value = text.toUShort(&ok, 16);
+        if (!ok)
+            return QByteArray();
+        bytes += ParameterWriter::WordBytes(value);
     }
-    return bytes;
+    return ids.size() == 3 ? bytes : QByteArray();
 }
 
 } // namespace
@@ -386,22 +388,14 @@ void Tarnwick::BeginRestart()
     if (!TakeRepairStep(RepairStep::Begin))
         return;
     const int unit = repairUnit;
-    QByteArray block;
-    bool valid = pendingRepairIds.size() == 3;
-    for (const QString &text : qAsConst(pendingRepairIds)) {
-        bool ok = false;
-        const quint16 value = text.toUShort(&ok, 16);
-        valid = valid && ok;
-        block.append(char(value & 0xFF));
-        block.append(char(value >> 8));
-    }
-    if (!valid || !StillSelected(unit)) {
+    const QByteArray block = PrivateIdBytes(pendingRepairIds);
+    if (block.isEmpty() || !StillSelected(unit)) {
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Could not write new private IDs to device with UnitNumber=%1").arg(unit));
         EndRepair();
         return;
     }
-    QByteArray held = WordBytes({selectedIds[0].value, selectedIds[1].value, selectedIds[2].value});
+    QByteArray held = PrivateIdBytes({selectedIds[0].text, selectedIds[1].text, selectedIds[2].text});
     if (!WriteParamBlock(quint8(unit), block, DeviceRegister::PrivateIds, true, &held)) {
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Could not write new private IDs to device with UnitNumber=%1").arg(unit));
@@ -460,9 +454,7 @@ void Tarnwick::ContinueRestart()
 // what it read back after a failure).
 void Tarnwick::EndRepairBeforeRestart()
 {
-    QByteArray ids;
-    for (const QString &text : qAsConst(pendingRepairIds))
-        ids += WordBytes({text.toUShort(nullptr, 16)});
+    QByteArray ids = PrivateIdBytes(pendingRepairIds);
     ReadBackBlock(quint8(repairUnit), DeviceRegister::PrivateIds, int(ids.size()), &ids);
     ShowPrivateIds(ids);
     commonSettings.UpdateChannelSelectionButton(false);

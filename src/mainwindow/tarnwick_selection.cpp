@@ -391,9 +391,7 @@ bool Tarnwick::WriteSelectedDeviceName(QString name)
         ui.devNameLineEdit->setText(entry.detected.name);
         return false;
     }
-    bool unnamed = false;
-    const QString heldName = DeviceName::ShownName(held, entry.reportedType, &unnamed);
-    StoreDeviceName(heldName, unnamed);
+    StoreHeldName(held);
     return false;
 }
 
@@ -402,11 +400,15 @@ void Tarnwick::ReadSelectedDeviceName()
     DataBlock name{DeviceRegister::DeviceName, QByteArray(NameSize, '\0')};
     if (!commMgr.ReadDataBlock(quint8(selectedUnit), name, true))
         return;
-    DeviceDisplayInfo &entry = deviceEntries[selectedUnit];
-    entry.nameUnread = false;
+    deviceEntries[selectedUnit].nameUnread = false;
+    StoreHeldName(name.data);
+}
+
+void Tarnwick::StoreHeldName(const QByteArray &bytes)
+{
     bool unnamed = false;
-    const QString heldName = DeviceName::ShownName(name.data, entry.reportedType, &unnamed);
-    StoreDeviceName(heldName, unnamed);
+    const QString name = DeviceName::ShownName(bytes, deviceEntries[selectedUnit].reportedType, &unnamed);
+    StoreDeviceName(name, unnamed);
 }
 
 void Tarnwick::StoreDeviceName(const QString &name, bool unnamed)
