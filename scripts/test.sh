@@ -6,4 +6,4 @@ build_project
 cd "$BUILD"
 # Most tests wait on the simulated serial line rather than compute, so twice
 # as many run at once as there are cores.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))"
+QT_QPA_PLATFORM=offscreen as_build_user ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))"

@@ -39,7 +39,7 @@ QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int dur
 
 } // namespace
 
-const QString Tarnwick::VersionText = QStringLiteral("[version 3.5.0]");
+const QString Tarnwick::VersionText = QStringLiteral("[version " BRENNICK_VERSION "]");
 
 Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     : QMainWindow(parent)

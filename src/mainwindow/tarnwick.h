@@ -88,7 +88,7 @@ class Tarnwick : public QMainWindow,
     Q_OBJECT
 
 public:
-    static const QString VersionText;   // "[version 3.5.0]"
+    static const QString VersionText;   // "[version <project version>]"
 
     // dpiInfo: "Windows, DPI Aware" or "Windows, DPI Unaware", logged at start.
     explicit Tarnwick(const QString &dpiInfo, QWidget *parent = nullptr);
