@@ -35,6 +35,10 @@ void LumbraN::Initialise()
     curveTweakBaseStyle = ui.curveTweakWidget->styleSheet();
     ui.tweakButtonsStackedWidget->setCurrentIndex(0);
     ui.dimmerStackedWidget->setCurrentIndex(0);
+    // The form makes the blink check box after the slider's panel, and the
+    // box reaches over the slider's left end: on top, the box would take
+    // the mouse from the handle's lowest positions.
+    ui.blinkSliderWidget->raise();
 
     ui.lingerelComboBox->addItems(DimmerControlMath::SmoothingNames());
 

@@ -3,8 +3,9 @@
 // The system browser cannot read the resource tree, so every start copies
 // the embedded pages and images into the application-local data folder,
 // replacing copies that are missing or older than the embedded ones. The
-// help button opens the landing page there; the hint beside it fades in
-// once, some seconds after start, and out again.
+// help button opens the landing page there, or says where it is when the
+// system has nothing to open it with; the hint beside it fades in once,
+// some seconds after start, and out again.
 
 #include "tarnwick.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
+#include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -140,9 +142,17 @@ void Tarnwick::CopyResourceFile(const QString &source, const QString &destinatio
     out.commit();
 }
 
+// A desktop without a browser or a launcher (xdg-open) only gets a line on
+// standard error from Qt; the user is told where the guide is instead.
 void Tarnwick::OnHelpButtonClicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFolder() + LandingPage));
+    const QString page = QDir::cleanPath(HelpFolder() + LandingPage);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        return;
+    ShowMessageBox(QStringLiteral("The user guide could not be opened: no web browser was found.\n\n"
+                                  "Open this file in a web browser:\n")
+                       + QDir::toNativeSeparators(page),
+                   QMessageBox::Information, QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------- hint

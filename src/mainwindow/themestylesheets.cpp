@@ -34,6 +34,14 @@ const char kNightMainWindow[] =
     "border-color: rgb(126,126,126);}\n"
     "QComboBox QAbstractItemView {border: 1px solid rgba(248,248,248,192); color: white; "
     "background-color: rgb(50,50,50);}\n"
+    // The style fills a check box's box and a radio button's circle with the
+    // palette's base colour and draws the tick or dot in the text colour,
+    // white here. A sheet's background sets that base colour; a gradient
+    // brush, clear where it paints the widget, gives the base colour of a
+    // brush without a colour of its own: black. Disabled ticks are grey.
+    "QCheckBox, QRadioButton {background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+    "stop:0 rgba(0,0,0,0), stop:1 rgba(0,0,0,0));}\n"
+    "QCheckBox:disabled, QRadioButton:disabled {color:rgb(150,150,150);}\n"
     "QSlider {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
     "stop:0 rgba(255,255,255,0), stop:0.25 rgba(255,255,255,0), stop:0.4 rgba(255,255,255,36), "
     "stop:0.55 rgba(255,255,255,0), stop:1 rgba(255,255,255,0));}\n";

@@ -20,6 +20,11 @@ void RegisterFontSubstitutions()
     const QStringList families = QFontDatabase().families();
     SubstituteWhereMissing(families, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     SubstituteWhereMissing(families, QStringLiteral("Consolas"), QStringLiteral("Inconsolata"));
+    // Qt tries a family's substitutes, in order, for characters the family
+    // lacks before it asks the system; after the layout's own faces these
+    // give the form's arrows (U+21D0, U+279C, U+2B05) their glyphs.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"));
 }
 
 void ApplyDialogFont()

@@ -4,8 +4,9 @@
 // the metric-compatible "Liberation Sans" so the fixed geometry lays out as
 // designed. The channel-mask texts ask for "Consolas", which is not free:
 // where it is missing it resolves to "Inconsolata", a free monospace face of
-// nearly the same advance (about 0.55 em). Call once after the application
-// object exists.
+// nearly the same advance (about 0.55 em). Neither has the arrows the form
+// shows; DejaVu Sans (DejaVu Sans Mono for "Consolas") draws those. Call
+// once after the application object exists.
 void RegisterFontSubstitutions();
 
 // The form's pixel geometry was laid out for the Windows dialog font (8 pt),

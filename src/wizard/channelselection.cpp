@@ -37,6 +37,14 @@ ChannelSelection::ChannelSelection(ChannelMask mask, const RadioSettings *settin
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // The stacked widget shows (and so polishes) the even octets' page as
+    // the form adds it, before the form gives the stack its sheet. A sheet
+    // set on a widget not yet polished itself does not reach children that
+    // are: those buttons would keep the rules of the window's sheet (no
+    // checked look) whatever the stack's or the theme's sheet says. With
+    // the whole form polished first, every sheet set below restyles all of
+    // it.
+    ensurePolished();
     ApplyStyleSheets();
 
     ui->standardMaskRadioButton->setChecked(true);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWheelEvent>
@@ -107,6 +108,7 @@ private slots:
     void tweakStepsAgainstASlowDevice_data();
     void tweakStepsAgainstASlowDevice();
     void blinkLabelFollowsTheSlider();
+    void blinkSliderReachesItsLeftEnd();
     void blinkWheelWithoutFocus_data();
     void blinkWheelWithoutFocus();
     void servoRangesFromLevel20_data();
@@ -855,6 +857,49 @@ void TestDimmerControls::blinkLabelFollowsTheSlider()
     slider->setValue(125);
     QCOMPARE(ui().blinkDurationLabel->text(), QStringLiteral("0.5"));
     QCOMPARE(ui().blinkDurationLabel->x(), slider->x() + 38);
+}
+
+// The check box's box reaches over the slider's left end; the mouse still
+// finds the slider's handle there, and the box by its own indicator and text.
+// Pressed through the window, so that the stacking of the page decides.
+void TestDimmerControls::blinkSliderReachesItsLeftEnd()
+{
+    dongle->SetRegister(Unit, 0x59, 1);
+    SelectUnit(Unit);
+    ui().OnPowerUpButton->click();
+    QSlider *slider = ui().blinkDurationSlider;
+    QCheckBox *blink = ui().blinkCheckBox;
+    QVERIFY(slider->isVisible() && slider->isEnabled());
+    QVERIFY(blink->isChecked());
+    QCOMPARE(slider->value(), slider->minimum());
+
+    QWindow *screen = network.window->windowHandle();
+    const auto at = [this](QWidget *widget, QPoint point) { return widget->mapTo(network.window.get(), point); };
+    const int middle = slider->height() / 2;
+    QTest::mousePress(screen, Qt::LeftButton, {}, at(slider, QPoint(3, middle)));
+    QVERIFY(slider->isSliderDown());
+    QTest::mouseMove(screen, at(slider, QPoint(slider->width() / 2, middle)));
+    QVERIFY(slider->value() > 100);
+    QTest::mouseMove(screen, at(slider, QPoint(-20, middle)));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, at(slider, QPoint(-20, middle)));
+    QCOMPARE(slider->value(), slider->minimum());
+    QCOMPARE(dongle->Register(Unit, 0x59), 1);
+    QVERIFY(blink->isChecked());
+
+    // The indicator, then the text's last letter with the slider's panel
+    // disabled (blink off) beside it.
+    QStyleOptionButton option;
+    option.initFrom(blink);
+    option.text = blink->text();
+    const QRect contents = blink->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, blink);
+    const QRect indicator = blink->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, blink);
+    const QPoint lastLetter(contents.left() + blink->fontMetrics().horizontalAdvance(blink->text()) - 3,
+                            contents.center().y());
+    for (const QPoint point : {indicator.center(), lastLetter}) {
+        const bool was = blink->isChecked();
+        QTest::mouseClick(screen, Qt::LeftButton, {}, at(blink, point));
+        QCOMPARE(blink->isChecked(), !was);
+    }
 }
 
 void TestDimmerControls::blinkWheelWithoutFocus_data()

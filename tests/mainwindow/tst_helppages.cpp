@@ -5,6 +5,7 @@
 
 #include "filesizelimit.h"
 #include "guitestmain.h"
+#include "modaldialoghelper.h"
 #include "runningnetwork.h"
 #include "tarnwick.h"
 
@@ -242,6 +243,33 @@ private slots:
         QCOMPARE(page.fileName(), QStringLiteral("Velkra_LandingPage.html"));
         QCOMPARE(page.canonicalFilePath(), QFileInfo(HelpFolder() + page.fileName()).canonicalFilePath());
         QCOMPARE(Contents(page.filePath()), Contents(ResourceRoot + page.fileName()));
+    }
+
+    // The offscreen platform has nothing to open a link with, as a desktop
+    // without a browser or xdg-open: the user is told where the guide is.
+    void helpWithoutABrowserSaysWhereTheGuideIs()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("needs a platform that cannot open links");
+        auto window = NewWindow();
+        const QString page = QDir::cleanPath(HelpFolder() + QStringLiteral("Velkra_LandingPage.html"));
+        QVERIFY(QFileInfo::exists(page));
+        ModalDialogHelper dialogs;
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The user guide could not be opened"),
+                       [page](QWidget *box) {
+                           const QString text = ModalDialogHelper::DialogText(box);
+                           QVERIFY2(text.contains(QStringLiteral("\n") + page), qPrintable(text));
+                           ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
+                       });
+        window->Form().helpButton->click();
+        MODAL_DIALOGS_DONE(dialogs);
+
+        // Qt's own note on standard error, and nothing else.
+        const QStringList messages = warnings->Messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("Velkra_LandingPage.html")), qPrintable(messages.first()));
+        warnings.reset();
+        warnings = std::make_unique<WarningGuard>();
     }
 
     // Following the links from the landing page reaches every embedded file,

@@ -28,6 +28,11 @@ const QString Id1Mask64 = QStringLiteral("000FFFFFF8000000");   // 25 channels
 const QString Id0Mask101 = QStringLiteral("00000000000003FFFFFFFFFFFF"); // 50 channels
 const QString Public64 = QStringLiteral("FFFFFFFFFFF7FFFF");    // 63 channels
 const QString Odd64 = QStringLiteral("0123456789ABCDEF");       // no standard mask
+// The dialog's parent is the main window, whose sheet styles every push
+// button (as the night look does) and cascades into the dialog.
+const QString WindowButtonSheet = QStringLiteral(
+    "QPushButton {color:white; border-style: solid; border-width: 1px; border-color: rgb(141,141,141); "
+    "background-color:rgb(35,35,35);}");
 } // namespace
 
 class TestChannelSelection : public QObject
@@ -45,6 +50,8 @@ private slots:
     void manualModeCountsThePaddedText_data();
     void manualModeCountsThePaddedText();
     void buildModeEditsTheMaskItself();
+    void everyOctetShowsWhichFrequenciesAreOn_data();
+    void everyOctetShowsWhichFrequenciesAreOn();
     void onlyTheChosenModeIsEnabled();
     void arrowsSlideThroughEveryOctet_data();
     void arrowsSlideThroughEveryOctet();
@@ -296,6 +303,47 @@ void TestChannelSelection::buildModeEditsTheMaskItself()
     QTest::mouseClick(Find<QPushButton>("okButton"), Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_dialog->GetMask().ToString(false), QStringLiteral("000FFFFFF0000020"));
+}
+
+void TestChannelSelection::everyOctetShowsWhichFrequenciesAreOn_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("night");
+    QTest::addColumn<int>("octet");
+
+    for (bool night : {false, true}) {
+        const char *theme = night ? "night" : "day";
+        for (int octet : {0, 1, 2, 7})
+            QTest::addRow("%s, octet %d of 64", theme, octet) << int(DongleDemo900) << night << octet;
+        for (int octet : {11, 12})
+            QTest::addRow("%s, octet %d of 101", theme, octet) << int(DongleDemoKova) << night << octet;
+    }
+}
+
+// A chosen and a free frequency look different, and a click redraws the
+// button, on the pages of even and of odd octets alike, under a window whose
+// own sheet styles push buttons.
+void TestChannelSelection::everyOctetShowsWhichFrequenciesAreOn()
+{
+    QFETCH(int, type);
+    QFETCH(bool, night);
+    QFETCH(int, octet);
+
+    m_host->nightTheme = night;
+    m_window->setStyleSheet(WindowButtonSheet);
+    Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type);
+    Choose("buildMaskRadioButton");
+    ClickStrip(octet);
+    VerifyShowsOctet(octet);
+    QPushButton *button = Button(octet % 2 ? QStringLiteral("oddButton") : QStringLiteral("evenButton"), 0);
+    const bool wasChecked = button->isChecked();
+    const QImage before = button->grab().toImage();
+    button->click();
+    QCOMPARE(button->isChecked(), !wasChecked);
+    const QImage after = button->grab().toImage();
+    QVERIFY2(before != after, "the button looks the same after the click");
+    button->click();
+    QCOMPARE(button->grab().toImage(), before);
 }
 
 void TestChannelSelection::onlyTheChosenModeIsEnabled()
