@@ -105,7 +105,7 @@ bool ParameterWriter::RestartDevice(quint8 unit, bool interactive)
     // A restart has no reply to wait for, so it never nests in a write.
     if (!Permitted(restart))
         return Refuse(restart, QStringLiteral("Restart of unit %1").arg(unit));
-    return comm.RestartDevice(unit);
+    return comm.RestartDevice(DeviceWriteKey(), unit);
 }
 
 bool ParameterWriter::Permitted(const PendingWrite &write) const
@@ -252,7 +252,7 @@ bool ParameterWriter::Send(const PendingWrite &write)
 
 bool ParameterWriter::SendOctet(quint8 unit, const OctetValue &octet, quint8 readbackUnit)
 {
-    return comm.WriteOctet(unit, NoDelay(), octet, readbackUnit);
+    return comm.WriteOctet(DeviceWriteKey(), unit, NoDelay(), octet, readbackUnit);
 }
 
 bool ParameterWriter::SendBlock(quint8 unit, const QByteArray &data, quint8 address)
@@ -263,7 +263,7 @@ bool ParameterWriter::SendBlock(quint8 unit, const QByteArray &data, quint8 addr
         DataBlock pair;
         pair.baseAddress = static_cast<quint8>(address + i);
         pair.data = data.mid(i, 2);
-        ok = comm.WriteDataBlock(unit, NoDelay(), pair) && ok;
+        ok = comm.WriteDataBlock(DeviceWriteKey(), unit, NoDelay(), pair) && ok;
     }
     if (data.size() % 2 != 0) {
         OctetValue last;
