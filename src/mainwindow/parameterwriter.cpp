@@ -75,8 +75,17 @@ bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint
     return Write(write, held);
 }
 
-bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held)
+bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held)
 {
+    // The word goes to the selected unit, so a caller whose action began on
+    // another device would write the wrong one.
+    if (callerUnit != host.SelectedUnit()) {
+        PendingWrite write;
+        write.unit = static_cast<quint8>(callerUnit);
+        write.address = address;
+        write.interactive = interactive;
+        return Refuse(write, QStringLiteral("Write to unit %1 at address %2").arg(callerUnit).arg(address));
+    }
     QByteArray heldBytes = held ? WordBytes(*held) : QByteArray();
     const bool ok = WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), WordBytes(value), address, interactive,
                                     held ? &heldBytes : nullptr);
