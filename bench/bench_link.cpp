@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "communicationsmanager.h"
+#include "linktestaccess.h"
 #include "simulateddongle.h"
 #include "testenvironment.h"
 
@@ -67,7 +68,7 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     double median = MedianMs(repetitions, [&](int i) {
-        return link.WriteOctet(Unit, false, OctetValue{0x30, quint8(i)}, Unit);
+        return link.WriteOctet(LinkTestAccess::Key(), Unit, false, OctetValue{0x30, quint8(i)}, Unit);
     }, failures);
     results.push_back({"octet write (verified)", median, WriteDelayMs + PacingMs, failures});
 

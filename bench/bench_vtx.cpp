@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "communicationsmanager.h"
+#include "linktestaccess.h"
 #include "testenvironment.h"
 #include "vtxwindowrig.h"
 #include "warningguard.h"
@@ -87,7 +88,7 @@ Result Run(bool fullRange, int seconds)
     rig.OutputTimer()->stop();
 
     ProcessEventsFor(DrainMs);
-    auto *port = rig.host.comms.Serial().findChild<QSerialPort *>();
+    auto *port = rig.host.comms.Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
     result.backlog = (port ? port->bytesToWrite() : 0) + rig.dongle.UnreadBytes();
 
     result.ticks = int(tickNs.size());

@@ -45,6 +45,7 @@
 #include "dongletype.h"
 #include "fakeportenumerator.h"
 #include "fonts.h"
+#include "linktestaccess.h"
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
 #include "renderrig.h"
@@ -352,7 +353,7 @@ void ProvisioningScenes(Shots &shots)
     ui.autoUnitNumSpinBox->setValue(1);
     shots.Save(QStringLiteral("Velkra_Wiz_DevIsolation"), Shots::Window(window));
 
-    window.Comms().WriteOctet(2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0);
+    window.Comms().WriteOctet(LinkTestAccess::Key(), 2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0);
     ui.wizardNextButton->click();
     FinishAnimations(&window);
     shots.Save(QStringLiteral("Velkra_Wiz_DevDetect"), Shots::Window(window));
@@ -375,7 +376,7 @@ void ProvisioningScenes(Shots &shots)
     FinishAnimations(&window);
     shots.Save(QStringLiteral("Velkra_Wiz_DevProvGoodbye"), Shots::Window(window));
     // Give the DEMO device its number back for the scenes that follow.
-    window.Comms().WriteOctet(2, false, OctetValue{DeviceRegister::UnitNumber, 2}, 2);
+    window.Comms().WriteOctet(LinkTestAccess::Key(), 2, false, OctetValue{DeviceRegister::UnitNumber, 2}, 2);
     window.OnShuttingDown();
 }
 

@@ -32,7 +32,7 @@ public:
     virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
     // `held`: the shown word in, what the device holds out (see
     // ParameterWriter::WriteParamWord).
-    virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
+    virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
                                 quint16 *held = nullptr) = 0;
     virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     virtual void ClearDeviceEntry() = 0;

@@ -31,8 +31,8 @@ QByteArray Complement(const QByteArray &target)
 CommunicationsManager::CommunicationsManager(QObject *parent)
     : QObject(parent)
     , logger(this)
-    , serialManager(this, &logger)
-    , virtualDeviceManager(this, &logger)
+    , serialManager(nullptr, &logger)
+    , virtualDeviceManager(nullptr, &logger)
 {
     logger.Log(Inf, QStringLiteral("-----   Brennick log   -----"));
     portName.clear();
@@ -184,7 +184,7 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
     return true;
 }
 
-bool CommunicationsManager::WriteOctet(quint8 unit, bool noDelay, const OctetValue &octet,
+bool CommunicationsManager::WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet,
                                        quint8 readbackUnit)
 {
     if (!IsPortReady(true))
@@ -277,7 +277,7 @@ bool CommunicationsManager::SendBlockWrites(quint8 unit, bool noDelay, const Dat
     return true;
 }
 
-bool CommunicationsManager::WriteDataBlock(quint8 unit, bool noDelay, const DataBlock &block)
+bool CommunicationsManager::WriteDataBlock(DeviceWriteKey, quint8 unit, bool noDelay, const DataBlock &block)
 {
     if (IsDemo())
         return virtualDeviceManager.WriteDataBlock(unit, block);
@@ -391,7 +391,7 @@ bool CommunicationsManager::ReadLegacyFirmwareVersion(quint8 unit, LegacyVersion
     return true;
 }
 
-bool CommunicationsManager::RestartDevice(quint8 unit)
+bool CommunicationsManager::RestartDevice(DeviceWriteKey, quint8 unit)
 {
     if (!IsPortReady(true))
         return false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include "devicewritekey.h"
 #include "logger.h"
 #include "radioframe.h"
 #include "replytypetable.h"
@@ -17,6 +18,10 @@
 // read-back, drives the dongle's AT mode and forwards log lines. While the open
 // port's name contains "DEMO" the device operations go to the simulated
 // devices instead.
+//
+// Reads, the DMX stream and the AT exchange are open to every holder. Device
+// writes, the restart and the serial port itself take a DeviceWriteKey, which
+// only the parameter writer can make.
 class CommunicationsManager : public QObject
 {
     Q_OBJECT
@@ -35,13 +40,13 @@ public:
     QString PortName() const { return portName; }
 
     bool ReadOctet(quint8 unit, OctetValue &octet, int attempts);
-    bool WriteOctet(quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
+    bool WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
     bool ReadDataBlock(quint8 unit, DataBlock &block, bool stopOnFail);
-    bool WriteDataBlock(quint8 unit, bool noDelay, const DataBlock &block);
+    bool WriteDataBlock(DeviceWriteKey, quint8 unit, bool noDelay, const DataBlock &block);
     bool ReadDeviceSensor(quint8 unit, quint8 groupBase, quint8 index, SensorReading &reading);
     bool ReadEnhancedDeviceInfo(quint8 unit, DeviceInfoReply &info);
     bool ReadLegacyFirmwareVersion(quint8 unit, LegacyVersion &version);
-    bool RestartDevice(quint8 unit);
+    bool RestartDevice(DeviceWriteKey, quint8 unit);
 
     // How many devices answered the last request that got a valid reply: 1
     // normally, 2 or more when several devices share the unit number (a
@@ -79,8 +84,10 @@ public:
     bool VerifyBlockWrite(const QByteArray &target, const QByteArray &read,
                           QVector<bool> &goodIndices, const QString &level);
 
-    // The serial manager, whose mutex the timers try-lock before a tick.
-    SerialManager &Serial() { return serialManager; }
+    // The serial mutex, which the timers try-lock before a tick.
+    QMutex &SerialMutex() { return serialManager.Mutex(); }
+    // The serial manager, which sends any frame to any unit.
+    SerialManager &Serial(DeviceWriteKey) { return serialManager; }
 
 private:
     bool IsDemo() const;
@@ -97,9 +104,10 @@ private:
     bool SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,
                          const QVector<bool> &selected);
 
-    // Children of the manager, destroyed (and so taken off its children)
-    // before its QObject base. The logger comes first so that it outlives
-    // every member that logs.
+    // The logger is a child of the manager, destroyed (and so taken off its
+    // children) before its QObject base; it comes first so that it outlives
+    // every member that logs. The serial and DEMO device managers have no
+    // parent, so that findChild cannot reach around the key to them.
     Logger logger;
     SerialManager serialManager;
     VirtualDeviceManager virtualDeviceManager;

@@ -393,7 +393,7 @@ void CommonDeviceSettings::OnOutputStartChanEditingFinished()
     if (word == startChannelWord)
         return;
     // After a failure the box shows what the device holds.
-    if (SameDeviceSelected() && host.WriteParamWord(StartChannelRegister, word, 0, true, &startChannelWord))
+    if (SameDeviceSelected() && host.WriteParamWord(StartChannelRegister, word, readUnit, true, &startChannelWord))
         return;
     ShowStartChannel();
 }
@@ -406,7 +406,7 @@ void CommonDeviceSettings::OnMuteChanEditingFinished()
     const quint16 word = quint16((enabled ? MuteEnabledBit : 0) + ui.muteChanSpinBox->value() - 1);
     if (word == muteWord)
         return;
-    if (SameDeviceSelected() && host.WriteParamWord(MuteRegister, word, 0, true, &muteWord)) {
+    if (SameDeviceSelected() && host.WriteParamWord(MuteRegister, word, readUnit, true, &muteWord)) {
         ui.muteChanSpinBox->setEnabled(enabled);
         return;
     }
@@ -430,7 +430,7 @@ bool CommonDeviceSettings::ToggleChannelBit(QAbstractButton *button, quint16 bit
         SetChannelButton(button, !checked);
         return false;
     }
-    if (SameDeviceSelected() && host.WriteParamWord(ChannelWordRegister, word, 0, true, &channelWord))
+    if (SameDeviceSelected() && host.WriteParamWord(ChannelWordRegister, word, readUnit, true, &channelWord))
         return true;
     ShowChannelWord();
     return false;

@@ -27,7 +27,7 @@ public:
     // ParameterWriter::WriteParamBlock).
     virtual bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                                  QByteArray *held = nullptr) = 0;
-    virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
+    virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
                                 quint16 *held = nullptr) = 0;
     // The radio link: register reads, the timeout write and log lines.
     virtual CommunicationsManager &Comms() = 0;

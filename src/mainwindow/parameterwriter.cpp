@@ -75,8 +75,17 @@ bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint
     return Write(write, held);
 }
 
-bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held)
+bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held)
 {
+    // The word goes to the selected unit, so a caller whose action began on
+    // another device would write the wrong one.
+    if (callerUnit != host.SelectedUnit()) {
+        PendingWrite write;
+        write.unit = static_cast<quint8>(callerUnit);
+        write.address = address;
+        write.interactive = interactive;
+        return Refuse(write, QStringLiteral("Write to unit %1 at address %2").arg(callerUnit).arg(address));
+    }
     QByteArray heldBytes = held ? WordBytes(*held) : QByteArray();
     const bool ok = WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), WordBytes(value), address, interactive,
                                     held ? &heldBytes : nullptr);
@@ -105,7 +114,7 @@ bool ParameterWriter::RestartDevice(quint8 unit, bool interactive)
     // A restart has no reply to wait for, so it never nests in a write.
     if (!Permitted(restart))
         return Refuse(restart, QStringLiteral("Restart of unit %1").arg(unit));
-    return comm.RestartDevice(unit);
+    return comm.RestartDevice(DeviceWriteKey(), unit);
 }
 
 bool ParameterWriter::Permitted(const PendingWrite &write) const
@@ -252,7 +261,7 @@ bool ParameterWriter::Send(const PendingWrite &write)
 
 bool ParameterWriter::SendOctet(quint8 unit, const OctetValue &octet, quint8 readbackUnit)
 {
-    return comm.WriteOctet(unit, NoDelay(), octet, readbackUnit);
+    return comm.WriteOctet(DeviceWriteKey(), unit, NoDelay(), octet, readbackUnit);
 }
 
 bool ParameterWriter::SendBlock(quint8 unit, const QByteArray &data, quint8 address)
@@ -263,7 +272,7 @@ bool ParameterWriter::SendBlock(quint8 unit, const QByteArray &data, quint8 addr
         DataBlock pair;
         pair.baseAddress = static_cast<quint8>(address + i);
         pair.data = data.mid(i, 2);
-        ok = comm.WriteDataBlock(unit, NoDelay(), pair) && ok;
+        ok = comm.WriteDataBlock(DeviceWriteKey(), unit, NoDelay(), pair) && ok;
     }
     if (data.size() % 2 != 0) {
         OctetValue last;

@@ -81,8 +81,10 @@ public:
                          QByteArray *held = nullptr);
     // A 16-bit register pair of the selected unit, low byte first, written
     // as a block of two (`held` likewise, but a word that could not be read
-    // back stays as it came in). The third argument is not used.
-    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive, quint16 *held = nullptr);
+    // back stays as it came in). `callerUnit`, the unit the caller captured
+    // when its action began, does not address the write, but the write is
+    // refused like any other when it is no longer the selected unit.
+    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held = nullptr);
     // Gives the device that answers at unit 0 the number `newUnit` (register
     // 0x27, read back from the new number); quiet.
     bool WriteNewDeviceUnitNumber(quint8 newUnit);

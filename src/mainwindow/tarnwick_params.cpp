@@ -22,9 +22,9 @@ bool Tarnwick::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 addre
     return paramWriter.WriteParamBlock(unit, data, address, interactive, held);
 }
 
-bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive, quint16 *held)
+bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held)
 {
-    return paramWriter.WriteParamWord(address, value, ignored, interactive, held);
+    return paramWriter.WriteParamWord(address, value, callerUnit, interactive, held);
 }
 
 bool Tarnwick::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)

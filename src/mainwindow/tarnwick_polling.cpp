@@ -76,7 +76,7 @@ void Tarnwick::OnAutoSendTimer()
     // would probe the same unit again and count one silence twice.
     if (pollTickRunning)
         return;
-    QMutex &mutex = commMgr.Serial().Mutex();
+    QMutex &mutex = commMgr.SerialMutex();
     if (!mutex.tryLock(0)) {
         commMgr.Log(QStringLiteral("Inf"), QStringLiteral("Poll skipped ... CommMgr busy."));
         return;

@@ -26,7 +26,7 @@ void VirtualTx::OnVirTxTimer()
 {
     // Another exchange is writing a frame: skip the whole tick, uncounted, so
     // the next stream-control frame is postponed rather than lost.
-    QMutex &writeLock = comms->Serial().Mutex();
+    QMutex &writeLock = comms->SerialMutex();
     if (!writeLock.tryLock(0))
         return;
     writeLock.unlock();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "communicationsmanager.h"
+#include "linktestaccess.h"
 #include "logfile.h"
 #include "simulateddongle.h"
 #include "testenvironment.h"
@@ -106,8 +107,12 @@ private slots:
         // The owner sees only the manager; what the manager holds is its own.
         QCOMPARE(owner.children(), QObjectList{manager});
         QVERIFY(manager->findChild<Logger *>());
-        QVERIFY(manager->findChild<SerialManager *>());
-        QVERIFY(manager->findChild<VirtualDeviceManager *>());
+        // What sends frames is not a child: findChild must not reach around
+        // the write key to it.
+        QVERIFY(!manager->findChild<SerialManager *>());
+        QVERIFY(!manager->findChild<VirtualDeviceManager *>());
+        QVERIFY(!manager->findChild<QSerialPort *>());
+        QVERIFY(manager->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>());
     }
 
     void frameHelpers()
@@ -299,7 +304,7 @@ private slots:
             block.data = QByteArray(4, '\0');
             ok = comm->ReadDataBlock(Unit, block, true);
         } else {
-            ok = comm->WriteOctet(Unit, false, Octet(0x10, 0x55), Unit);
+            ok = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit);
         }
         QVERIFY(ok);
         QCOMPARE(comm->LastAnswerCount(), count);
@@ -437,7 +442,7 @@ private slots:
         if (setup == QLatin1String("bad read"))
             dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum);
 
-        QCOMPARE(comm->WriteOctet(Unit, false, Octet(address, 0x55), quint8(readbackUnit)), ok);
+        QCOMPARE(comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(address, 0x55), quint8(readbackUnit)), ok);
         QCOMPARE(LinesAfterOpen(), lines);
         // The write of 0x55 to unit 3, then the read-back, by address.
         const QHash<int, QByteArray> write{{0x10, "aa5d031055018f"}, {0x62, "aa5d036255013d"}};
@@ -455,17 +460,17 @@ private slots:
         dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 300);
         OctetValue probe = Octet(0x10);
         QVERIFY(!comm->ReadOctet(Unit, probe, 1));
-        auto *port = comm->Serial().findChild<QSerialPort *>();
+        auto *port = comm->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
         QVERIFY(port);
         QTRY_COMPARE(port->bytesAvailable(), qint64(6));
 
-        QVERIFY(comm->WriteOctet(Unit, false, Octet(0x10, 0x55), Unit));
+        QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit));
         QCOMPARE(LinesAfterOpen(), QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"});
     }
 
     void writeOctetFollowsAUnitNumberChange()
     {
-        QVERIFY(comm->WriteOctet(Unit, true, Octet(0x27, 9), 9));
+        QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x27, 9), 9));
         QVERIFY(dongle->HasDevice(9));
         QVERIFY(!dongle->HasDevice(Unit));
         QCOMPARE(LinesAfterOpen(), QStringList());
@@ -474,13 +479,13 @@ private slots:
     void writeOctetToAnUnpluggedDongle()
     {
         dongle->Unplug();
-        QVERIFY(!comm->WriteOctet(Unit, false, Octet(0x10, 1), Unit));
+        QVERIFY(!comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 1), Unit));
         const QStringList lines = LinesAfterOpen();
         QCOMPARE(lines.filter(QStringLiteral("bounce could not reopen")).size(), 1);
         QCOMPARE(lines.last(), QStringLiteral("[Wrn] WriteOctet - could not read address 16 to verify write"));
         // Replugged, the next write is verified again.
         dongle->Replug();
-        QVERIFY(comm->WriteOctet(Unit, false, Octet(0x10, 2), Unit));
+        QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 2), Unit));
         QCOMPARE(int(dongle->Register(Unit, 0x10)), 2);
     }
 
@@ -548,7 +553,7 @@ private slots:
         DataBlock block;
         block.baseAddress = 0x10;
         block.data = QByteArray::fromHex("01020304");
-        QCOMPARE(comm->WriteDataBlock(Unit, true, block), ok);
+        QCOMPARE(comm->WriteDataBlock(LinkTestAccess::Key(), Unit, true, block), ok);
         QCOMPARE(LinesAfterOpen().filter(QStringLiteral("VerifyBlockWrite")), lines);
         QCOMPARE(OctetWrites(*dongle).size(), writes);
         if (ok)
@@ -567,7 +572,7 @@ private slots:
         block.baseAddress = 0x10;
         // Zeros: what an unfilled read-back buffer would hold.
         block.data = QByteArray(2, '\0');
-        QVERIFY(!comm->WriteDataBlock(9, true, block));
+        QVERIFY(!comm->WriteDataBlock(LinkTestAccess::Key(), 9, true, block));
         const QStringList lines = LinesAfterOpen();
         QCOMPARE(lines.filter(QStringLiteral("[Wrn] VerifyBlockWrite")).size(), 2);
         QCOMPARE(lines.filter(QStringLiteral("[Err] ReadDataBlock second attempt")).size(), 3);
@@ -682,7 +687,7 @@ private slots:
     {
         QFETCH(int, unit);
         QFETCH(QByteArray, frame);
-        QVERIFY(comm->RestartDevice(quint8(unit)));
+        QVERIFY(comm->RestartDevice(LinkTestAccess::Key(), quint8(unit)));
         QVERIFY(dongle->WaitForFrames(1));
         QCOMPARE(dongle->Frames().first().bytes.toHex(), frame);
         QCOMPARE(dongle->RestartCount(Unit), unit == Unit ? 1 : 0);
@@ -746,12 +751,12 @@ private slots:
         QVERIFY(!idle.IsPortReady(true));
         OctetValue octet = Octet(0x10);
         QVERIFY(!idle.ReadOctet(Unit, octet, 5));
-        QVERIFY(!idle.WriteOctet(Unit, false, Octet(0x10, 1), Unit));
+        QVERIFY(!idle.WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 1), Unit));
         QVERIFY(!idle.SendDmxStreamControl(1, 2));
-        QVERIFY(!idle.RestartDevice(Unit));
+        QVERIFY(!idle.RestartDevice(LinkTestAccess::Key(), Unit));
         DataBlock block;
         block.data = QByteArray(2, '\0');
-        QVERIFY(!idle.WriteDataBlock(Unit, true, block));
+        QVERIFY(!idle.WriteDataBlock(LinkTestAccess::Key(), Unit, true, block));
     }
 
     void closedPortIsReopenedByTheNextRequest()
@@ -774,13 +779,13 @@ private slots:
         OctetValue octet = Octet(39);
         QVERIFY(comm->ReadOctet(3, octet, 1));
         QCOMPARE(int(octet.value), 3);
-        QVERIFY(comm->WriteOctet(3, false, Octet(96, 12), 3));
+        QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), 3, false, Octet(96, 12), 3));
         DataBlock block;
         block.baseAddress = 180;
         block.data = QByteArray(8, '\0');
         QVERIFY(comm->ReadDataBlock(3, block, true));
         block.data = QByteArray(8, char(1));
-        QVERIFY(comm->WriteDataBlock(3, true, block));
+        QVERIFY(comm->WriteDataBlock(LinkTestAccess::Key(), 3, true, block));
         SensorReading reading;
         QVERIFY(comm->ReadDeviceSensor(3, 0x40, 0, reading));
         QCOMPARE(int(reading.value), 350);
@@ -790,8 +795,8 @@ private slots:
         LegacyVersion version;
         QVERIFY(comm->ReadLegacyFirmwareVersion(1, version));
         QCOMPARE(int(version.level), 20);
-        QVERIFY(comm->RestartDevice(1));
-        QVERIFY(!comm->RestartDevice(4));
+        QVERIFY(comm->RestartDevice(LinkTestAccess::Key(), 1));
+        QVERIFY(!comm->RestartDevice(LinkTestAccess::Key(), 4));
         QCOMPARE(comm->LastAnswerCount(), 1);
         comm->SendIdlePacket();
         QVERIFY(comm->SendDmxStreamControl(40, 513));

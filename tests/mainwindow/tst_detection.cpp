@@ -306,9 +306,9 @@ void TestDetection::busyLinkSkipsTheTick()
     BringNetworkUp(&dongle);
     const int unit = window->ScanUnit();
     dongle.ClearTraffic();
-    window->Comms().Serial().Mutex().lock();
+    window->Comms().SerialMutex().lock();
     window->OnAutoSendTimer();
-    window->Comms().Serial().Mutex().unlock();
+    window->Comms().SerialMutex().unlock();
     QCOMPARE(window->ScanUnit(), unit);
     QVERIFY(LogFile::Lines().contains(QStringLiteral("[Inf] Poll skipped ... CommMgr busy.")));
     QVERIFY(!dongle.WaitForFrames(1, 200));

@@ -14,6 +14,7 @@
 #include "deviceregisters.h"
 #include "clipboardsteps.h"
 #include "guitestmain.h"
+#include "linktestaccess.h"
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
@@ -493,9 +494,9 @@ void TestDimmerClipboard::demoDimmerRoundTrip()
         demo.window->OnCopyToClipboardClicked();
         MODAL_DIALOGS_DONE(dialogs);
     }
-    QVERIFY(comms.WriteOctet(2, true, OctetValue{0x59, 50}, 2));
-    QVERIFY(comms.WriteOctet(2, true, OctetValue{0x25, 3}, 2));
-    QVERIFY(comms.WriteOctet(2, true, OctetValue{0x89, 7}, 2));
+    QVERIFY(comms.WriteOctet(LinkTestAccess::Key(), 2, true, OctetValue{0x59, 50}, 2));
+    QVERIFY(comms.WriteOctet(LinkTestAccess::Key(), 2, true, OctetValue{0x25, 3}, 2));
+    QVERIFY(comms.WriteOctet(LinkTestAccess::Key(), 2, true, OctetValue{0x89, 7}, 2));
     demo.window->ResetSelectedDevice();
     QCOMPARE(demo.window->Form().blinkBrightnessSpinBox->value(), 7);
     {

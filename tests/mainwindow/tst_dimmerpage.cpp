@@ -17,6 +17,7 @@
 
 #include "deviceregisters.h"
 #include "guitestmain.h"
+#include "linktestaccess.h"
 #include "logfile.h"
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
@@ -344,7 +345,7 @@ void TestDimmerPage::demoPersonalityChangeWritesOnlyThePersonality()
     demo.Start(nullptr);
     QVERIFY(demo.up);
     CommunicationsManager &comms = demo.window->Comms();
-    QVERIFY(comms.WriteOctet(2, true, OctetValue{0x61, 0x33}, 2));
+    QVERIFY(comms.WriteOctet(LinkTestAccess::Key(), 2, true, OctetValue{0x61, 0x33}, 2));
     ModalDialogHelper noBoxes;
     demo.window->DeviceEntry(2).button->click();
     ui(demo).personalityComboBox->setCurrentIndex(5);

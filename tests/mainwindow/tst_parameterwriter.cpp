@@ -119,7 +119,7 @@ class TestParameterWriter : public QObject
         if (call == QLatin1String("byte"))
             return writer->WriteParamByte(unit, Octet(address, 0x21), unit, interactive);
         if (call == QLatin1String("word"))
-            return writer->WriteParamWord(quint8(address), 0x2221, 0, interactive);
+            return writer->WriteParamWord(quint8(address), 0x2221, unit, interactive);
         const int size = call.mid(5).toInt(); // "block3"
         return writer->WriteParamBlock(unit, Counting(size), quint8(address), interactive);
     }
@@ -319,10 +319,8 @@ private slots:
         QFETCH(int, address);
         QFETCH(int, value);
         QFETCH(QByteArray, registers);
-        dongle->AddDevice(9);
-        QVERIFY(writer->WriteParamWord(quint8(address), quint16(value), 9, false));
-        // The selected unit, one pair, low byte first; the third argument is
-        // no unit.
+        QVERIFY(writer->WriteParamWord(quint8(address), quint16(value), Unit, false));
+        // The selected unit, one pair, low byte first.
         QCOMPARE(Exchanges(*dongle),
                  PairExchange(Unit, address, quint8(registers.at(0)), quint8(registers.at(1))));
         QCOMPARE(dongle->Registers(Unit).mid(address, 2), registers);
@@ -468,7 +466,7 @@ private slots:
         if (call == QLatin1String("word")) {
             quint16 word = 0;
             QVERIFY(ParameterWriter::GetWordFromReply(shown, 0, &word));
-            QCOMPARE(writer->WriteParamWord(0x10, 0x0201, 0, true, &word), ok);
+            QCOMPARE(writer->WriteParamWord(0x10, 0x0201, host.selectedUnit, true, &word), ok);
             out = QByteArray(1, char(word & 0xFF)) + char(word >> 8);
         } else {
             QCOMPARE(writer->WriteParamBlock(Unit, QByteArray::fromHex("01020304"), 0x10, true, &out), ok);
@@ -550,7 +548,7 @@ private slots:
                 const int value = request.mid(4).toInt(nullptr, 16);
                 results.append(request.startsWith(QLatin1Char('b'))
                                    ? writer->WriteParamByte(Unit, Octet(address, value), Unit, true)
-                                   : writer->WriteParamWord(quint8(address), quint16(value), 0, false));
+                                   : writer->WriteParamWord(quint8(address), quint16(value), Unit, false));
             }
             queuedInside = writer->QueuedWrites();
         }, &ran);
@@ -623,6 +621,51 @@ private slots:
         QCOMPARE(refusals, ok ? QStringList() : QStringList{"[Wrn] Write to unit 0 at address 16 refused: the device "
                                                             "without a unit number is not the selected one"});
         QVERIFY(poll->isActive());
+    }
+
+    // A word goes to the selected unit, so it is refused when its caller
+    // captured another one, the unit-0 entry included, before anything is
+    // sent.
+    void wordOnlyForTheUnitItsCallerCaptured_data()
+    {
+        QTest::addColumn<int>("captured");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("unitZeroSelected");
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<QString>("refusal"); // empty: written
+
+        const QString moved = QStringLiteral("[Wrn] Write to unit 5 at address 16 refused: the device is no longer "
+                                             "the selected one");
+        QTest::newRow("still selected") << 5 << 5 << false << true << "";
+        QTest::newRow("unit-0 entry still selected") << 0 << 0 << true << false << "";
+        QTest::newRow("another device selected since, interactive") << 5 << 9 << false << true << moved;
+        QTest::newRow("another device selected since, quiet") << 5 << 9 << false << false << moved;
+        QTest::newRow("unit-0 entry selected since") << 5 << 0 << true << true << moved;
+        QTest::newRow("captured on the unit-0 entry, a device selected since")
+            << 0 << 5 << false << true
+            << "[Wrn] Write to unit 0 at address 16 refused: the device without a unit number is not the selected one";
+    }
+    void wordOnlyForTheUnitItsCallerCaptured()
+    {
+        QFETCH(int, captured);
+        QFETCH(int, selected);
+        QFETCH(bool, unitZeroSelected);
+        QFETCH(bool, interactive);
+        QFETCH(QString, refusal);
+        dongle->AddDevice(0);
+        dongle->AddDevice(9);
+        host.selectedUnit = selected;
+        host.unitZeroSelected = unitZeroSelected;
+
+        QCOMPARE(writer->WriteParamWord(0x10, 0x0201, captured, interactive), refusal.isEmpty());
+        for (const int unit : {0, 5, 9}) {
+            const bool written = refusal.isEmpty() && unit == selected;
+            QCOMPARE(FramesTo(*dongle, unit) > 0, written);
+            QCOMPARE(dongle->Registers(quint8(unit)).mid(0x10, 2) == QByteArray::fromHex("0102"), written);
+        }
+        QCOMPARE(LogFile::LinesAfterOpen().filter(QStringLiteral("refused")),
+                 refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(host.messages.size(), !refusal.isEmpty() && interactive ? 1 : 0);
     }
 
     // Provisioning numbers the device found at unit 0.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "communicationsmanager.h"
+#include "linktestaccess.h"
 #include "configmanager.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -306,7 +307,7 @@ void TestPixelPlans::planOfAnOutputHoldingZeros()
     Open(1);
     // As a fresh DEMO unit holds them (earlier tests' values persist).
     for (quint8 address : {SequenceB, KeyframeB, quint8(KeyframeB + 1), GroupB, quint8(GroupB + 1)})
-        QVERIFY(network->window->Comms().WriteOctet(DemoUnit, true, OctetValue{address, 0}, DemoUnit));
+        QVERIFY(network->window->Comms().WriteOctet(LinkTestAccess::Key(), DemoUnit, true, OctetValue{address, 0}, DemoUnit));
     network->window->ResetSelectedDevice();
     ui().pixelDriverTabWidget->setCurrentIndex(1);
     QCOMPARE(Word(KeyframeB), quint16(0));
@@ -346,7 +347,7 @@ void TestPixelPlans::planOfAnOutputHoldingZeros()
 void TestPixelPlans::planOfAnUnknownSequenceIsRefused()
 {
     Open(1);
-    QVERIFY(network->window->Comms().WriteOctet(DemoUnit, true, OctetValue{SequenceB, 7}, DemoUnit));
+    QVERIFY(network->window->Comms().WriteOctet(LinkTestAccess::Key(), DemoUnit, true, OctetValue{SequenceB, 7}, DemoUnit));
     network->window->ResetSelectedDevice();
     ui().pixelDriverTabWidget->setCurrentIndex(1);
     QCOMPARE(ui().seqModeB_ComboBox->currentIndex(), -1);
@@ -359,7 +360,7 @@ void TestPixelPlans::planOfAnUnknownSequenceIsRefused()
     QCOMPARE(ui().user0Button->text(), QStringLiteral("< undefined >"));
     QVERIFY(!network->window->Config().pixPlans.value(0).used);
     // The DEMO unit keeps its registers for the tests after this one.
-    QVERIFY(network->window->Comms().WriteOctet(DemoUnit, true, OctetValue{SequenceB, 0}, DemoUnit));
+    QVERIFY(network->window->Comms().WriteOctet(LinkTestAccess::Key(), DemoUnit, true, OctetValue{SequenceB, 0}, DemoUnit));
 }
 
 // A hand-edited settings file may hold a sequence the device does not know:

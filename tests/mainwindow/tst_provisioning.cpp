@@ -24,6 +24,7 @@
 #include "dongletype.h"
 #include "fakeportenumerator.h"
 #include "guitestmain.h"
+#include "linktestaccess.h"
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
 #include "octetwrites.h"
@@ -559,7 +560,7 @@ void TestProvisioning::demoDeviceAtUnitZeroIsProvisioned()
 {
     OpenPages(nullptr);
     // Take DEMO unit 2 back to unit 0, as a new device would be.
-    QVERIFY(window->Comms().WriteOctet(2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0));
+    QVERIFY(window->Comms().WriteOctet(LinkTestAccess::Key(), 2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0));
     StartSearch(1);
     window->OnProvisioningTimer();
     const Ui_TarnwickClass &ui = window->Form();

@@ -96,6 +96,8 @@ private slots:
     void headingAfterAThemeSwitch();
     void unitChangeToANumberThatAnswers();
     void unitZeroDeviceIsReadOncePerSelection();
+    void wordWriteOnlyForTheUnitItsCallerCaptured_data();
+    void wordWriteOnlyForTheUnitItsCallerCaptured();
 
 private:
     void StartWith(SimulatedDongle *dongle);
@@ -576,6 +578,57 @@ void TestSelection::unitZeroDeviceIsReadOncePerSelection()
     QCOMPARE(dongle.FrameCount(), 0);
     QVERIFY(network.window->DeviceEntry(0).button->isChecked());
     QCOMPARE(ui().devNameLineEdit->text(), QStringLiteral("Half typ"));
+    network.window->OnShuttingDown();
+}
+
+void TestSelection::wordWriteOnlyForTheUnitItsCallerCaptured_data()
+{
+    QTest::addColumn<int>("selectedSince");
+    QTest::addColumn<bool>("interactive");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("the captured device still selected") << int(Unit) << true << true;
+    QTest::newRow("another device selected since, interactive") << 7 << true << false;
+    QTest::newRow("another device selected since, quiet") << 7 << false << false;
+}
+
+// A page captures its unit when the user's action begins; a word write goes
+// to the selected unit, so once the user selected another device in between
+// the write is refused instead of landing on that one.
+void TestSelection::wordWriteOnlyForTheUnitItsCallerCaptured()
+{
+    QFETCH(int, selectedSince);
+    QFETCH(bool, interactive);
+    QFETCH(bool, written);
+
+    SimulatedDongle dongle;
+    for (const quint8 unit : {Unit, quint8(7)}) {
+        dongle.AddDevice(unit);
+        dongle.SetRegister(unit, DeviceRegister::DeviceType, 4);
+        dongle.SetLegacyVersion(unit, 4, 100);
+        dongle.SetRegisters(unit, 0xAA, QByteArray::fromHex("0900"));
+    }
+    StartWith(&dongle);
+    Select(Unit);
+    if (selectedSince != Unit)
+        Select(selectedSince);
+    QCOMPARE(network.window->SelectedUnit(), selectedSince);
+
+    dongle.ClearTraffic();
+    ModalDialogHelper dialogs;
+    if (!written && interactive)
+        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("An error occurred while writing data to this device."),
+                       QStringLiteral("OK"));
+    QCOMPARE(network.window->WriteParamWord(0xAA, 0x0102, Unit, interactive), written);
+    MODAL_DIALOGS_DONE(dialogs);
+
+    QCOMPARE(WriteFrames(dongle), written ? 2 : 0);
+    QCOMPARE(dongle.Registers(quint8(selectedSince)).mid(0xAA, 2).toHex(), written ? "0201" : "0900");
+    QCOMPARE(LogFile::LinesContaining(QStringLiteral("refused")),
+             written ? QStringList()
+                     : QStringList{QStringLiteral("[Wrn] Write to unit %1 at address 170 refused: the device is no "
+                                                  "longer the selected one")
+                                       .arg(Unit)});
     network.window->OnShuttingDown();
 }
 

@@ -1,7 +1,8 @@
 # Every device write, block write and restart goes through the parameter
-# writer, which checks that it goes to the device the user chose. This test
-# fails when code above the radio link calls the link's write or restart
-# functions directly, bypassing that check.
+# writer, which checks that it goes to the device the user chose. The write
+# key makes any other call fail to compile (writedoorcompile.cmake); this scan
+# is a second guard: it fails when code above the radio link calls the link's
+# write or restart functions directly, or names the tests' key maker.
 #
 #   cmake -DSOURCE_DIR=<src folder> -P writedoor.cmake
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
@@ -12,7 +13,7 @@ foreach(source ${sources})
   if(relative MATCHES "^link/" OR relative MATCHES "^mainwindow/parameterwriter\\.cpp$")
     continue()
   endif()
-  file(STRINGS "${source}" lines REGEX "(\\.|->)(WriteOctet|WriteDataBlock|RestartDevice)[ \t]*\\(")
+  file(STRINGS "${source}" lines REGEX "(\\.|->)(WriteOctet|WriteDataBlock|RestartDevice)[ \t]*\\(|LinkTestAccess")
   foreach(line ${lines})
     # The writer's own functions of those names are the door itself.
     if(line MATCHES "[Ww]riter(\\.|->)(WriteOctet|WriteDataBlock|RestartDevice)")

@@ -331,7 +331,7 @@ void TestVtxStream::heldSerialLockSkipsWholeTicks()
     rig.Show();
 
     // Held from the first tick: nothing at all goes out.
-    QMutex &lock = rig.host.comms.Serial().Mutex();
+    QMutex &lock = rig.host.comms.SerialMutex();
     lock.lock();
     rig.Tick(3);
     lock.unlock();

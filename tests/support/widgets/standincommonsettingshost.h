@@ -38,10 +38,10 @@ public:
     {
         return writer.WriteParamBlock(unit, data, address, interactive, held);
     }
-    bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
+    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
                         quint16 *held = nullptr) override
     {
-        return writer.WriteParamWord(address, value, ignored, interactive, held);
+        return writer.WriteParamWord(address, value, callerUnit, interactive, held);
     }
     CommunicationsManager &Comms() override { return comm; }
 

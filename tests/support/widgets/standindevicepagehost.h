@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "communicationsmanager.h"
+#include "linktestaccess.h"
 #include "devicepagehost.h"
 #include "stylebuilder.h"
 #include "tarnwickform.h"
@@ -44,7 +45,7 @@ public:
                           .arg(unit)
                           .arg(octet.address, 2, 16, QLatin1Char('0'))
                           .arg(octet.value, 2, 16, QLatin1Char('0')));
-        return comm.WriteOctet(unit, true, octet, readbackUnit);
+        return comm.WriteOctet(LinkTestAccess::Key(), unit, true, octet, readbackUnit);
     }
     bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr) override
     {
