@@ -144,7 +144,7 @@ private:
     const int signalNumber;
     SimulatedDongle dongle;
     ModalDialogHelper dialogs;
-    int dongleType = -1;
+    int dongleType = -1; // of the network, once up
     int showType = -1;
     bool asked = false;
     int atCommandsBefore = 0;
@@ -309,6 +309,15 @@ bool Asker::Start()
         ExpectIdDialog([](QWidget *) {}, "sysIdButton");
         ExpectQuestion(Box, loadIds);
         Later([this] { ui().selectDongleIdButton->click(); });
+    } else if (question == QLatin1String("wizardloadids")) {
+        // The wizard instead of the saved configuration: its ID page.
+        Seed(network, DongleDevice900, Loaded, QStringLiteral("2DE0"));
+        network.useSaved = false;
+        if (!network.Open(&dongle))
+            return false;
+        ui().runWizardButton->click();
+        ExpectQuestion(Box, loadIds);
+        Later([this] { ui().sysIdButton->click(); });
     } else if (question == QLatin1String("close")) {
         AddTruss(dongle, Unit, LoadedBytes, 3);
         AddTruss(dongle, Other, LoadedBytes, 3);
@@ -385,8 +394,13 @@ void Asker::Report(int signalNumber)
     const QStringList changes = Changes(dongle);
     if (!changes.isEmpty())
         Say(QStringLiteral("device changes: ") + changes.join(QLatin1Char(' ')));
+    // The quit resets a dongle the network runs on; the wizard's is not set
+    // up yet.
+    const QStringList reset = dongleType < 0                 ? QStringList()
+                              : dongleType == DongleDevice24A ? ResetScript24A
+                                                              : ResetScript;
     const QStringList commands = dongle.AtCommands().mid(atCommandsBefore);
-    if (commands != (dongleType == DongleDevice24A ? ResetScript24A : ResetScript))
+    if (commands != reset)
         Say(QStringLiteral("AT commands: ") + commands.join(QLatin1Char('|')));
     ConfigData written;
     if (!ConfigManager().LoadConfig(written) || SettingsSummary(written) != settingsBefore)
@@ -455,7 +469,8 @@ const Case Questions[] = {
     {"set the device type", "devicetype", false},
     {"dongle: ID changed, mask not", "idonly", false},
     {"dongle: mask changed, ID not", "maskonly", false},
-    {"load another ID file", "loadids", false},
+    {"load another ID file, System ID dialog", "loadids", false},
+    {"load another ID file, wizard", "wizardloadids", false},
     {"save the show on closing", "close", true},
     {"save the show before New", "newshow", true},
     {"save the show before Load", "loadshow", true},
