@@ -8,6 +8,7 @@
 #include "dimmerkey.h"
 #include "octetvalue.h"
 #include "pixplan.h"
+#include "messageboxanswer.h"
 
 class CommunicationsManager;
 class StyleBuilder;
@@ -34,7 +35,8 @@ public:
     // ParameterWriter::WriteParamWord).
     virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
                                 quint16 *held = nullptr) = 0;
-    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
+    virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     virtual void ClearDeviceEntry() = 0;
     virtual QVector<PixPlan> &PixelPlans() = 0;
     virtual QString ApplyCommonDmxValues(CommonDmxValues values, quint16 level, bool write) = 0;

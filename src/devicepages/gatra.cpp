@@ -286,9 +286,9 @@ void Gatra::OnResetButtonClicked()
 
 void Gatra::OnForceDongleClicked()
 {
-    if (m_host->ShowMessageBox(QString::fromLatin1(ForceDongleQuestion), QMessageBox::Question,
-                               QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!m_host->ShowMessageBox(QString::fromLatin1(ForceDongleQuestion), QMessageBox::Question,
+                                QMessageBox::Yes | QMessageBox::No)
+             .Is(QMessageBox::Yes))
         return;
     const OctetValue octet{ConfigRegister, quint8(values.config | DongleMode)};
     if (m_host->WriteParamByte(values.unit, octet, values.unit, true)) {

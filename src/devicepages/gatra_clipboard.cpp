@@ -57,8 +57,8 @@ void Gatra::ConfirmAndPaste()
                                             "device?\n\n")
                              + m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, false)
                              + PasteReport(false);
-    if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes
+    if (!m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+             .Is(QMessageBox::Yes)
         || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");

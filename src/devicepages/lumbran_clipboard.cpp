@@ -135,8 +135,8 @@ void LumbraN::PasteFromClipboard()
     const QString question = QStringLiteral("Are you sure you want to write the following clipboard values to this "
                                             "device?\n\n")
                              + m_host->ApplyCommonDmxValues(slot.Common(), level, false) + PastePowerUpBlink(false);
-    if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes
+    if (!m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+             .Is(QMessageBox::Yes)
         || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");

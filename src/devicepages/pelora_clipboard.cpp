@@ -97,8 +97,8 @@ void Pelora::PasteFromClipboard()
                                             "device?\n\n")
                              + m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, false)
                              + DescribeCommonValues(false);
-    if (m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes
+    if (!m_host->ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+             .Is(QMessageBox::Yes)
         || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");

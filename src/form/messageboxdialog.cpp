@@ -37,11 +37,37 @@ void MessageBoxDialog::SetMessage(const QString &text, int icon, int buttons, bo
     m_inhibitCheckBox->setVisible(showInhibit);
 }
 
-int MessageBoxDialog::Exec(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon, int buttons)
+namespace {
+
+bool endedForQuit = false;
+
+} // namespace
+
+MessageBoxAnswer MessageBoxDialog::Ask(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon,
+                                       int buttons, const std::function<int(QDialog *)> &run)
 {
+    if (endedForQuit)
+        return MessageBoxAnswer::Unanswered();
     MessageBoxDialog box(parent, styles);
     box.SetMessage(text, icon, buttons, false);
-    return box.exec();
+    const int result = run(&box);
+    // A box rejected from outside returns no button of its own; one ended
+    // for the quit is unanswered whatever it returned.
+    const auto pressed = static_cast<QMessageBox::StandardButton>(result);
+    if (endedForQuit || !(box.standardButtons() & pressed))
+        return MessageBoxAnswer::Unanswered();
+    return MessageBoxAnswer::Pressed(pressed);
+}
+
+MessageBoxAnswer MessageBoxDialog::Exec(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon,
+                                        int buttons)
+{
+    return Ask(parent, styles, text, icon, buttons, [](QDialog *box) { return box->exec(); });
+}
+
+void MessageBoxDialog::EndAllForQuit()
+{
+    endedForQuit = true;
 }
 
 void MessageBoxDialog::changeEvent(QEvent *event)

@@ -2,6 +2,10 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
+#include "messageboxanswer.h"
+
 class QCheckBox;
 class StyleBuilder;
 
@@ -17,9 +21,19 @@ public:
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
     void SetMessage(const QString &text, int icon, int buttons, bool showInhibit);
 
+    // A box over `parent` run by `run` (its exec(), or one that blurs the
+    // windows behind it). The answer is the button pressed, or unanswered
+    // when the box was ended without one; once the program quits, no box is
+    // shown any more and every one asked for is unanswered at once.
+    static MessageBoxAnswer Ask(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon,
+                                int buttons, const std::function<int(QDialog *)> &run);
     // A box over `parent` (a dialog asking its own question), run with a
-    // plain exec(): nothing is blurred. Returns the standard button pressed.
-    static int Exec(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon, int buttons);
+    // plain exec(): nothing is blurred.
+    static MessageBoxAnswer Exec(QWidget *parent, const StyleBuilder &styles, const QString &text, int icon,
+                                 int buttons);
+    // The program is quitting: the boxes open now are being ended, and they
+    // and every box asked for from now on are unanswered.
+    static void EndAllForQuit();
 
 protected:
     void changeEvent(QEvent *event) override;

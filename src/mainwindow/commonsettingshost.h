@@ -5,6 +5,7 @@
 
 #include "activetimerref.h"
 #include "octetvalue.h"
+#include "messageboxanswer.h"
 
 class CommunicationsManager;
 class ImagePulsator;
@@ -43,7 +44,7 @@ public:
     virtual const RadioSettings &RadioConfig() const = 0;
 
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
-    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     // Runs the dialog modally over the blurred window; its result.
     virtual int ExecModalBlurred(QDialog *dialog) = 0;
     // The host the channel-mask editor is built with (parent, styles, icons).

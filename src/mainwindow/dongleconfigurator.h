@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include "messageboxanswer.h"
 
 class DongleScripts;
 class QGraphicsEffect;
@@ -21,7 +22,7 @@ public:
     virtual void ShowProgressMessage(const QString &text, const QString &systemId = QString()) = 0;
     virtual void CloseProgressMessage() = 0;
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
-    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     // Clears the sweep-active flag and starts the poll timer at the interval,
     // so that idle frames go out until the network is ready.
     virtual void StartIdlePolling(int intervalMs) = 0;

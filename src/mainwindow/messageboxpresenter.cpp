@@ -10,9 +10,8 @@ MessageBoxPresenter::MessageBoxPresenter(QWidget *parent, const StyleBuilder &st
 {
 }
 
-int MessageBoxPresenter::ShowMessageBox(const QString &text, int icon, int buttons)
+MessageBoxAnswer MessageBoxPresenter::ShowMessageBox(const QString &text, int icon, int buttons)
 {
-    MessageBoxDialog box(m_parent, m_styles);
-    box.SetMessage(text, icon, buttons, false);
-    return m_blur.ExecModalBlurred(&box);
+    return MessageBoxDialog::Ask(m_parent, m_styles, text, icon, buttons,
+                                 [this](QDialog *box) { return m_blur.ExecModalBlurred(box); });
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "messageboxanswer.h"
+
 class ModalBlur;
 class QWidget;
 class StyleBuilder;
@@ -14,8 +16,8 @@ public:
     MessageBoxPresenter(QWidget *parent, const StyleBuilder &styles, ModalBlur &blur);
 
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
-    // Returns the standard button pressed.
-    int ShowMessageBox(const QString &text, int icon, int buttons);
+    // The button pressed, or unanswered for a box ended by the quit.
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons);
 
 private:
     QWidget *m_parent;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include "messageboxanswer.h"
 
 class QTimer;
 
@@ -37,5 +38,5 @@ public:
     // (the provisioning timer once its pages were left).
     virtual bool MayResumeTimer(const QTimer *timer) const = 0;
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
-    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
 };

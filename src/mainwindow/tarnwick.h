@@ -108,8 +108,8 @@ public:
 
     // Message box, progress box and blur (tarnwick_dialogs.cpp).
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
-    // Returns the standard button pressed.
-    int ShowMessageBox(const QString &text, int icon, int buttons) override;
+    // The button pressed, or unanswered for a box ended by the quit.
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) override;
     int ExecModalBlurred(QDialog *dialog) override;
 
     // Parameter writers and register reads (tarnwick_params.cpp).

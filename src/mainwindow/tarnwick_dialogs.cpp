@@ -5,7 +5,7 @@
 
 #include <QGraphicsBlurEffect>
 
-int Tarnwick::ShowMessageBox(const QString &text, int icon, int buttons)
+MessageBoxAnswer Tarnwick::ShowMessageBox(const QString &text, int icon, int buttons)
 {
     return messageBoxes.ShowMessageBox(text, icon, buttons);
 }

@@ -24,10 +24,12 @@ void Tarnwick::closeEvent(QCloseEvent *event)
     // Both buttons enabled: a show is in use and has unsaved changes. A quit
     // signal asks nobody (it has logged the changes it leaves unsaved).
     if (!quitOnSignal && ui.newShowButton->isEnabled() && ui.saveShowButton->isEnabled()) {
-        const int answer = ShowMessageBox(QStringLiteral("Do you wish to save your Show changes?"),
-                                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-        // A save that was cancelled or failed must not lose the changes.
-        if (answer == QMessageBox::Yes && !OnSaveShowClicked()) {
+        const MessageBoxAnswer answer = ShowMessageBox(QStringLiteral("Do you wish to save your Show changes?"),
+                                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        // A save that was cancelled or failed must not lose the changes. A
+        // question ended by a quit signal leaves the closing to that quit,
+        // which logs the changes it leaves unsaved.
+        if (answer.Ended() || (answer.Is(QMessageBox::Yes) && !OnSaveShowClicked())) {
             event->ignore();
             return;
         }

@@ -3,6 +3,8 @@
 
 #include "tarnwick.h"
 
+#include "messageboxdialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QThread>
@@ -40,6 +42,9 @@ void Tarnwick::FinishQuitOnSignal()
 
 void Tarnwick::EndModalDialogs()
 {
+    // A question ended here is answered neither Yes nor No, and no box
+    // asked for after it is shown.
+    MessageBoxDialog::EndAllForQuit();
     // A context menu runs its own loop too.
     while (QWidget *popup = QApplication::activePopupWidget()) {
         if (!popup->close())

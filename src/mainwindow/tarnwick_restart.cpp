@@ -76,7 +76,7 @@ bool Tarnwick::ConfirmUnfollowableMove(const QString &id)
                        "to it.\n\nOnce this device is restarted on System ID %1, it will leave this network and Brennick "
                        "will no longer be able to reach it.\n\nDo you want to move this device to System ID %1?")
             .arg(id);
-    return ShowMessageBox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ShowMessageBox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No).Is(QMessageBox::Yes);
 }
 
 bool Tarnwick::StillSelected(int unit, const QString &droppedText)
@@ -241,7 +241,7 @@ bool Tarnwick::WarnUnitNumberConflict(const QString &currentId, const QString &n
                                 "actions:\n\n"),
                  currentId, newId)
         + QStringLiteral("Would you like Brennick to perform these actions now?");
-    if (ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No).Is(QMessageBox::Yes))
         return false;
     // The poll runs on while the question is open. A device that has left
     // the list since is neither restarted (that restart would go to unit 0,
@@ -289,9 +289,9 @@ void Tarnwick::OnRestartDeviceClicked()
     } else if (maskChange) {
         object = QStringLiteral(" with the new ") + QStringLiteral("RF mask");
     }
-    if (ShowMessageBox(QStringLiteral("%1Are you sure you want to restart this device%2?").arg(notice, object),
-                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!ShowMessageBox(QStringLiteral("%1Are you sure you want to restart this device%2?").arg(notice, object),
+                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+             .Is(QMessageBox::Yes))
         return;
     if (StillSelected(unit))
         RestartSelectedDevice();

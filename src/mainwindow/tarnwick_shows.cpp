@@ -152,9 +152,13 @@ QString Tarnwick::AskForShowFile(bool save)
 
 bool Tarnwick::OfferToSaveShow()
 {
-    const int answer = ShowMessageBox(SaveChangesQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-    // A save that was asked for and did not happen must not lose the changes.
-    return answer != QMessageBox::Yes || OnSaveShowClicked();
+    const MessageBoxAnswer answer =
+        ShowMessageBox(SaveChangesQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    // A save that was asked for and did not happen must not lose the
+    // changes, and neither may a question that was never answered.
+    if (answer.Is(QMessageBox::No))
+        return true;
+    return answer.Is(QMessageBox::Yes) && OnSaveShowClicked();
 }
 
 void Tarnwick::OnNewShowClicked()
@@ -377,7 +381,7 @@ void Tarnwick::OfferShowUpdateForUnitChange(int oldUnit, int newUnit)
     else
         question += QStringLiteral("\n\nWould you like Brennick to remove the Show entry for '%1' at Unit Number %2?")
                         .arg(shownName, QString::number(oldUnit));
-    if (ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!ShowMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No).Is(QMessageBox::Yes))
         return;
     if (adding)
         target.SetInfo(DeviceIdentity{quint8(newUnit), moving.name, moving.productType});

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "virtualtxconfig.h"
+#include "messageboxanswer.h"
 
 class CommunicationsManager;
 class ConfigManager;
@@ -36,8 +37,9 @@ public:
     virtual QPixmap ThemedPixmap(const QString &resource, bool mirror) const = 0;
 
     // A message over the blurred windows. icon: QMessageBox::Icon value;
-    // buttons: QMessageBox::StandardButtons; returns the button pressed.
-    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    // buttons: QMessageBox::StandardButtons; returns the button pressed, or
+    // unanswered for a box ended by the quit.
+    virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
 
     // Keeps the transmitter's settings in the settings record and saves it.
     virtual void StoreVirtualTxConfig(VirtualTxConfig config) = 0;

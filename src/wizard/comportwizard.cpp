@@ -168,7 +168,7 @@ void COMportWizard::ShowSavedDongleSummary()
     connect(form->runWizardButton, &QPushButton::clicked, this, &COMportWizard::OnRunWizardButtonClicked, unique);
 }
 
-int COMportWizard::ShowMessage(const QString &text, int icon, int buttons)
+MessageBoxAnswer COMportWizard::ShowMessage(const QString &text, int icon, int buttons)
 {
     return host.ShowMessageBox(text, icon, buttons);
 }

@@ -43,7 +43,7 @@ public:
     // record is edited in place and must outlive the wizard.
     void Start(ConfigData &config);
 
-    int ShowMessage(const QString &text, int icon, int buttons) override;
+    MessageBoxAnswer ShowMessage(const QString &text, int icon, int buttons) override;
 
     // Puts the radio settings and the private IDs back as they stood at
     // Start unless a dongle was confirmed: the pages write into the record

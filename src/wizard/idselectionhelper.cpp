@@ -121,11 +121,11 @@ QString IdSelectionHelper::CurrentId() const
 bool IdSelectionHelper::LoadIdFile()
 {
     if (!data.ids.isEmpty()) {
-        const int answer = callback
-            ? callback->ShowMessage(QStringLiteral("Are you sure you want to load a different set of private IDs?"),
-                                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-            : int(QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        if (!callback
+            || !callback
+                    ->ShowMessage(QStringLiteral("Are you sure you want to load a different set of private IDs?"),
+                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+                    .Is(QMessageBox::Yes))
             return false;
     }
 

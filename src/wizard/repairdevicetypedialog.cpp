@@ -92,13 +92,13 @@ void RepairDeviceTypeDialog::OnCandra4Clicked()
 void RepairDeviceTypeDialog::OnOK()
 {
     // Over this dialog, with no blur of its own (see SystemIdSelection).
-    const int answer = MessageBoxDialog::Exec(
+    const MessageBoxAnswer answer = MessageBoxDialog::Exec(
         this, host->Styles(),
         QStringLiteral("Note:  this is a one-time operation!\n\nOnce this device has been given a valid device type, the "
                        "option to modify its device type will no longer be available.\n\nDo you want to set the device "
                        "type?"),
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::No)
+    if (answer.Is(QMessageBox::Yes))
         accept();
 }
 

@@ -173,7 +173,7 @@ void SystemIdSelection::SetMask(const ChannelMask &mask)
 
 // Over this dialog, not through the main window: the main window's blur is
 // this dialog's own and stays while the dialog is open.
-int SystemIdSelection::ShowMessage(const QString &text, int icon, int buttons)
+MessageBoxAnswer SystemIdSelection::ShowMessage(const QString &text, int icon, int buttons)
 {
     return MessageBoxDialog::Exec(this, host->Styles(), text, icon, buttons);
 }
@@ -229,7 +229,7 @@ void SystemIdSelection::OnSysIdButtonClicked()
 
 bool SystemIdSelection::ConfirmPartialChange(const QString &text)
 {
-    return ShowMessage(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+    return ShowMessage(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No).Is(QMessageBox::Yes);
 }
 
 void SystemIdSelection::OnOkButtonClicked()

@@ -50,7 +50,7 @@ public:
 
     void SetMask(const ChannelMask &mask);
 
-    int ShowMessage(const QString &text, int icon, int buttons) override;
+    MessageBoxAnswer ShowMessage(const QString &text, int icon, int buttons) override;
 
 private slots:
     void OnAutoChannelClicked(bool);

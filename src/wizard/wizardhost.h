@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include "messageboxanswer.h"
 
 class QDialog;
 class QWidget;
@@ -22,8 +23,8 @@ public:
 
     // The system's message box over the blurred window. `icon` is a
     // QMessageBox::Icon value, `buttons` QMessageBox::StandardButtons; returns
-    // the standard button pressed.
-    virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
+    // the button pressed, or unanswered for a box ended by the quit.
+    virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
 
     // Runs a dialog modally over the blurred main window (animations paused)
     // and returns its result.

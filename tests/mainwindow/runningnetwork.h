@@ -61,6 +61,8 @@ public:
         window->Go();
         if (window->Form().mainStackedWidget->currentIndex() != 1)
             return false;
+        if (!useSaved)
+            return true;
         window->Form().provisionOverrideCheckBox->setChecked(provision);
         window->Form().useDongleButton->click();
         QTimer *ready = Timer("networkReadyTimer");
@@ -104,6 +106,9 @@ public:
     // Twenty name bytes as a device stores them.
     static QByteArray NameBytes(const QByteArray &name) { return name.leftJustified(20, '\0', true); }
 
+    // Set before Open: false stops on the saved configuration's page, where
+    // the wizard can still be run.
+    bool useSaved = true;
     // Set before Open: another dongle type, changes to the seeded settings,
     // or no seed at all: the window starts from the settings file the last
     // one left behind, as the program does at its next start.

@@ -35,10 +35,10 @@ public:
         calls << QStringLiteral("progress: %1 | %2").arg(text, systemId);
     }
     void CloseProgressMessage() override { calls << QStringLiteral("close progress"); }
-    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) override
     {
         calls << QStringLiteral("message %1 %2: %3").arg(icon).arg(buttons).arg(text);
-        return QMessageBox::Ok;
+        return MessageBoxAnswer::Pressed(QMessageBox::Ok);
     }
     void StartIdlePolling(int intervalMs) override { calls << QStringLiteral("poll %1").arg(intervalMs); }
 };

@@ -92,7 +92,9 @@ void TestMessageBox::answerOfEachButtonSet()
         QVERIFY(ModalDialogHelper::PressButton(box, press));
     });
 
-    QCOMPARE(m_presenter->ShowMessageBox("Do you wish to continue?", 4, buttons), answer);
+    const MessageBoxAnswer pressed = m_presenter->ShowMessageBox("Do you wish to continue?", 4, buttons);
+    QVERIFY(pressed.Is(QMessageBox::StandardButton(answer)));
+    QVERIFY(!pressed.Ended());
     MODAL_DIALOGS_DONE(helper);
     QVERIFY(blurredWhileOpen);
     QCOMPARE(m_mainWindow->graphicsEffect(), nullptr);

@@ -17,6 +17,7 @@
 #include "idselectionhelper.h"
 #include "idselectionhelpercallback.h"
 #include "modaldialoghelper.h"
+#include "plainmessagebox.h"
 #include "privateidencoder.h"
 #include "privateidmanager.h"
 #include "selectableids.h"
@@ -53,12 +54,10 @@ class TestIdSelectionHelper : public QObject, public IdSelectionHelperCallback
     Q_OBJECT
 
 public:
-    int ShowMessage(const QString &text, int icon, int buttons) override
+    MessageBoxAnswer ShowMessage(const QString &text, int icon, int buttons) override
     {
         messages << text;
-        QMessageBox box(QMessageBox::Icon(icon), QStringLiteral("Brennick"), text,
-                        QMessageBox::StandardButtons(buttons), window.get());
-        return box.exec();
+        return ExecPlainMessageBox(window.get(), text, icon, buttons);
     }
 
 private slots:

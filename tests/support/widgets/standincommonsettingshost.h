@@ -52,7 +52,7 @@ public:
     const RadioSettings &RadioConfig() const override { return radio; }
 
     // Recorded with the writers' error boxes, in order.
-    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) override
     {
         return writerHost.ShowMessageBox(text, icon, buttons);
     }

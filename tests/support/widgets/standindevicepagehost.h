@@ -18,6 +18,7 @@
 #include "devicepagehost.h"
 #include "stylebuilder.h"
 #include "tarnwickform.h"
+#include "messageboxanswer.h"
 
 class StandInDevicePageHost : public DevicePageHost
 {
@@ -56,10 +57,10 @@ public:
             *held = value;
         return ok;
     }
-    int ShowMessageBox(const QString &text, int icon, int) override
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int) override
     {
         messages.append({text, icon});
-        return QMessageBox::Ok;
+        return MessageBoxAnswer::Pressed(QMessageBox::Ok);
     }
     void ClearDeviceEntry() override {}
     QVector<PixPlan> &PixelPlans() override { return plans; }

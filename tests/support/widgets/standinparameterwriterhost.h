@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include "parameterwriterhost.h"
+#include "messageboxanswer.h"
 
 class StandInParameterWriterHost : public ParameterWriterHost
 {
@@ -39,11 +40,11 @@ public:
     bool ProvisioningWriteAllowed() const override { return provisioningWriteAllowed; }
     bool MayResumeTimer(const QTimer *timer) const override { return timer != stoppedForGood; }
 
-    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) override
     {
         messages.append({text, icon, buttons, QApplication::overrideCursor() != nullptr,
                          pollTimer && pollTimer->isActive()});
-        return QMessageBox::Ok;
+        return MessageBoxAnswer::Pressed(QMessageBox::Ok);
     }
 
     QTimer *pollTimer = nullptr;

@@ -19,6 +19,7 @@
 #include "configdata.h"
 #include "configmanager.h"
 #include "virtualtxhost.h"
+#include "messageboxanswer.h"
 
 class StandInVirtualTxHost : public VirtualTxHost
 {
@@ -46,10 +47,10 @@ public:
     QIcon ThemedIcon(const QString &resource, bool) const override { return QIcon(resource); }
     QPixmap ThemedPixmap(const QString &resource, bool) const override { return QPixmap(resource); }
 
-    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) override
     {
         messages.append({text, icon, buttons});
-        return QMessageBox::Ok;
+        return MessageBoxAnswer::Pressed(QMessageBox::Ok);
     }
 
     void StoreVirtualTxConfig(VirtualTxConfig config) override

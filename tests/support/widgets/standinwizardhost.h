@@ -15,6 +15,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "plainmessagebox.h"
 #include "selectableids.h"
 #include "stylebuilder.h"
 #include "wizardhost.h"
@@ -40,12 +41,10 @@ public:
 
     QWidget *DialogParent() override { return window; }
 
-    int ShowMessageBox(const QString &text, int icon, int buttons) override
+    MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) override
     {
         messages.append({text, icon, buttons});
-        QMessageBox box(QMessageBox::Icon(icon), QStringLiteral("Brennick"), text,
-                        QMessageBox::StandardButtons(buttons), window);
-        return box.exec();
+        return ExecPlainMessageBox(window, text, icon, buttons);
     }
 
     int ExecModalBlurred(QDialog *dialog) override
