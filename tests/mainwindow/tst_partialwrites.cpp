@@ -44,10 +44,13 @@ constexpr int UnknownType = 0x20;
 const QStringList Loaded{"2DE0", "2DE1", "2DE2"};
 const QByteArray LoadedBytes("\xE0\x2D\xE1\x2D\xE2\x2D", 6);
 
+// Each read of a register makes five attempts, a garbled reply using up one.
+constexpr int ReadAttempts = 5;
+
 // Replies lost that fail the verification of one pair: the link reads both
 // registers, each twice, writes the pair again and reads it once more, the
 // first register twice.
-constexpr int RepliesThatFailAPair = 7;
+constexpr int RepliesThatFailAPair = 7 * ReadAttempts;
 
 // The standard masks of System IDs 2DE0 (the network's) to 2DE2.
 const QString Mask0 = QStringLiteral("0000007FFFF7E000");
@@ -373,9 +376,9 @@ void TestPartialWrites::maskWrites_data()
     QTest::newRow("another mask, read back as written") << short8 << Mask1 << Mask2 << none << 0
                                                         << RepliesThatFailAPair << "" << Mask2 << true << true;
     // Three pairs read once, the stuck one twice; then the last register's
-    // reply is lost, and again when it is asked for a second time.
-    QTest::newRow("mix that could not be read") << short8 << Mask1 << Mask0 << Registers{0x6D} << 17 << 2
-                                                << "unknown" << Mask1 << false << true;
+    // replies are lost, and again when it is asked for a second time.
+    QTest::newRow("mix that could not be read") << short8 << Mask1 << Mask0 << Registers{0x6D} << 17
+                                                << 2 * ReadAttempts << "unknown" << Mask1 << false << true;
     QTest::newRow("13 octets: the second block mixed")
         << long13 << KovaMask1 << KovaMask0 << Registers{0xA3} << -1 << 0 << "mix" << "000000FF000003FFFFFFFFFFFF"
         << false << true;
