@@ -206,17 +206,8 @@ TestPartialWrites::Rig &TestPartialWrites::RigFor(int dongleType)
         quint8 model;
         quint8 minor;
     } others[] = {{Pixels, 12, 0x13, 130}, {InOut, 2, 8, 126}, {Unknown, UnknownType, 0, 100}};
-    for (const auto &other : others) {
-        dongle.AddDevice(other.unit);
-        dongle.SetRegister(other.unit, DeviceRegister::DeviceType, other.type);
-        dongle.SetRegisters(other.unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Mystery"));
-        dongle.SetRegisters(other.unit, DeviceRegister::PrivateIds, LoadedBytes);
-        dongle.SetLegacyVersion(other.unit, 4, other.minor);
-        SimulatedDongle::EnhancedInfo info;
-        info.modelCode = other.model;
-        info.serial = QByteArray(5, '\0') + char(other.unit);
-        dongle.SetEnhancedInfo(other.unit, info);
-    }
+    for (const auto &other : others)
+        DeviceChanges::AddMystery(dongle, other.unit, other.type, other.model, other.minor, LoadedBytes);
     // The unit's whole address range.
     dongle.SetRegisters(InOut, 0x5A, QByteArray::fromHex("0000FF01"));
 
@@ -232,19 +223,7 @@ TestPartialWrites::Rig &TestPartialWrites::RigFor(int dongleType)
 
 void TestPartialWrites::Select(Rig &rig, quint8 unit)
 {
-    Tarnwick &window = *rig.network.window;
-    for (int tick = 0; tick < 12 && !window.DeviceEntry(unit).inUse; ++tick)
-        window.OnAutoSendTimer();
-    QVERIFY(window.DeviceEntry(unit).inUse);
-    ModalDialogHelper noBoxes;
-    QAbstractButton *entry = window.DeviceEntry(unit).button;
-    if (entry->isChecked())
-        window.ResetSelectedDevice();
-    else
-        entry->click();
-    MODAL_DIALOGS_DONE(noBoxes);
-    QCOMPARE(window.Form().operationStackedWidget->currentIndex(), 1);
-    rig.network.Timer("pollTimer")->stop();
+    DeviceChanges::SelectAnew(rig.network, unit);
 }
 
 void TestPartialWrites::ExpectBox(ModalDialogHelper &dialogs)

@@ -117,17 +117,8 @@ void TestUnconfirmedWrites::initTestCase()
         quint8 model;
         quint8 minor;
     } others[] = {{Pixels, 12, 0x13, 130}, {InOut, 2, 8, 126}};
-    for (const auto &other : others) {
-        dongle->AddDevice(other.unit);
-        dongle->SetRegister(other.unit, DeviceRegister::DeviceType, other.type);
-        dongle->SetRegisters(other.unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Other"));
-        dongle->SetRegisters(other.unit, DeviceRegister::PrivateIds, LoadedBytes);
-        dongle->SetLegacyVersion(other.unit, 4, other.minor);
-        SimulatedDongle::EnhancedInfo info;
-        info.modelCode = other.model;
-        info.serial = QByteArray(5, '\0') + char(other.unit);
-        dongle->SetEnhancedInfo(other.unit, info);
-    }
+    for (const auto &other : others)
+        DeviceChanges::AddMystery(*dongle, other.unit, other.type, other.model, other.minor, LoadedBytes);
     DeviceChanges::Seed(network, DongleDevice900, {"2DE0", "2DE1", "2DE2"}, QStringLiteral("2DE0"));
     network.Start(dongle.get());
     QVERIFY(network.up);
@@ -176,19 +167,7 @@ void TestUnconfirmedWrites::cleanup()
 
 void TestUnconfirmedWrites::Select(quint8 unit)
 {
-    Tarnwick &window = *network.window;
-    for (int tick = 0; tick < 12 && !window.DeviceEntry(unit).inUse; ++tick)
-        window.OnAutoSendTimer();
-    QVERIFY(window.DeviceEntry(unit).inUse);
-    ModalDialogHelper noBoxes;
-    QAbstractButton *entry = window.DeviceEntry(unit).button;
-    if (entry->isChecked())
-        window.ResetSelectedDevice();
-    else
-        entry->click();
-    MODAL_DIALOGS_DONE(noBoxes);
-    QCOMPARE(window.Form().operationStackedWidget->currentIndex(), 1);
-    network.Timer("pollTimer")->stop();
+    DeviceChanges::SelectAnew(network, unit);
 }
 
 QWidget *TestUnconfirmedWrites::Control(const QString &name) const
