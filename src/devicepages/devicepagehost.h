@@ -30,7 +30,10 @@ public:
     // selected unit's list entry, the user's pixel plans of the settings
     // record, and the clipboard's common block and re-read of the device.
     virtual CommunicationsManager &Comms() = 0;
-    virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
+    // `held`: the shown value in, what the device holds out, -1 unknown (see
+    // ParameterWriter::WriteParamByte).
+    virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive,
+                                int *held = nullptr) = 0;
     // `held`: the shown word in, what the device holds out (see
     // ParameterWriter::WriteParamWord).
     virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,

@@ -158,12 +158,26 @@ void Gatra::ShowHigh()
 
 bool Gatra::WriteConfig(quint8 config)
 {
-    if (m_host->WriteParamByte(values.unit, OctetValue{ConfigRegister, config}, values.unit, true)) {
+    int held = values.config;
+    if (m_host->WriteParamByte(values.unit, OctetValue{ConfigRegister, config}, values.unit, true, &held)) {
         values.config = config;
         return true;
     }
+    if (held < 0) {
+        m_host->ResetSelectedDevice();
+        return false;
+    }
+    values.config = quint8(held);
     ShowConfig();
     return false;
+}
+
+void Gatra::OnQueuedWriteFailed(quint8 unit, quint8, int)
+{
+    if (unit != values.unit)
+        return;
+    if (!LoadDeviceValues(values.unit, values.version))
+        m_host->ResetSelectedDevice();
 }
 
 void Gatra::OnIoModeAssigned(int index)
@@ -291,7 +305,11 @@ void Gatra::OnForceDongleClicked()
              .Is(QMessageBox::Yes))
         return;
     const OctetValue octet{ConfigRegister, quint8(values.config | DongleMode)};
-    if (m_host->WriteParamByte(values.unit, octet, values.unit, true)) {
+    // A unit in Dongle Mode leaves the air, so it may well not confirm the
+    // write: one that answers no more has taken it. Quiet, since that is no
+    // error; a failure has its own box below.
+    int held = values.config;
+    if (m_host->WriteParamByte(values.unit, octet, values.unit, false, &held) || held < 0) {
         m_host->ClearDeviceEntry();
         return;
     }

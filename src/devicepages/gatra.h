@@ -40,6 +40,9 @@ public:
     static int FirmwareClass(const LegacyVersion &version);
 
 public slots:
+    // A write the parameter writer had queued failed when it was sent: the
+    // page reads the unit again and shows what it holds.
+    void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
     void OnResetButtonClicked();
     void OnForceDongleClicked();
     void OnLowChanEditingFinished();
@@ -51,6 +54,8 @@ public slots:
     void OnChanGroupAssigned(int index);
 
 private:
+    // After a failure the page shows the configuration the device holds;
+    // when that could not be read, the device is read again.
     bool WriteConfig(quint8 config);
     // Writes the spin box's value unless it is the stored one; false only
     // when a write failed (the box is back at the stored value then).

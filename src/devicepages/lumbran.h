@@ -182,6 +182,10 @@ private:
     void RestorePartner(int partner);
     int ServoPageRow() const;
     void WriteSubDeviceModes(int index);
+    // Writes the personality register (the personality and the Tintsync
+    // switch); false when the device does not hold `byte`, the page then
+    // showing what it holds (see the definition).
+    bool WritePersonalityByte(quint8 byte);
 
     // Channel map (lumbran_channelmap.cpp).
     void LayoutTerminalLabels();
@@ -330,13 +334,16 @@ public slots:
     void OnSubDev3ValueChanged(int value);
     // A write queued behind another (a slider dragged while a write waited
     // for the device) failed after the page had stored its value: the page
-    // reads the register again and shows what the device holds.
+    // reads the registers again and shows what the device holds; a register
+    // it has no single read for (a row's start address or curve, the
+    // personality) has the whole device read again.
     void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
 
 private:
     // Controls (lumbran_controls.cpp).
     void ConnectControls();
-    bool WriteByte(quint8 address, quint8 value, bool interactive);
+    // `held` as for DevicePageHost::WriteParamByte.
+    bool WriteByte(quint8 address, quint8 value, bool interactive, int *held = nullptr);
     void WriteBlinkDuration();
     void OnServoEditingFinished(int row, bool range);
     void ShowArc(int value);

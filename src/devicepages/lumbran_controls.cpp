@@ -93,9 +93,10 @@ void LumbraN::ConnectControls()
     ConnectTintsync();
 }
 
-bool LumbraN::WriteByte(quint8 address, quint8 value, bool interactive)
+bool LumbraN::WriteByte(quint8 address, quint8 value, bool interactive, int *held)
 {
-    return m_host->WriteParamByte(settings.unitNumber, OctetValue{address, value}, settings.unitNumber, interactive);
+    return m_host->WriteParamByte(settings.unitNumber, OctetValue{address, value}, settings.unitNumber, interactive,
+                                  held);
 }
 
 // Power-up blink.
@@ -212,10 +213,17 @@ void LumbraN::OnSmoothingAssigned(int index)
     DimmerSmoothingItem &item = CurrentSmoothing();
     if (loading || DimmerControlMath::SmoothingPosition(index) < 0 || index == item.code)
         return;
-    if (WriteByte(item.address, quint8(index), true)) {
+    int held = item.code;
+    if (WriteByte(item.address, quint8(index), true, &held)) {
         item.code = quint8(index);
         return;
     }
+    // Neither value can be shown: the device is read again.
+    if (held < 0) {
+        m_host->ResetSelectedDevice();
+        return;
+    }
+    item.code = quint8(held);
     Form().lingerelComboBox->setCurrentIndex(DimmerControlMath::SmoothingPosition(item.code));
 }
 

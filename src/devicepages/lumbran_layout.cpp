@@ -2,10 +2,12 @@
 // addresses and curves, laying out the sub-device rows, and the feature
 // pages.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -239,12 +241,8 @@ void LumbraN::OnPersonalityAssigned(int index)
         return;
     const quint8 byte =
         quint8((personalityByte & DimmerRegister::TintsyncOn) | (index & DimmerRegister::PersonalityIndex));
-    if (!m_host->WriteParamByte(settings.unitNumber, OctetValue{DimmerRegister::Personality, byte},
-                                settings.unitNumber, true)) {
-        QComboBox *combo = Form().personalityComboBox;
-        combo->setCurrentIndex(stored < combo->count() ? stored : -1);
+    if (!WritePersonalityByte(byte))
         return;
-    }
     personalityByte = byte;
     const bool readBack = ValidatePersonality();
     if (readBack)
@@ -258,6 +256,29 @@ void LumbraN::OnPersonalityAssigned(int index)
     // (or, should that fail too, the pane closes with the read error).
     m_host->ShowMessageBox(QString::fromLatin1(UnreadPersonalityText), QMessageBox::Warning, QMessageBox::Ok);
     m_host->ResetSelectedDevice();
+}
+
+// After a failed write the device holds the old byte, and the page shows it
+// again, or something else: another byte, or one that could not be read
+// because the write went unconfirmed. The rows' addresses and curves then
+// belong to a personality the page does not show, so the whole device is
+// read again (or, should that fail, the pane closes with the read error).
+bool LumbraN::WritePersonalityByte(quint8 byte)
+{
+    int held = personalityByte;
+    if (m_host->WriteParamByte(settings.unitNumber, OctetValue{DimmerRegister::Personality, byte}, settings.unitNumber,
+                               true, &held))
+        return true;
+    if (held != personalityByte) {
+        m_host->ResetSelectedDevice();
+        return false;
+    }
+    Ui_TarnwickClass &ui = Form();
+    const int stored = personalityByte & DimmerRegister::PersonalityIndex;
+    ui.personalityComboBox->setCurrentIndex(stored < ui.personalityComboBox->count() ? stored : -1);
+    const QSignalBlocker blocker(ui.tintsyncEnableCheckBox);
+    ui.tintsyncEnableCheckBox->setChecked(personalityByte & DimmerRegister::TintsyncOn);
+    return false;
 }
 
 void LumbraN::WriteSubDeviceModes(int index)

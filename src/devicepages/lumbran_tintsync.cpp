@@ -71,13 +71,10 @@ void LumbraN::OnTintsyncStateChanged(bool on)
     Ui_TarnwickClass &ui = Form();
     const quint8 byte = on ? quint8(personalityByte | DimmerRegister::TintsyncOn)
                            : quint8(personalityByte & ~DimmerRegister::TintsyncOn);
-    if (WriteByte(DimmerRegister::Personality, byte, true)) {
+    if (WritePersonalityByte(byte)) {
         personalityByte = byte;
         ui.dimTintsyncStackedWidget->setEnabled(on);
-        return;
     }
-    const QSignalBlocker blocker(ui.tintsyncEnableCheckBox);
-    ui.tintsyncEnableCheckBox->setChecked(personalityByte & DimmerRegister::TintsyncOn);
 }
 
 // Colours 1 and 2 of the two- and four-channel layouts share their widgets
@@ -160,19 +157,25 @@ void LumbraN::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
     if (loading || unit != settings.unitNumber)
         return;
     Ui_TarnwickClass &ui = Form();
+    // Set for a register the page cannot read on its own, or could not read.
+    bool readDevice = false;
     for (int at = address; at < address + size && at <= 0xFF; ++at) {
         quint8 held = 0;
         if (at == DimmerRegister::BlinkDuration) {
-            if (!ReadByte(quint8(at), &held))
+            if (!ReadByte(quint8(at), &held)) {
+                readDevice = true;
                 continue;
+            }
             settings.blinkDuration = held;
             const QSignalBlocker blocker(ui.blinkCheckBox);
             ShowBlinkWidgets();
             continue;
         }
         if (at == DimmerRegister::BlinkLevel) {
-            if (!ReadByte(quint8(at), &held))
+            if (!ReadByte(quint8(at), &held)) {
+                readDevice = true;
                 continue;
+            }
             blinkLevel = held;
             edited->SetQuietly(ui.blinkBrightnessSpinBox, held);
             const QSignalBlocker blocker(ui.blinkBrightnessSlider);
@@ -180,8 +183,10 @@ void LumbraN::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
             continue;
         }
         if (DimmerTweakItem *tweak = TweakAt(quint8(at))) {
-            if (!ReadByte(quint8(at), &held))
+            if (!ReadByte(quint8(at), &held)) {
+                readDevice = true;
                 continue;
+            }
             tweak->value = held;
             if (tweak == &CurrentTweak()) {
                 const QSignalBlocker blocker(ui.tweakHorizontalSlider);
@@ -190,15 +195,24 @@ void LumbraN::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
             }
             continue;
         }
+        bool colour = false;
         for (ColourFaderItem *item : ShownColourItems()) {
-            if (item->address != at || !ReadByte(quint8(at), &held))
+            if (item->address != at)
                 continue;
+            colour = true;
+            if (!ReadByte(quint8(at), &held)) {
+                readDevice = true;
+                break;
+            }
             item->value = held;
             edited->SetQuietly(item->spinBox, held);
             const QSignalBlocker blocker(item->slider);
             item->slider->setValue(held);
         }
+        readDevice = readDevice || !colour;
     }
+    if (readDevice)
+        m_host->ResetSelectedDevice();
 }
 
 // The picker opens beside the button: the main window's position plus the

@@ -74,15 +74,23 @@ void Pelora::OnTopPixelTypeAssigned(int index)
 }
 
 // Bit 7 is the switch; the other bits of the register are kept as stored.
+// After a failure `stored` holds what the device holds; when that could not
+// be read, the device is read again.
 bool Pelora::WriteBit7(quint8 address, quint8 *stored, bool on)
 {
     if (bool(*stored & Bit7) == on)
         return true;
     const quint8 byte = on ? quint8(*stored | Bit7) : quint8(*stored & ~Bit7);
-    if (!m_host->WriteParamByte(values.unit, OctetValue{address, byte}, values.unit, true))
-        return false;
-    *stored = byte;
-    return true;
+    int held = *stored;
+    if (m_host->WriteParamByte(values.unit, OctetValue{address, byte}, values.unit, true, &held)) {
+        *stored = byte;
+        return true;
+    }
+    if (held < 0)
+        m_host->ResetSelectedDevice();
+    else
+        *stored = quint8(held);
+    return false;
 }
 
 void Pelora::OnI2C_Assigned(bool on)
@@ -104,8 +112,11 @@ void Pelora::OnEnableTintsync_Assigned(bool on)
         ui.pixTintsyncBwidget->setEnabled(on);
         return;
     }
+    const bool held = values.tintsyncConfig & Bit7;
     const QSignalBlocker blocker(ui.pixTintsyncEnableCheckBox);
-    ui.pixTintsyncEnableCheckBox->setChecked(values.tintsyncConfig & Bit7);
+    ui.pixTintsyncEnableCheckBox->setChecked(held);
+    ui.pixTintsyncAwidget->setEnabled(held);
+    ui.pixTintsyncBwidget->setEnabled(held);
 }
 
 void Pelora::OnI2CAddr_EditingFinished()
@@ -327,19 +338,17 @@ void Pelora::OnPixelDriverTabChanged(int index)
     RefreshPlanButtons(index == 0 ? 0 : 1);
 }
 
-// A queued scaling write failed after the page was told it was queued: the
-// page shows what the device holds now.
-void Pelora::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
+// A queued write failed after the page was told it was queued: the page
+// reads every register again (words included) and shows what the device
+// holds; should that fail, the device is read again and the pane closes if
+// it does not answer.
+void Pelora::OnQueuedWriteFailed(quint8 unit, quint8, int)
 {
     if (loading || unit != values.unit)
         return;
-    for (PixelDriverBlock &block : values.drivers) {
-        for (PixelDriverBlock::ColourItem &item : block.colours) {
-            if (item.address < address || item.address >= address + size || !ReadByte(quint8(item.address), &item.value))
-                continue;
-            ShowSpin(item.spinBox, item.value);
-            const QSignalBlocker blocker(item.slider);
-            item.slider->setValue(item.value);
-        }
-    }
+    loading = true;
+    const bool read = ReadDeviceValues();
+    loading = false;
+    if (!read)
+        m_host->ResetSelectedDevice();
 }

@@ -158,25 +158,31 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
         return virtualDeviceManager.ReadOctet(unit, octet);
 
     const QByteArray request = RadioFrame::OctetRead(unit, octet.address);
-    QByteArray reply;
-    if (!serialManager.SendRequestAndWaitForReply(request, reply, replyTypeTable.LengthOf(ReplyType::Octet),
-                                                  attempts)) {
-        // A one-attempt probe (the detection sweep) stays quiet.
-        if (attempts > 1)
-            Log(Err, QStringLiteral("ReadOctet SendRequestAndWaitForReply failed"));
-        return false;
-    }
     ReplyFields fields;
     fields.expectedUnit = unit;
-    const QByteArray received = reply;
-    if (!VerifyReply(reply, ReplyType::Octet, fields))
-        return false;
-    // Exchanges nest (timers fire while a reply is awaited), so the newest
-    // frame may answer another read: never take it for this register.
-    if (fields.octet.address != octet.address) {
+    QByteArray received;
+    // A reply that came but fails its checks is asked for again, within the
+    // same attempts as one that never came.
+    const auto accept = [&](QByteArray &reply) {
+        received = reply;
+        if (!VerifyReply(reply, ReplyType::Octet, fields))
+            return false;
+        // Exchanges nest (timers fire while a reply is awaited), so the
+        // newest frame may answer another read: never take it for this
+        // register.
+        if (fields.octet.address == octet.address)
+            return true;
         Log(Err, QStringLiteral("ReadOctet reply is for address %1; expected %2")
                      .arg(fields.octet.address)
                      .arg(octet.address));
+        return false;
+    };
+    QByteArray reply;
+    if (!serialManager.SendRequestAndWaitForReply(request, reply, replyTypeTable.LengthOf(ReplyType::Octet),
+                                                  attempts, accept)) {
+        // A one-attempt probe (the detection sweep) stays quiet.
+        if (attempts > 1)
+            Log(Err, QStringLiteral("ReadOctet SendRequestAndWaitForReply failed"));
         return false;
     }
     octet = fields.octet;
@@ -187,10 +193,14 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
 bool CommunicationsManager::WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet,
                                        quint8 readbackUnit)
 {
+    lastReadBack = -1;
     if (!IsPortReady(true))
         return false;
-    if (IsDemo())
-        return virtualDeviceManager.WriteOctet(unit, octet);
+    if (IsDemo()) {
+        const bool written = virtualDeviceManager.WriteOctet(unit, octet);
+        lastReadBack = written ? octet.value : -1;
+        return written;
+    }
 
     if (!serialManager.SendRequestNoReply(RadioFrame::OctetWrite(unit, octet.address, octet.value),
                                           noDelay ? 0 : OctetWriteDelayMs)) {
@@ -201,6 +211,7 @@ bool CommunicationsManager::WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay
     OctetValue readBack;
     readBack.address = octet.address;
     if (ReadOctet(readbackUnit, readBack, ReadAttempts)) {
+        lastReadBack = readBack.value;
         if (readBack.value == octet.value)
             return true;
         Log(Err, QStringLiteral("WriteOctet - value at address %1 is %2 after writing %3")

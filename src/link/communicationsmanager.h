@@ -41,6 +41,10 @@ public:
 
     bool ReadOctet(quint8 unit, OctetValue &octet, int attempts);
     bool WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
+    // The value the last WriteOctet read back, -1 when its read-back got no
+    // answer (or the write was never sent): the write is then unconfirmed,
+    // whatever it returned.
+    int LastWriteReadBack() const { return lastReadBack; }
     bool ReadDataBlock(quint8 unit, DataBlock &block, bool stopOnFail);
     bool WriteDataBlock(DeviceWriteKey, quint8 unit, bool noDelay, const DataBlock &block);
     bool ReadDeviceSensor(quint8 unit, quint8 groupBase, quint8 index, SensorReading &reading);
@@ -114,4 +118,5 @@ private:
     ReplyTypeTable replyTypeTable;
     QString portName;
     int answerCount = 1;
+    int lastReadBack = -1;
 };

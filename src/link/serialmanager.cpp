@@ -231,14 +231,16 @@ bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int
 }
 
 bool SerialManager::SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount,
-                                               int attempts)
+                                               int attempts, const std::function<bool(QByteArray &reply)> &accept)
 {
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-        if (DoWriteAndRead(frame, reply, expectedCount))
+        const bool came = DoWriteAndRead(frame, reply, expectedCount);
+        if (came && (!accept || accept(reply)))
             return true;
         if (attempt < attempts) {
             const int backOff = RetryStepMs * attempt;
-            Log("Wrn", QStringLiteral("DoWriteAndRead failed - trying again after %1ms delay").arg(backOff));
+            Log("Wrn", came ? QStringLiteral("Reply rejected - trying again after %1ms delay").arg(backOff)
+                            : QStringLiteral("DoWriteAndRead failed - trying again after %1ms delay").arg(backOff));
             Delay(backOff, false);
         }
     }

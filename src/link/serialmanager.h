@@ -7,6 +7,8 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <functional>
+
 #include "portenumerator.h"
 
 class Logger;
@@ -61,7 +63,10 @@ public:
     // port is gone.
     bool DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount);
     // Up to `attempts` exchanges, with 5, 10, 15 ... ms of back-off between them.
-    bool SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount, int attempts);
+    // `accept`, when given, checks each reply that came: one it turns down (a
+    // garbled frame) uses up its attempt as a silent one does.
+    bool SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount, int attempts,
+                                    const std::function<bool(QByteArray &reply)> &accept = {});
     // Whether every frame of the last reply collected can only answer its
     // own request, so that two frames of one kind are two answers: no
     // attempt went unanswered since the exchange before it collected its

@@ -133,14 +133,7 @@ bool CommonDeviceSettings::ReadVelkraFeatures()
         return false;
     sourceTimeout = octet.value;
     SetTimeoutControls();
-    {
-        const QSignalBlocker dmx(ui.srcDMXInRadioButton);
-        const QSignalBlocker radio(ui.srcVelkraRadioButton);
-        if (sourceTimeout & RadioSourceBit)
-            ui.srcVelkraRadioButton->setChecked(true);
-        else
-            ui.srcDMXInRadioButton->setChecked(true);
-    }
+    ShowSource();
 
     LegacyVersion version;
     version.major = quint8(host.SelectedFirmwareMajor());
@@ -200,6 +193,16 @@ bool CommonDeviceSettings::ReadCommonParams()
 }
 
 // ---------------------------------------------------------------- display
+
+void CommonDeviceSettings::ShowSource()
+{
+    const QSignalBlocker dmx(ui.srcDMXInRadioButton);
+    const QSignalBlocker radio(ui.srcVelkraRadioButton);
+    if (sourceTimeout & RadioSourceBit)
+        ui.srcVelkraRadioButton->setChecked(true);
+    else
+        ui.srcDMXInRadioButton->setChecked(true);
+}
 
 void CommonDeviceSettings::SetTimeoutControls()
 {
@@ -307,30 +310,48 @@ bool CommonDeviceSettings::SameDeviceSelected()
 
 void CommonDeviceSettings::OnSrcDMXClicked(bool)
 {
-    if (!(sourceTimeout & RadioSourceBit))
-        return;
-    const quint8 value = sourceTimeout & ~RadioSourceBit;
-    if (SameDeviceSelected()
-        && host.WriteParamByte(quint8(readUnit), Octet(SourceTimeoutRegister, value), quint8(readUnit), true)) {
-        sourceTimeout = value;
-        return;
-    }
-    const QSignalBlocker blocker(ui.srcVelkraRadioButton);
-    ui.srcVelkraRadioButton->setChecked(true);
+    if (sourceTimeout & RadioSourceBit)
+        WriteSource(sourceTimeout & ~RadioSourceBit);
 }
 
 void CommonDeviceSettings::OnSrcVelkraClicked(bool)
 {
-    if (sourceTimeout & RadioSourceBit)
-        return;
-    const quint8 value = sourceTimeout | RadioSourceBit;
+    if (!(sourceTimeout & RadioSourceBit))
+        WriteSource(sourceTimeout | RadioSourceBit);
+}
+
+void CommonDeviceSettings::WriteSource(quint8 value)
+{
+    int held = sourceTimeout;
     if (SameDeviceSelected()
-        && host.WriteParamByte(quint8(readUnit), Octet(SourceTimeoutRegister, value), quint8(readUnit), true)) {
+        && host.WriteParamByte(quint8(readUnit), Octet(SourceTimeoutRegister, value), quint8(readUnit), true, &held)) {
         sourceTimeout = value;
         return;
     }
-    const QSignalBlocker blocker(ui.srcDMXInRadioButton);
-    ui.srcDMXInRadioButton->setChecked(true);
+    if (held < 0) {
+        host.ResetSelectedDevice();
+        return;
+    }
+    sourceTimeout = quint8(held);
+    ShowSource();
+    SetTimeoutControls();
+}
+
+void CommonDeviceSettings::OnQueuedWriteFailed(quint8 unit, quint8 address, int size)
+{
+    if (int(unit) != readUnit)
+        return;
+    const auto written = [address, size](int first, int count) {
+        return address < first + count && first < address + size;
+    };
+    bool read = true;
+    if (written(SourceTimeoutRegister, 1) || written(StartChannelRegister, 2) || written(MuteRegister, 2))
+        read = ReadVelkraFeatures();
+    if (written(ChannelWordRegister, 2) || written(MaskLowRegister, MaskLowOctets)
+        || written(MaskHighRegister, MaskHighOctets))
+        read = ReadCommonParams() && read;
+    if (!read)
+        host.ResetSelectedDevice();
 }
 
 bool CommonDeviceSettings::WriteTimeout(quint8 value)

@@ -81,6 +81,10 @@ public:
     const ChannelMask &DeviceMask() const { return deviceMask; }
 
 public slots:
+    // A write the parameter writer had queued failed when it was sent: the
+    // settings among its registers are read again and show what the device
+    // holds; when that fails, the device is read again.
+    void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
     void OnSrcDMXClicked(bool checked);
     void OnSrcVelkraClicked(bool checked);
     // Slider value changes: writes the step unless it is the stored one.
@@ -106,6 +110,11 @@ private:
     // True when the host still has the unit selected that was read.
     bool SameDeviceSelected();
     bool WriteTimeout(quint8 value);
+    // Writes the DMX source bit of register 0x60; after a failure the
+    // controls show what the device holds, and when that could not be read
+    // the device is read again.
+    void WriteSource(quint8 value);
+    void ShowSource();
 
     Ui_TarnwickClass &ui;
     CommonSettingsHost &host;

@@ -23,13 +23,19 @@ public:
 
     // The parameter writers.
     virtual bool TakeActiveTimer(ActiveTimerRef *out) = 0;
-    virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
+    // `held`: the shown value in, what the device holds out, -1 unknown (see
+    // ParameterWriter::WriteParamByte).
+    virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive,
+                                int *held = nullptr) = 0;
     // `held`: the shown bytes in, what the device holds out (see
     // ParameterWriter::WriteParamBlock).
     virtual bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                                  QByteArray *held = nullptr) = 0;
     virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
                                 quint16 *held = nullptr) = 0;
+    // Reads the selected device again, as selecting it does: after a write
+    // that left the device's settings unknown.
+    virtual void ResetSelectedDevice() = 0;
     // The radio link: register reads, the timeout write and log lines.
     virtual CommunicationsManager &Comms() = 0;
 

@@ -52,7 +52,8 @@ bool ParameterWriter::TakeActiveTimer(ActiveTimerRef *out)
     return taken.timer != nullptr;
 }
 
-bool ParameterWriter::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive)
+bool ParameterWriter::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive,
+                                     int *held)
 {
     PendingWrite write;
     write.unit = unit;
@@ -60,7 +61,12 @@ bool ParameterWriter::WriteParamByte(quint8 unit, OctetValue octet, quint8 readb
     write.data = QByteArray(1, static_cast<char>(octet.value));
     write.readbackUnit = readbackUnit;
     write.interactive = interactive;
-    return Write(write);
+    if (!held)
+        return Write(write);
+    QByteArray heldByte(1, static_cast<char>(*held));
+    const bool ok = Write(write, &heldByte);
+    *held = heldByte.isEmpty() ? -1 : quint8(heldByte.at(0));
+    return ok;
 }
 
 bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
@@ -143,8 +149,10 @@ bool ParameterWriter::Write(const PendingWrite &write, QByteArray *held)
 
     writing = true;
     Held outcome = Send(write) ? Held::Written : Held::Unchanged;
-    // Still paused: what a block left behind is read before any tick.
-    if (outcome != Held::Written && write.data.size() > 1)
+    // Still paused: what a write left behind is read before any tick.
+    if (write.data.size() == 1)
+        outcome = OctetHeld(write, outcome == Held::Written, held);
+    else if (outcome != Held::Written)
         outcome = ReadHeld(write, held);
     else if (outcome == Held::Written && held)
         *held = write.data;
@@ -234,7 +242,9 @@ QVector<ParameterWriter::PendingWrite> ParameterWriter::SendQueued()
         }
         if (next.interactive)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = Send(next);
+        bool ok = Send(next);
+        if (next.data.size() == 1)
+            ok = OctetHeld(next, ok, nullptr) == Held::Written;
         if (next.interactive)
             QApplication::restoreOverrideCursor();
         if (!ok) {
@@ -317,6 +327,38 @@ ParameterWriter::Held ParameterWriter::ReadHeld(const PendingWrite &write, QByte
     comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 failed; the device holds %2")
                                         .arg(what, QString::fromLatin1(block.data.toHex(' ').toUpper())));
     return shown.isEmpty() || shown == block.data ? Held::Unchanged : Held::Mixed;
+}
+
+ParameterWriter::Held ParameterWriter::OctetHeld(const PendingWrite &write, bool sent, QByteArray *held)
+{
+    const int readBack = comm.LastWriteReadBack();
+    // A renumbered device is followed by its caller, and with the dongle
+    // gone the write never reached a device.
+    if (readBack >= 0 || write.readbackUnit != write.unit || !comm.IsPortReady(false)) {
+        if (held && readBack >= 0)
+            *held = QByteArray(1, static_cast<char>(readBack));
+        else if (held && sent)
+            *held = write.data;
+        return sent ? Held::Written : Held::Unchanged;
+    }
+    const QString what = QStringLiteral("Write to unit %1 at address %2").arg(write.unit).arg(write.address);
+    OctetValue again;
+    again.address = write.address;
+    if (!comm.ReadOctet(write.unit, again, ReadAttempts)) {
+        comm.Log(QStringLiteral("Err"),
+                 QStringLiteral("%1 was not confirmed, and what the device holds could not be read").arg(what));
+        if (held)
+            held->clear();
+        return Held::Unknown;
+    }
+    if (held)
+        *held = QByteArray(1, static_cast<char>(again.value));
+    if (again.value == quint8(write.data.at(0))) {
+        comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 was not confirmed, but reads back as written").arg(what));
+        return Held::Written;
+    }
+    comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 failed; the device holds %2").arg(what).arg(again.value));
+    return Held::Unchanged;
 }
 
 bool ParameterWriter::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)

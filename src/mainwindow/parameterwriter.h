@@ -64,8 +64,16 @@ public:
     void KeepTimersStopped() { keepTimersStopped = true; }
 
     // Writes the octet and verifies it by reading it back from readbackUnit
-    // (the new number when register 0x27 renumbers the unit).
-    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive);
+    // (the new number when register 0x27 renumbers the unit). A write that
+    // stays on its unit and whose read-back got no answer is unconfirmed,
+    // whatever the link made of it: the register is read once more, and the
+    // write counts as done only when it holds the octet.
+    // `held`, when given, holds on entry the value the window shows and on
+    // return what the device holds: the octet once written (or queued), the
+    // value read after a failure, -1 when an unconfirmed write could not be
+    // read either (the error box of an interactive write then says so), and
+    // the entry value when the write was refused or never sent.
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive, int *held = nullptr);
     // Writes consecutive registers from `address` (wrapping at 0xFF) in
     // verified pairs, an odd last octet on its own. True only when every piece
     // was verified. A failed piece does not stop the rest, so after a failure
@@ -142,6 +150,10 @@ private:
     // Reads back the registers of a failed block write into `held` (see
     // WriteParamBlock) and tells what they hold.
     Held ReadHeld(const PendingWrite &write, QByteArray *held);
+    // What a sent octet write left: `sent` is the link's verdict, trusted
+    // when its read-back answered; otherwise the register is read again.
+    // `held` as for WriteParamBlock, one byte or empty when unknown.
+    Held OctetHeld(const PendingWrite &write, bool sent, QByteArray *held);
     bool Permitted(const PendingWrite &write) const;
     // `what`: "Write" or "Restart", for the log line.
     bool Refuse(const PendingWrite &write, const QString &what);

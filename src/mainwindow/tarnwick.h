@@ -114,7 +114,8 @@ public:
 
     // Parameter writers and register reads (tarnwick_params.cpp).
     bool TakeActiveTimer(ActiveTimerRef *out) override;
-    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) override;
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive,
+                        int *held = nullptr) override;
     bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                          QByteArray *held = nullptr) override;
     bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
@@ -289,6 +290,12 @@ public slots:
     void OnSortStateClicked();
     void OnDevDetectRangeButtonClicked();
     void OnSetDongleIdClicked();
+
+    // A write the parameter writer had queued failed when it was sent: the
+    // common settings and the page of the device it was meant for read
+    // their registers again, if that device is still the one shown
+    // (tarnwick_queuedwrites.cpp).
+    void OnQueuedWriteFailed(quint8 unit, quint8 address, int size);
 
     // The selected device (tarnwick_selection.cpp).
     void OnDeviceSelected();

@@ -23,9 +23,8 @@ void Tarnwick::Go()
 
     peloraPage.Initialise();
     lumbraPage.Initialise();
-    connect(&paramWriter, &ParameterWriter::QueuedWriteFailed, &lumbraPage, &LumbraN::OnQueuedWriteFailed);
-    connect(&paramWriter, &ParameterWriter::QueuedWriteFailed, &peloraPage, &Pelora::OnQueuedWriteFailed);
     gatraPage.Initialise();
+    connect(&paramWriter, &ParameterWriter::QueuedWriteFailed, this, &Tarnwick::OnQueuedWriteFailed);
 
     virtualTx.SetSettings(configData.virtualTx);
 

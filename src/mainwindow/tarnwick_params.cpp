@@ -11,9 +11,9 @@ bool Tarnwick::TakeActiveTimer(ActiveTimerRef *out)
     return paramWriter.TakeActiveTimer(out);
 }
 
-bool Tarnwick::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive)
+bool Tarnwick::WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive, int *held)
 {
-    return paramWriter.WriteParamByte(unit, octet, readbackUnit, interactive);
+    return paramWriter.WriteParamByte(unit, octet, readbackUnit, interactive, held);
 }
 
 bool Tarnwick::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,

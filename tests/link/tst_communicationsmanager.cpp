@@ -145,14 +145,27 @@ private slots:
                                    << RetryLines(2) + QStringList{"[Err] ReadOctet SendRequestAndWaitForReply failed"};
         QTest::newRow("late reply") << 3 << 5 << int(Fault::LateReply) << 0 << 1 << true
                                     << RetryLines(2) + QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"};
-        QTest::newRow("cut reply") << 3 << 5 << int(Fault::CutAfter) << 4 << 1 << false
-                                   << ShortReplyLines(4, 6) + QStringList{"[Err] VerifyReply incorrect size of reply - received 4 octets"};
-        QTest::newRow("wrong checksum") << 3 << 5 << int(Fault::WrongChecksum) << 0 << 1 << false
-                                        << QStringList{"[Err] VerifyReply reply checksum failed"};
-        QTest::newRow("wrong type") << 3 << 5 << int(Fault::WrongType) << 0 << 1 << false
-                                    << QStringList{"[Err] VerifyReply reply header has incorrect Packet Type"};
-        QTest::newRow("wrong unit") << 3 << 5 << int(Fault::WrongUnit) << 0 << 1 << false
-                                    << QStringList{"[Err] VerifyReply reply header has incorrect Unit Number - recvd 4; expected 3"};
+        // A reply that came garbled uses up one attempt, as a lost one does.
+        const QString rejected = QStringLiteral("[Wrn] Reply rejected - trying again after 5ms delay");
+        QTest::newRow("cut reply") << 3 << 5 << int(Fault::CutAfter) << 4 << 1 << true
+                                   << ShortReplyLines(4, 6)
+                                          + QStringList{"[Err] VerifyReply incorrect size of reply - received 4 octets",
+                                                        rejected};
+        QTest::newRow("wrong checksum") << 3 << 5 << int(Fault::WrongChecksum) << 0 << 1 << true
+                                        << QStringList{"[Err] VerifyReply reply checksum failed", rejected};
+        QTest::newRow("wrong type") << 3 << 5 << int(Fault::WrongType) << 0 << 1 << true
+                                    << QStringList{"[Err] VerifyReply reply header has incorrect Packet Type", rejected};
+        QTest::newRow("wrong unit") << 3 << 5 << int(Fault::WrongUnit) << 0 << 1 << true
+                                    << QStringList{"[Err] VerifyReply reply header has incorrect Unit Number - recvd 4; expected 3",
+                                                   rejected};
+        QStringList garbledEveryTime;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            garbledEveryTime << QStringLiteral("[Err] VerifyReply reply checksum failed");
+            if (attempt < 3)
+                garbledEveryTime << QStringLiteral("[Wrn] Reply rejected - trying again after %1ms delay").arg(5 * attempt);
+        }
+        QTest::newRow("garbled every time") << 3 << 3 << int(Fault::WrongChecksum) << 0 << -1 << false
+                                            << garbledEveryTime + QStringList{"[Err] ReadOctet SendRequestAndWaitForReply failed"};
         QTest::newRow("any unit for unit 0") << 0 << 5 << int(Fault::WrongUnit) << 0 << 1 << true << QStringList();
     }
     void readOctet()
@@ -181,7 +194,8 @@ private slots:
     }
 
     // A reply held back from an earlier read arrives ahead of a cut reply:
-    // the newest complete frame answers another register.
+    // the newest complete frame answers another register, so it is not
+    // taken and the register is asked for again.
     void staleReplyIsNotTakenForAnotherRegister()
     {
         dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
@@ -190,13 +204,16 @@ private slots:
 
         dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
         OctetValue second = Octet(0x11, 0x99);
-        QVERIFY(!comm->ReadOctet(Unit, second, 5));
+        QVERIFY(!comm->ReadOctet(Unit, second, 1));
         QCOMPARE(int(second.value), 0x99);
         QCOMPARE(LinesAfterOpen(), (QStringList{
                                        "[Inf] VerifyReply trimmed 9 byte reply down to 6 bytes",
                                        "[Err] ReadOctet reply is for address 16; expected 17",
                                    }));
 
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
+        QVERIFY(!comm->ReadOctet(Unit, first, 1));
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
         QVERIFY(comm->ReadOctet(Unit, second, 5));
         QCOMPARE(int(second.value), 0x41);
     }
@@ -420,9 +437,13 @@ private slots:
                                           << noReadBack + QStringList{"[Wrn] WriteOctet - could not read address 16 to verify write"};
         QTest::newRow("read-back silent, 0x62") << 0x62 << 3 << "silent read" << false
                                                 << noReadBack + QStringList{"[Wrn] WriteOctet - could not read address 98 to verify write"};
+        // A garbled read-back is asked for again, for 0x62 too.
         QTest::newRow("read-back wrong checksum") << 0x10 << 3 << "bad read" << true
                                                   << QStringList{"[Err] VerifyReply reply checksum failed",
-                                                                 "[Wrn] WriteOctet - could not read address 16 to verify write"};
+                                                                 "[Wrn] Reply rejected - trying again after 5ms delay"};
+        QTest::newRow("read-back wrong checksum, 0x62") << 0x62 << 3 << "bad read" << true
+                                                        << QStringList{"[Err] VerifyReply reply checksum failed",
+                                                                       "[Wrn] Reply rejected - trying again after 5ms delay"};
         QTest::newRow("read-back under another unit, silent") << 0x10 << 9 << "" << false
                                                               << noReadBack + QStringList{"[Wrn] WriteOctet - could not read address 16 to verify write"};
     }
@@ -500,9 +521,13 @@ private slots:
         const QString second = QStringLiteral("[Err] ReadDataBlock second attempt ReadOctet failed at index=%1");
         const QStringList allFirst{first.arg(0), first.arg(1), first.arg(2), first.arg(3)};
         QTest::newRow("clean") << 0 << false << true << QStringList();
-        QTest::newRow("first fails once") << 1 << false << true << QStringList{first.arg(0)};
-        QTest::newRow("two fail once") << 2 << true << true << QStringList{first.arg(0), first.arg(1)};
-        QTest::newRow("first fails twice") << 5 << false << false << allFirst + QStringList{second.arg(0)};
+        // Each read of a register makes five attempts; a garbled reply uses
+        // up one of them.
+        const int read = 5;
+        QTest::newRow("four garbled replies") << read - 1 << false << true << QStringList();
+        QTest::newRow("first fails once") << read << false << true << QStringList{first.arg(0)};
+        QTest::newRow("two fail once") << 2 * read << true << true << QStringList{first.arg(0), first.arg(1)};
+        QTest::newRow("first fails twice") << 5 * read << false << false << allFirst + QStringList{second.arg(0)};
         QTest::newRow("all fail") << -1 << false << false
                                   << allFirst + QStringList{second.arg(0), second.arg(1), second.arg(2), second.arg(3)};
         QTest::newRow("all fail, stop") << -1 << true << false << allFirst + QStringList{second.arg(0)};

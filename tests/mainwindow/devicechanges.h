@@ -1,12 +1,18 @@
 #pragma once
 
-// Helpers of the restart and System ID tests: the frames that change a
-// device, and a running network seeded with loaded private IDs.
+// Helpers of the restart, System ID and write tests: the frames that change
+// a device, a running network seeded with loaded private IDs, its devices,
+// and selecting one.
 
+#include <QAbstractButton>
+#include <QStackedWidget>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
+#include <QtTest>
 
+#include "modaldialoghelper.h"
 #include "privateidencoder.h"
 #include "runningnetwork.h"
 #include "selectableids.h"
@@ -91,6 +97,41 @@ inline void AddTruss(SimulatedDongle &dongle, quint8 unit, const QByteArray &ids
     dongle.SetRegister(unit, DeviceRegister::SelectedId, selection);
     if (!mask.isEmpty())
         dongle.SetRegisters(unit, DeviceRegister::ChannelMaskLow, mask);
+}
+
+// A device of `type` named "Mystery" on firmware 4.`minor`, with the
+// given model code and a serial number ending in its unit number.
+inline void AddMystery(SimulatedDongle &dongle, quint8 unit, quint8 type, quint8 model, quint8 minor,
+                       const QByteArray &ids)
+{
+    dongle.AddDevice(unit);
+    dongle.SetRegister(unit, DeviceRegister::DeviceType, type);
+    dongle.SetRegisters(unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Mystery"));
+    dongle.SetRegisters(unit, DeviceRegister::PrivateIds, ids);
+    dongle.SetLegacyVersion(unit, 4, minor);
+    SimulatedDongle::EnhancedInfo info;
+    info.modelCode = model;
+    info.serial = QByteArray(5, '\0') + char(unit);
+    dongle.SetEnhancedInfo(unit, info);
+}
+
+// Selects the unit, read anew, with the poll stopped afterwards, so that a
+// test's faults reach only the exchanges under test.
+inline void SelectAnew(RunningNetwork &network, quint8 unit)
+{
+    Tarnwick &window = *network.window;
+    for (int tick = 0; tick < 12 && !window.DeviceEntry(unit).inUse; ++tick)
+        window.OnAutoSendTimer();
+    QVERIFY(window.DeviceEntry(unit).inUse);
+    ModalDialogHelper noBoxes;
+    QAbstractButton *entry = window.DeviceEntry(unit).button;
+    if (entry->isChecked())
+        window.ResetSelectedDevice();
+    else
+        entry->click();
+    MODAL_DIALOGS_DONE(noBoxes);
+    QCOMPARE(window.Form().operationStackedWidget->currentIndex(), 1);
+    network.Timer("pollTimer")->stop();
 }
 
 } // namespace DeviceChanges

@@ -699,8 +699,9 @@ private slots:
         QFETCH(int, shown);
         QFETCH(int, stored);
         dongle->SetRegister(Unit, 0x30, quint8(registerValue));
+        // Every answer garbled: one alone would be asked for again.
         if (!readable)
-            dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum);
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum, 0, -1);
         QSpinBox spinBox;
         spinBox.setRange(0, spinMaximum);
         spinBox.setValue(7);

@@ -44,10 +44,13 @@ constexpr int UnknownType = 0x20;
 const QStringList Loaded{"2DE0", "2DE1", "2DE2"};
 const QByteArray LoadedBytes("\xE0\x2D\xE1\x2D\xE2\x2D", 6);
 
+// Each read of a register makes five attempts, a garbled reply using up one.
+constexpr int ReadAttempts = 5;
+
 // Replies lost that fail the verification of one pair: the link reads both
 // registers, each twice, writes the pair again and reads it once more, the
 // first register twice.
-constexpr int RepliesThatFailAPair = 7;
+constexpr int RepliesThatFailAPair = 7 * ReadAttempts;
 
 // The standard masks of System IDs 2DE0 (the network's) to 2DE2.
 const QString Mask0 = QStringLiteral("0000007FFFF7E000");
@@ -203,17 +206,8 @@ TestPartialWrites::Rig &TestPartialWrites::RigFor(int dongleType)
         quint8 model;
         quint8 minor;
     } others[] = {{Pixels, 12, 0x13, 130}, {InOut, 2, 8, 126}, {Unknown, UnknownType, 0, 100}};
-    for (const auto &other : others) {
-        dongle.AddDevice(other.unit);
-        dongle.SetRegister(other.unit, DeviceRegister::DeviceType, other.type);
-        dongle.SetRegisters(other.unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Mystery"));
-        dongle.SetRegisters(other.unit, DeviceRegister::PrivateIds, LoadedBytes);
-        dongle.SetLegacyVersion(other.unit, 4, other.minor);
-        SimulatedDongle::EnhancedInfo info;
-        info.modelCode = other.model;
-        info.serial = QByteArray(5, '\0') + char(other.unit);
-        dongle.SetEnhancedInfo(other.unit, info);
-    }
+    for (const auto &other : others)
+        DeviceChanges::AddMystery(dongle, other.unit, other.type, other.model, other.minor, LoadedBytes);
     // The unit's whole address range.
     dongle.SetRegisters(InOut, 0x5A, QByteArray::fromHex("0000FF01"));
 
@@ -229,19 +223,7 @@ TestPartialWrites::Rig &TestPartialWrites::RigFor(int dongleType)
 
 void TestPartialWrites::Select(Rig &rig, quint8 unit)
 {
-    Tarnwick &window = *rig.network.window;
-    for (int tick = 0; tick < 12 && !window.DeviceEntry(unit).inUse; ++tick)
-        window.OnAutoSendTimer();
-    QVERIFY(window.DeviceEntry(unit).inUse);
-    ModalDialogHelper noBoxes;
-    QAbstractButton *entry = window.DeviceEntry(unit).button;
-    if (entry->isChecked())
-        window.ResetSelectedDevice();
-    else
-        entry->click();
-    MODAL_DIALOGS_DONE(noBoxes);
-    QCOMPARE(window.Form().operationStackedWidget->currentIndex(), 1);
-    rig.network.Timer("pollTimer")->stop();
+    DeviceChanges::SelectAnew(rig.network, unit);
 }
 
 void TestPartialWrites::ExpectBox(ModalDialogHelper &dialogs)
@@ -373,9 +355,9 @@ void TestPartialWrites::maskWrites_data()
     QTest::newRow("another mask, read back as written") << short8 << Mask1 << Mask2 << none << 0
                                                         << RepliesThatFailAPair << "" << Mask2 << true << true;
     // Three pairs read once, the stuck one twice; then the last register's
-    // reply is lost, and again when it is asked for a second time.
-    QTest::newRow("mix that could not be read") << short8 << Mask1 << Mask0 << Registers{0x6D} << 17 << 2
-                                                << "unknown" << Mask1 << false << true;
+    // replies are lost, and again when it is asked for a second time.
+    QTest::newRow("mix that could not be read") << short8 << Mask1 << Mask0 << Registers{0x6D} << 17
+                                                << 2 * ReadAttempts << "unknown" << Mask1 << false << true;
     QTest::newRow("13 octets: the second block mixed")
         << long13 << KovaMask1 << KovaMask0 << Registers{0xA3} << -1 << 0 << "mix" << "000000FF000003FFFFFFFFFFFF"
         << false << true;

@@ -29,9 +29,10 @@ public:
     }
 
     bool TakeActiveTimer(ActiveTimerRef *out) override { return writer.TakeActiveTimer(out); }
-    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) override
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive,
+                        int *held = nullptr) override
     {
-        return writer.WriteParamByte(unit, octet, readbackUnit, interactive);
+        return writer.WriteParamByte(unit, octet, readbackUnit, interactive, held);
     }
     bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                          QByteArray *held = nullptr) override
@@ -44,6 +45,7 @@ public:
         return writer.WriteParamWord(address, value, callerUnit, interactive, held);
     }
     CommunicationsManager &Comms() override { return comm; }
+    void ResetSelectedDevice() override { ++resets; }
 
     int SelectedUnit() const override { return writerHost.selectedUnit; }
     int SelectedFirmwareMajor() const override { return writerHost.firmwareMajor; }
@@ -74,6 +76,7 @@ public:
     RadioSettings radio;
     ImagePulsator *pulsator = nullptr;
     int modalRuns = 0;
+    int resets = 0; // ResetSelectedDevice calls
     // Answers a modal dialog without running it; the result to return.
     std::function<int(QDialog *)> onModal;
 };

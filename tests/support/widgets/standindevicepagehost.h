@@ -40,13 +40,16 @@ public:
     CommunicationsManager &Comms() override { return comm; }
 
     // Every write, as "unit:register=value" in hexadecimal, failed or not.
-    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool) override
+    bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool, int *held = nullptr) override
     {
         writes.append(QStringLiteral("%1:%2=%3")
                           .arg(unit)
                           .arg(octet.address, 2, 16, QLatin1Char('0'))
                           .arg(octet.value, 2, 16, QLatin1Char('0')));
-        return comm.WriteOctet(LinkTestAccess::Key(), unit, true, octet, readbackUnit);
+        const bool ok = comm.WriteOctet(LinkTestAccess::Key(), unit, true, octet, readbackUnit);
+        if (ok && held)
+            *held = octet.value;
+        return ok;
     }
     bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr) override
     {
