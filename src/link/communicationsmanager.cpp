@@ -133,7 +133,8 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
         // the newest frame, which gave the value, may be that one. The
         // answers to one more attempt, on a line where no late answer can
         // come any more, tell both.
-        settled = received.count(answer) == count;   // they all agree
+        // Unsettled when they disagree and a late answer may be among them.
+        settled = received.count(answer) == count || !serialManager.LastReplyMayHoldLateAnswer();
         count = 1;
         QByteArray again;
         if (serialManager.ExchangeOnQuietLine(request, again, replyTypeTable.LengthOf(replyType))

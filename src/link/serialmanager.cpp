@@ -199,9 +199,10 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     // A late answer to an earlier attempt of this frame is one of its kind:
     // it is taken now, with this reply, and makes it mixed.
     const qint64 lateUntil = LateAnswerDue(frame);
-    const bool clean = !nested && !answerOutstanding && lateUntil < 0
-                       && !(port->isOpen() && port->bytesAvailable() > 0);
+    const bool waiting = port->isOpen() && port->bytesAvailable() > 0;
+    const bool clean = !nested && !answerOutstanding && lateUntil < 0 && !waiting;
     lastReplyUnmixed = false;
+    lastReplyMayHoldLateAnswer = lateUntil >= 0 || waiting;
     const bool collected = CollectReply(frame, reply, expectedCount, listening && !nested, lateUntil);
     --exchangeDepth;
     if (!collected) {

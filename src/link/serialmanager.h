@@ -86,6 +86,10 @@ public:
     // inside it or around it. False after an exchange that collected
     // nothing.
     bool LastReplyUnmixed() const { return lastReplyUnmixed; }
+    // Whether the last reply collected may hold a late answer to an earlier
+    // attempt of the same frame: one such attempt went unanswered within
+    // LateAnswerMs, or bytes were waiting when the request went out.
+    bool LastReplyMayHoldLateAnswer() const { return lastReplyMayHoldLateAnswer; }
     // While set, an exchange that is not nested in another listens after
     // its reply for the whole window in which a further device at the unit
     // may answer: devices that share a number answer in turns, each within
@@ -145,6 +149,7 @@ private:
     QVector<UnansweredAttempt> unanswered;
     bool answerOutstanding = false;
     bool lastReplyUnmixed = false;
+    bool lastReplyMayHoldLateAnswer = false;
     bool lastRequestUnanswered = false;
     bool listening = false;
     int exchangeDepth = 0;
