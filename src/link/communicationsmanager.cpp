@@ -119,24 +119,35 @@ bool CommunicationsManager::RequestAndVerify(quint8 unit, RequestCommand command
     const QByteArray received = reply;
     if (!VerifyReply(reply, replyType, fields))
         return false;
-    CountAnswers(frame, replyType, received, reply);
-    return true;
+    return CountAnswers(frame, replyType, received, reply, fields);
 }
 
-void CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType replyType,
-                                         const QByteArray &received, const QByteArray &answer)
+bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType replyType, const QByteArray &received,
+                                         const QByteArray &answer, ReplyFields &fields)
 {
     const ReplyVerifier verifier(nullptr, replyTypeTable);
     int count = verifier.CountAnswers(received, replyType, answer);
+    bool settled = true;
     if (count > 1 && !serialManager.LastReplyUnmixed()) {
-        // One of the frames may be a late answer to an earlier attempt: the
-        // answers to one more attempt, on a line that holds nothing older,
-        // tell.
-        QByteArray again;
+        // One of the frames may be a late answer to an earlier attempt, and
+        // the newest frame, which gave the value, may be that one. The
+        // answers to one more attempt, on a line where no late answer can
+        // come any more, tell both.
+        // Unsettled when they disagree and a late answer may be among them.
+        settled = received.count(answer) == count || !serialManager.LastReplyMayHoldLateAnswer();
         count = 1;
-        if (serialManager.SendRequestAndWaitForReply(request, again, replyTypeTable.LengthOf(replyType), 1)
-            && serialManager.LastReplyUnmixed())
-            count = qMax(1, verifier.CountAnswers(again, replyType, answer));
+        QByteArray again;
+        if (serialManager.ExchangeOnQuietLine(request, again, replyTypeTable.LengthOf(replyType))
+            && serialManager.LastReplyUnmixed()) {
+            QByteArray frame = again;
+            ReplyFields confirmed;
+            confirmed.expectedUnit = fields.expectedUnit;
+            if (verifier.VerifyReply(frame, replyType, confirmed) && verifier.CountAnswers(frame, replyType, answer) == 1) {
+                fields = confirmed;
+                count = verifier.CountAnswers(again, replyType, frame);
+                settled = true;
+            }
+        }
     }
     answerCount = qMax(1, count);
     if (answerCount > 1) {
@@ -145,6 +156,11 @@ void CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
                      .arg(answerCount)
                      .arg(quint8(answer.at(2))));
     }
+    if (!settled) {
+        Log(Err, QStringLiteral("Replies from unit %1 disagree and no clear reply followed")
+                     .arg(quint8(answer.at(2))));
+    }
+    return settled;
 }
 
 // ---------------------------------------------------------------------------
@@ -185,9 +201,23 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
             Log(Err, QStringLiteral("ReadOctet SendRequestAndWaitForReply failed"));
         return false;
     }
+    if (!CountAnswers(request, ReplyType::Octet, received, reply, fields))
+        return false;
     octet = fields.octet;
-    CountAnswers(request, ReplyType::Octet, received, reply);
     return true;
+}
+
+bool CommunicationsManager::ReadOctetAndListen(quint8 unit, OctetValue &octet, int attempts)
+{
+    serialManager.SetListening(true);
+    const bool read = ReadOctet(unit, octet, attempts);
+    serialManager.SetListening(false);
+    return read;
+}
+
+bool CommunicationsManager::LastReadUnanswered() const
+{
+    return IsDemo() || !serialManager.IsOpen() || serialManager.LastRequestUnanswered();
 }
 
 bool CommunicationsManager::WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet,

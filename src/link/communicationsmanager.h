@@ -40,6 +40,16 @@ public:
     QString PortName() const { return portName; }
 
     bool ReadOctet(quint8 unit, OctetValue &octet, int attempts);
+    // ReadOctet that, after the first answer, listens for the whole window
+    // in which further devices at the unit may answer in their turn, so that
+    // LastAnswerCount counts them all (new devices at unit 0). It costs
+    // about 50 ms more than ReadOctet when a device answers.
+    bool ReadOctetAndListen(quint8 unit, OctetValue &octet, int attempts);
+    // After a failed read: true when no device answered at all (not one
+    // byte came back in any attempt, or the port is gone), false when
+    // something came back that failed the reply checks. DEMO devices never
+    // garble a reply.
+    bool LastReadUnanswered() const;
     bool WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
     // The value the last WriteOctet read back, -1 when its read-back got no
     // answer (or the write was never sent): the write is then unconfirmed,
@@ -61,8 +71,9 @@ public:
     // kind, unit and register (or sensor), and can only answer this request
     // (see SerialManager::LastReplyUnmixed). When extra frames came in a
     // reply that could hold a late answer to an earlier attempt, the
-    // request is sent once more and its answers are counted instead (1 when
-    // that one is not clear either). A count above 1 is logged ("Wrn").
+    // request is sent once more on a quiet line and its answers are counted
+    // instead (1 when that one is not clear either), and its answer is the
+    // one read. A count above 1 is logged ("Wrn").
     // DEMO devices always answer alone.
     int LastAnswerCount() const { return answerCount; }
 
@@ -100,9 +111,11 @@ private:
     bool RequestAndVerify(quint8 unit, RequestCommand command, quint8 parameter, ReplyType replyType,
                           const char *operation, ReplyFields &fields);
     // Sets answerCount for `answer`, the frame VerifyReply kept of
-    // `received`, the reply to `request`.
-    void CountAnswers(const QByteArray &request, ReplyType replyType, const QByteArray &received,
-                      const QByteArray &answer);
+    // `received`, the reply to `request`, decoded in `fields`. When a
+    // further exchange was needed to tell, its answer replaces `fields`.
+    // False when the answers disagree and nothing settled which is right.
+    bool CountAnswers(const QByteArray &request, ReplyType replyType, const QByteArray &received,
+                      const QByteArray &answer, ReplyFields &fields);
     // Writes every marked index of the block, ascending. False when the port
     // went away.
     bool SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,

@@ -46,6 +46,7 @@ SerialManager::SerialManager(QObject *parent, Logger *logger)
     , port(new QSerialPort(this))
     , logger(logger)
 {
+    clock.start();
     connect(port, &QSerialPort::errorOccurred, this, &SerialManager::HandleError);
 }
 
@@ -87,6 +88,7 @@ bool SerialManager::OpenSerialPort(const QString &name, int baud)
     port->setStopBits(QSerialPort::TwoStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     answerOutstanding = false;
+    unanswered.clear();
     if (!port->open(QIODevice::ReadWrite)) {
         Log("Err", QStringLiteral("OpenSerialPort failed - %1").arg(port->errorString()));
         return false;
@@ -174,17 +176,38 @@ bool SerialManager::WaitForData(int timeoutMs)
     return port->isOpen() && arrived && port->bytesAvailable() > 0;
 }
 
+qint64 SerialManager::LateAnswerDue(const QByteArray &frame)
+{
+    const qint64 now = clock.elapsed();
+    qint64 due = -1;
+    for (int i = unanswered.size() - 1; i >= 0; --i) {
+        const qint64 until = unanswered.at(i).sentAtMs + LateAnswerMs;
+        if (until <= now)
+            unanswered.remove(i);
+        else if (unanswered.at(i).frame == frame)
+            due = qMax(due, until);
+    }
+    return due;
+}
+
 bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount)
 {
     const bool nested = exchangeDepth > 0;
     const quint64 serial = ++exchangesStarted;
     ++exchangeDepth;
-    const bool clean = !nested && !answerOutstanding && !(port->isOpen() && port->bytesAvailable() > 0);
+    const qint64 sentAt = clock.elapsed();
+    // A late answer to an earlier attempt of this frame is one of its kind:
+    // it is taken now, with this reply, and makes it mixed.
+    const qint64 lateUntil = LateAnswerDue(frame);
+    const bool waiting = port->isOpen() && port->bytesAvailable() > 0;
+    const bool clean = !nested && !answerOutstanding && lateUntil < 0 && !waiting;
     lastReplyUnmixed = false;
-    const bool collected = CollectReply(frame, reply, expectedCount);
+    lastReplyMayHoldLateAnswer = lateUntil >= 0 || waiting;
+    const bool collected = CollectReply(frame, reply, expectedCount, listening && !nested, lateUntil);
     --exchangeDepth;
     if (!collected) {
         answerOutstanding = true;
+        unanswered.append({frame, sentAt});
         return false;
     }
     // Whatever answer was late has come with these bytes or is lost.
@@ -193,7 +216,8 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     return true;
 }
 
-bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount)
+bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount, bool listen,
+                                 qint64 lateUntilMs)
 {
     if (!SendRequestNoReply(frame, WriteReadPacingMs))
         return false;
@@ -219,24 +243,71 @@ bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int
     if (!EnsurePortOpen(true))
         return false;
     reply = port->readAll();
+    Drain(reply, listen, lateUntilMs);
+    return true;
+}
+
+void SerialManager::Drain(QByteArray &reply, bool listen, qint64 lateUntilMs)
+{
     // Every device on the unit number answers, one after the other: take
     // what has come since, and what keeps coming, with this reply, so that
-    // it never passes for the answer to the next request. Nothing more is
-    // waited for when nothing came (a wait after every reply would slow
-    // every read). The wait runs no events, so no timer's exchange can cut in.
-    for (int round = 0; round < DrainRounds && port->waitForReadyRead(round == 0 ? 0 : DrainMs); ++round)
+    // it never passes for the answer to the next request. The waits run no
+    // events, so no timer's exchange can cut in.
+    if (!listen && lateUntilMs < 0) {
+        // Nothing more is waited for when nothing came (a wait after every
+        // reply would slow every read).
+        for (int round = 0; round < DrainRounds && port->waitForReadyRead(round == 0 ? 0 : DrainMs); ++round)
+            reply += port->readAll();
+        port->clearError(); // the drain's timeout
+        return;
+    }
+    const qint64 limit = clock.elapsed() + ListenLimitMs;
+    qint64 lastBytesAt = clock.elapsed();
+    for (;;) {
+        const qint64 until = qMin(limit, qMax(lateUntilMs, lastBytesAt + (listen ? ListenQuietMs : DrainMs)));
+        const qint64 now = clock.elapsed();
+        if (now >= until || !port->waitForReadyRead(int(until - now)))
+            break;
         reply += port->readAll();
-    port->clearError(); // the drain's timeout
-    return true;
+        lastBytesAt = clock.elapsed();
+    }
+    port->clearError();
+}
+
+bool SerialManager::ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount)
+{
+    if (exchangeDepth == 0 && EnsurePortOpen(true)) {
+        qint64 until = -1;
+        for (const UnansweredAttempt &attempt : unanswered)
+            until = qMax(until, attempt.sentAtMs + LateAnswerMs);
+        for (;;) {
+            if (port->bytesAvailable() > 0) {
+                port->readAll();
+                until = qMax(until, clock.elapsed() + ListenQuietMs);
+            }
+            const qint64 now = clock.elapsed();
+            if (now >= until || !port->waitForReadyRead(int(until - now)))
+                break;
+        }
+        port->readAll();
+        port->clearError();
+        unanswered.clear();
+        answerOutstanding = false;
+    }
+    return DoWriteAndRead(frame, reply, expectedCount);
 }
 
 bool SerialManager::SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount,
                                                int attempts, const std::function<bool(QByteArray &reply)> &accept)
 {
+    bool anyCame = false;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         const bool came = DoWriteAndRead(frame, reply, expectedCount);
-        if (came && (!accept || accept(reply)))
+        anyCame = anyCame || came;
+        if (came && (!accept || accept(reply))) {
+            lastRequestUnanswered = false;
             return true;
+        }
         if (attempt < attempts) {
             const int backOff = RetryStepMs * attempt;
             Log("Wrn", came ? QStringLiteral("Reply rejected - trying again after %1ms delay").arg(backOff)
@@ -244,6 +315,8 @@ bool SerialManager::SendRequestAndWaitForReply(const QByteArray &frame, QByteArr
             Delay(backOff, false);
         }
     }
+    // A reply that came but was turned down is an answer, if an unclear one.
+    lastRequestUnanswered = attempts > 0 && !anyCame;
     return false;
 }
 

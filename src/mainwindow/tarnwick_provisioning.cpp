@@ -25,6 +25,8 @@ namespace {
 constexpr int ProvisioningIntervalMs = 750;
 constexpr int UnitZeroReadAttempts = 4;
 constexpr int ProbeAttempts = 5;
+// How often a number whose probe got an answer that failed its checks is asked.
+constexpr int UnclearProbeAsks = 3;
 constexpr int LastUnit = 255;
 constexpr int WizardPage = 2;       // of mainStackedWidget
 constexpr int BlankPage = 3;        // of mainStackedWidget, shown when the first sweep ends
@@ -34,6 +36,26 @@ constexpr int DoneButtonWidth = 75;
 const QString Inf = QStringLiteral("Inf");
 const QString SeveralNewDevicesText =
     QStringLiteral("More than one new device answers.\nPower down all but one of them.");
+
+// Whether no device answers at `unit`. Only a number that got no answer at
+// all in every attempt is free: a lost reply must not make a used number
+// look free, so each is asked as often as a unit-number change asks. An
+// answer that failed its checks (a stale answer from another unit came
+// first) is asked again; while it stays unclear the number is not given.
+bool UnitIsFree(CommunicationsManager &comm, quint8 unit)
+{
+    for (int ask = 0; ask < UnclearProbeAsks; ++ask) {
+        OctetValue probe{DeviceRegister::UnitNumber, 0};
+        if (comm.ReadOctet(unit, probe, ProbeAttempts)) {
+            comm.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: it is in use.").arg(unit));
+            return false;
+        }
+        if (ask == 0 && comm.LastReadUnanswered())
+            return true;
+    }
+    comm.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: its answer could not be verified.").arg(unit));
+    return false;
+}
 
 } // namespace
 
@@ -210,8 +232,10 @@ void Tarnwick::StopAtSharedUnit(quint8 unit, const QString &status)
 
 void Tarnwick::ProvisioningTick()
 {
+    // New devices answer in turns: the read listens until every one of
+    // them could have answered, so that two are never taken for one.
     OctetValue reported{DeviceRegister::UnitNumber, 0};
-    if (!commMgr.ReadOctet(0, reported, UnitZeroReadAttempts))
+    if (!commMgr.ReadOctetAndListen(0, reported, UnitZeroReadAttempts))
         return;   // no new device yet
     // The user may have left the pages while the read waited.
     if (!DetectionPageShown() || SeveralNewDevicesAnswer())
@@ -254,16 +278,9 @@ void Tarnwick::ProvisioningTick()
 
 bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
 {
-    // A number that some device already answers to is not given again. A
-    // lost reply must not make a used number look free, so each is asked as
-    // often as a unit-number change asks.
-    while (provisioningNextUnit <= LastUnit) {
-        OctetValue probe{DeviceRegister::UnitNumber, 0};
-        if (!commMgr.ReadOctet(quint8(provisioningNextUnit), probe, ProbeAttempts))
-            break;
-        commMgr.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: it is in use.").arg(provisioningNextUnit));
+    // A number that some device already answers to is not given again.
+    while (provisioningNextUnit <= LastUnit && !UnitIsFree(commMgr, quint8(provisioningNextUnit)))
         ++provisioningNextUnit;
-    }
     if (!DetectionPageShown())
         return false;
     if (provisioningNextUnit > LastUnit) {
@@ -290,21 +307,36 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
     DataBlock nameThere;
     OctetValue typeThere;
     const bool readThere = ReadDeviceRegisterBlock(newUnit, &nameThere, &typeThere);
-    const bool severalThere = readThere && commMgr.LastAnswerCount() > 1;
+    bool severalThere = readThere && commMgr.LastAnswerCount() > 1;
+    // Devices that share the number answer in turns: one read listens for
+    // them all.
+    OctetValue unitThere{DeviceRegister::UnitNumber, 0};
+    if (commMgr.ReadOctetAndListen(newUnit, unitThere, ProbeAttempts) && commMgr.LastAnswerCount() > 1)
+        severalThere = true;
     QApplication::restoreOverrideCursor();
+    if (!DetectionPageShown())
+        return false;
 
+    // The names read back are the newest answer's: another device's when
+    // they differ from the new device's.
+    bool usable = false;
+    const QString other = DeviceName::Decode(nameThere.data, &usable);
+    const bool otherNamed = readThere && (nameThere.data != name.data || typeThere.value != type);
     if (severalThere) {
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Provisioning: more than one device answers at Unit Number %1.").arg(newUnit));
-        StopAtSharedUnit(newUnit, QStringLiteral("More than one device now answers at Unit Number %1:\nthey may "
-                                                 "share it. Power all but one down and renumber the others.")
-                                      .arg(newUnit));
+        const QString which = otherNamed ? QStringLiteral("'%1' (%2) and '%3' (%4) may share it.")
+                                               .arg(provisioningDetectedName, DeviceTypeName(type), other,
+                                                    DeviceTypeName(typeThere.value))
+                                         : QStringLiteral("they may share it.");
+        StopAtSharedUnit(newUnit, QStringLiteral("More than one device now answers at Unit Number %1:\n%2 Power all "
+                                                 "but one down and renumber the others.")
+                                      .arg(newUnit)
+                                      .arg(which));
         ++provisioningNextUnit;
         return false;
     }
-    if (readThere && (nameThere.data != name.data || typeThere.value != type)) {
-        bool usable = false;
-        const QString other = DeviceName::Decode(nameThere.data, &usable);
+    if (otherNamed) {
         commMgr.Log(QStringLiteral("Err"),
                     QStringLiteral("Provisioning: another device answered at Unit Number %1.").arg(newUnit));
         StopAtSharedUnit(newUnit, QStringLiteral("Two devices may now share Unit Number %1:\n'%2' (%3) and '%4' (%5).")

@@ -281,6 +281,15 @@ private slots:
         QTest::newRow("two devices, late reply") << "octet" << 2 << "late reply" << 2;
         QTest::newRow("two devices after an unanswered probe") << "octet" << 2 << "unanswered probe" << 2;
         QTest::newRow("two devices, first answer garbled") << "octet" << 2 << "garbled" << 1;
+        // Past the 50 ms wait for a first answer: the retry's own answer
+        // and the late one come together.
+        QTest::newRow("one device, first reply late") << "octet" << 1 << "late first reply" << 1;
+        QTest::newRow("one device, first reply late, write read-back") << "write" << 1 << "late first reply" << 1;
+        QTest::newRow("one device, first reply late, listening") << "listen" << 1 << "late first reply" << 1;
+        // Devices that answer in turns: a listening read hears them all.
+        QTest::newRow("two devices apart, listening") << "listen" << 2 << "apart" << 2;
+        QTest::newRow("three devices apart, listening") << "listen" << 3 << "apart" << 3;
+        QTest::newRow("two devices apart, first reply late, listening") << "listen" << 2 << "apart, late" << 2;
     }
     void answerCount()
     {
@@ -302,10 +311,16 @@ private slots:
             QVERIFY(!comm->ReadOctet(9, octet, 1));
         if (before == "garbled")
             dongle->InjectFault(request, Unit, Fault::WrongChecksum);
+        if (before.startsWith("apart"))
+            dongle->SetAnswerSpacingMs(30);
+        if (before.endsWith("late") || before == "late first reply")
+            dongle->InjectFault(request, Unit, Fault::Delay, 60);
 
         bool ok = false;
         if (call == "octet") {
             ok = comm->ReadOctet(Unit, octet, 5);
+        } else if (call == "listen") {
+            ok = comm->ReadOctetAndListen(Unit, octet, 5);
         } else if (call == "sensor") {
             SensorReading reading;
             ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);

@@ -212,6 +212,37 @@ private slots:
         QCOMPARE(Exchange(request, 12), Framed("AA B2 05 10 01") + Framed("AA B2 05 10 02"));
     }
 
+    // Devices that share a number answer in turns, a set time apart; a
+    // device's late answer comes after the others, and its next one in its
+    // turn again.
+    void answersInTurns_data()
+    {
+        QTest::addColumn<int>("spacingMs");
+        QTest::addColumn<int>("firstLateMs");
+        QTest::addColumn<bool>("firstComesLast");
+        QTest::newRow("back to back") << 0 << 0 << false;
+        QTest::newRow("apart") << 10 << 0 << false;
+        QTest::newRow("first late") << 0 << 60 << true;
+        QTest::newRow("apart, first late past the second's turn") << 10 << 60 << true;
+    }
+    void answersInTurns()
+    {
+        QFETCH(int, spacingMs);
+        QFETCH(int, firstLateMs);
+        QFETCH(bool, firstComesLast);
+        dongle->RemoveDevice(5);
+        SimulatedDongle::DeviceHandle first = dongle->AddDevice(5);
+        first.SetRegister(0x10, 1);
+        dongle->AddDevice(5).SetRegister(0x10, 2);
+        dongle->SetAnswerSpacingMs(spacingMs);
+        first.DelayNextReply(firstLateMs);
+        const QByteArray request = RadioFrame::OctetRead(5, 0x10);
+        const QByteArray inOrder = Framed("AA B2 05 10 01") + Framed("AA B2 05 10 02");
+        const QByteArray firstLast = Framed("AA B2 05 10 02") + Framed("AA B2 05 10 01");
+        QCOMPARE(Exchange(request, 12).toHex(' '), (firstComesLast ? firstLast : inOrder).toHex(' '));
+        QCOMPARE(Exchange(request, 12).toHex(' '), inOrder.toHex(' '));
+    }
+
     void restartsAreCounted()
     {
         dongle->InjectFault(Request::Restart, 5, Fault::Silence);

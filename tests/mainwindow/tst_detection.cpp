@@ -54,6 +54,8 @@ private slots:
     void busyLinkSkipsTheTick();
     void failedWriteShowsOneBoxAndPollingGoesOn();
     void noWriteToUnitZero();
+    void lateFirstReplyIsNoSecondDevice_data();
+    void lateFirstReplyIsNoSecondDevice();
 
 private:
     // Seeds a saved dongle (DEMO 900 MHz, or the simulated 900 MHz dongle),
@@ -351,6 +353,53 @@ void TestDetection::noWriteToUnitZero()
     const auto writes = dongle.Frames(0x5D);
     for (const auto &frame : writes)
         QVERIFY2(quint8(frame.bytes.at(4)) != 1, "a write frame went out");
+    window->OnShuttingDown();
+}
+
+void TestDetection::lateFirstReplyIsNoSecondDevice_data()
+{
+    QTest::addColumn<QString>("lateOn");
+    QTest::addColumn<int>("lateMs");
+    // Past the 50 ms the link waits for a first answer, so the late answer
+    // comes while the retry's own answer is on its way.
+    for (const char *lateOn : {"poll read", "write read-back"}) {
+        for (int late : {50, 60, 70})
+            QTest::addRow("%s, %d ms late", lateOn, late) << QString::fromLatin1(lateOn) << late;
+    }
+}
+
+void TestDetection::lateFirstReplyIsNoSecondDevice()
+{
+    QFETCH(QString, lateOn);
+    QFETCH(int, lateMs);
+
+    SimulatedDongle dongle;
+    SimulatedDongle::DeviceHandle device = dongle.AddDevice(2);
+    device.SetRegister(DeviceRegister::DeviceType, 4);
+    device.SetRegisters(DeviceRegister::DeviceName, NameBytes("Only One"));
+    dongle.SetLegacyVersion(2, 4, 100);
+    BringNetworkUp(&dongle);
+    ModalDialogHelper none;
+    window->DeviceEntry(2).button->click();
+    QCOMPARE(window->SelectedUnit(), 2);
+    network.Timer("pollTimer")->stop();
+
+    // Each round a reply comes late, and the same register is written
+    // twice at once: a late answer that outlived its read would be met by
+    // the next read-back, with the value written before.
+    for (int round = 0; round < 3; ++round) {
+        device.DelayNextReply(lateMs);
+        if (lateOn == QLatin1String("poll read"))
+            PollUntil(2);
+        const quint8 first = quint8(0x20 + 2 * round);
+        QVERIFY(window->WriteParamByte(2, OctetValue{0x60, first}, 2, true));
+        QVERIFY(window->WriteParamByte(2, OctetValue{0x60, quint8(first + 1)}, 2, true));
+        QCOMPARE(device.Register(0x60), quint8(first + 1));
+    }
+    MODAL_DIALOGS_DONE(none);
+    QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
+    QCOMPARE(LogFile::Lines().filter(QStringLiteral("WriteOctet - value")), QStringList());
+    QCOMPARE(ListedRows(), QStringList{"2 Only One"});
     window->OnShuttingDown();
 }
 

@@ -25,6 +25,7 @@
 #include "fakeportenumerator.h"
 #include "guitestmain.h"
 #include "linktestaccess.h"
+#include "logfile.h"
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
 #include "octetwrites.h"
@@ -69,6 +70,13 @@ private slots:
     void oneLostProbeReplyKeepsTheNumberUsed();
     void twoNewDevicesAtOnce_data();
     void twoNewDevicesAtOnce();
+    void newDevicesAnsweringInTurns_data();
+    void newDevicesAnsweringInTurns();
+    void lateFirstReplyIsOneDevice_data();
+    void lateFirstReplyIsOneDevice();
+    void unclearProbeKeepsTheNumber_data();
+    void unclearProbeKeepsTheNumber();
+    void sharedNumberNamesTheDevices();
     void leavingThePagesStopsTheNumbering_data();
     void leavingThePagesStopsTheNumbering();
     void failedWriteShowsOneBoxAtATime();
@@ -298,6 +306,147 @@ void TestProvisioning::twoNewDevicesAtOnce()
     window->OnProvisioningTimer();
     QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("4"));
     QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+}
+
+void TestProvisioning::newDevicesAnsweringInTurns_data()
+{
+    QTest::addColumn<int>("spacingMs");   // between one device's answer and the next one's
+    // 45 ms: the largest spacing the unit-0 read listens for (50 ms of
+    // quiet after an answer), less a margin for the dongle's thread.
+    for (int spacing : {0, 5, 10, 20, 40, 45})
+        QTest::addRow("%d ms apart", spacing) << spacing;
+}
+
+void TestProvisioning::newDevicesAnsweringInTurns()
+{
+    QFETCH(int, spacingMs);
+
+    SimulatedDongle dongle;
+    dongle.AddDevice(0);
+    dongle.AddDevice(0);
+    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+    dongle.SetAnswerSpacingMs(spacingMs);
+    OpenPages(&dongle);
+    StartSearch(4);
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.ClearTraffic();
+
+    // Two new devices, then a third one powered as well.
+    for (int devices = 2; devices <= 3; ++devices) {
+        if (devices == 3)
+            dongle.AddDevice(0).SetRegister(DeviceRegister::DeviceType, 4);
+        ModalDialogHelper none;
+        window->OnProvisioningTimer();
+        MODAL_DIALOGS_DONE(none);
+
+        QCOMPARE(window->Form().deviceProvisioningStatusLabel->text(),
+                 QStringLiteral("More than one new device answers.\nPower down all but one of them."));
+        QCOMPARE(OctetWrites(dongle), QStringList());
+        QCOMPARE(dongle.DeviceCount(0), devices);
+        QVERIFY(ProvisioningTimer()->isActive());
+    }
+}
+
+void TestProvisioning::lateFirstReplyIsOneDevice_data()
+{
+    QTest::addColumn<int>("lateMs");
+    // Past the 50 ms the link waits for a first answer: the retry's own
+    // answer and the late one come together.
+    for (int late : {50, 60, 70})
+        QTest::addRow("%d ms late", late) << late;
+}
+
+void TestProvisioning::lateFirstReplyIsOneDevice()
+{
+    QFETCH(int, lateMs);
+
+    SimulatedDongle dongle;
+    SimulatedDongle::DeviceHandle device = dongle.AddDevice(0);
+    device.SetRegister(DeviceRegister::DeviceType, 4);
+    device.SetRegisters(DeviceRegister::DeviceName, NameBytes("Latecomer"));
+    OpenPages(&dongle);
+    StartSearch(4);
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.ClearTraffic();
+    device.DelayNextReply(lateMs);
+
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(), QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+    QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 9), QByteArray("Latecomer"));
+    QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
+}
+
+void TestProvisioning::unclearProbeKeepsTheNumber_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("skipped");
+    // The old device's answer fails its checks once: asked again, it
+    // answers. It keeps failing them: the number stays unclear and is not
+    // given.
+    QTest::newRow("answer for another unit once")
+        << int(SimulatedDongle::Fault::WrongUnit) << 1 << QStringLiteral("it is in use.");
+    QTest::newRow("answer for another unit every time")
+        << int(SimulatedDongle::Fault::WrongUnit) << -1 << QStringLiteral("its answer could not be verified.");
+    QTest::newRow("garbled every time")
+        << int(SimulatedDongle::Fault::WrongChecksum) << -1 << QStringLiteral("its answer could not be verified.");
+}
+
+void TestProvisioning::unclearProbeKeepsTheNumber()
+{
+    QFETCH(int, fault);
+    QFETCH(int, times);
+    QFETCH(QString, skipped);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    AddNamedDevice(dongle, 2, "Old Two", 4);
+    OpenPages(&dongle);
+    StartSearch(2);
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault(fault), 0, times);
+    dongle.ClearTraffic();
+
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+
+    QCOMPARE(window->Form().provisioningUnitNumLabel->text(), QStringLiteral("3"));
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=03"});
+    QCOMPARE(dongle.DeviceCount(2), 1);
+    QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
+    QVERIFY(LogFile::Lines().contains(QStringLiteral("[Inf] Provisioning skips Unit Number 2: ") + skipped));
+}
+
+void TestProvisioning::sharedNumberNamesTheDevices()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    SimulatedDongle::DeviceHandle old = dongle.AddDevice(2);
+    old.SetRegister(DeviceRegister::DeviceType, 3);
+    old.SetRegisters(DeviceRegister::DeviceName, NameBytes("Old Two"));
+    OpenPages(&dongle);
+    StartSearch(2);
+    // Every probe of 2 is lost, so 2 looks free; the new device takes it.
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 5);
+    ProvisioningTimer()->start(3600 * 1000);
+
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QCOMPARE(dongle.DeviceCount(2), 2);
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+             QStringLiteral("More than one device now answers at Unit Number 2:\n'Newcomer' (%1) and 'Old Two' (%2) may "
+                            "share it. Power all but one down and renumber the others.")
+                 .arg(window->DeviceTypeName(4), window->DeviceTypeName(3)));
+    QVERIFY(!ProvisioningTimer()->isActive());
+    QVERIFY(ui.wizardNextButton->isEnabled());
 }
 
 void TestProvisioning::leavingThePagesStopsTheNumbering_data()

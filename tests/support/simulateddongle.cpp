@@ -384,7 +384,7 @@ void SimulatedDongle::HandleOctetAccess(const QByteArray &frame)
     QVector<QByteArray> answers;
     for (const Device *device : targets)
         answers.append(ReplyFrame(PacketType::OctetReply, unit, QByteArray(1, char(address)) + char(RegisterOf(*device, address))));
-    Reply(Request::OctetRead, unit, answers);
+    Reply(Request::OctetRead, unit, answers, targets);
 }
 
 void SimulatedDongle::HandleDeviceRequest(const QByteArray &frame)
@@ -437,17 +437,18 @@ void SimulatedDongle::HandleDeviceRequest(const QByteArray &frame)
             return;
         }
     }
-    Reply(request, unit, answers);
+    Reply(request, unit, answers, targets);
 }
 
-void SimulatedDongle::Reply(Request request, quint8 unit, const QVector<QByteArray> &answers)
+void SimulatedDongle::Reply(Request request, quint8 unit, const QVector<QByteArray> &answers,
+                            const QVector<Device *> &targets)
 {
     if (answers.isEmpty())
         return;
-    QByteArray first = answers.first();
-    QByteArray others;
-    for (int i = 1; i < answers.size(); ++i)
-        others += answers[i];
+    QVector<QByteArray> frames = answers;
+    QVector<int> ownDelaysMs;
+    for (Device *device : targets)
+        ownDelaysMs.append(std::exchange(device->nextReplyDelayMs, 0));
     int delayMs = 0;
     FaultRule rule;
     if (TakeFault(request, unit, rule)) {
@@ -458,39 +459,53 @@ void SimulatedDongle::Reply(Request request, quint8 unit, const QVector<QByteArr
             delayMs = rule.value;
             break;
         case Fault::LateReply:
-            withheld.append(first + others);
+            withheld.append(frames.toList().join());
             return;
         case Fault::CutAfter:
-            first = (first + others).left(rule.value);
-            others.clear();
+            // What is left goes out as one piece.
+            frames = {frames.toList().join().left(rule.value)};
             break;
         case Fault::LeadingGarbage: {
             QByteArray garbage;
             for (int i = 0; i < rule.value; ++i)
                 garbage.append(char(0x11 * (1 + i % 9)));
-            first.prepend(garbage);
+            frames[0].prepend(garbage);
             break;
         }
         case Fault::WrongChecksum:
-            first[first.size() - 1] = char(quint8(first[first.size() - 1]) + 1);
+            frames[0][frames[0].size() - 1] = char(quint8(frames[0][frames[0].size() - 1]) + 1);
             break;
         case Fault::WrongType:
-            first[1] = char(quint8(first[1]) ^ 0x01);
-            SetChecksum(first);
+            frames[0][1] = char(quint8(frames[0][1]) ^ 0x01);
+            SetChecksum(frames[0]);
             break;
         case Fault::WrongUnit:
-            first[2] = char(quint8(first[2]) + 1);
-            SetChecksum(first);
+            frames[0][2] = char(quint8(frames[0][2]) + 1);
+            SetChecksum(frames[0]);
             break;
         }
     }
-    const QByteArray out = withheld + first + others;
+    frames[0].prepend(withheld);
     withheld.clear();
+    // Answers due at the same moment go out in one piece, back to back.
+    QByteArray piece;
+    for (int i = 0; i < frames.size(); ++i) {
+        const int due = delayMs + i * answerSpacingMs + ownDelaysMs.value(i);
+        piece += frames[i];
+        if (i + 1 < frames.size() && delayMs + (i + 1) * answerSpacingMs + ownDelaysMs.value(i + 1) == due)
+            continue;
+        Send(piece, due);
+        piece.clear();
+    }
+}
+
+void SimulatedDongle::Send(const QByteArray &bytes, int delayMs)
+{
     if (delayMs <= 0) {
-        Write(out);
+        Write(bytes);
         return;
     }
-    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), out};
+    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), bytes};
     auto at = pending.begin();
     while (at != pending.end() && at->due <= output.due)
         ++at;

@@ -40,8 +40,11 @@
 //   write (each with its own ignores-writes flags, so a write to 0x27
 //   renumbers them all), each answers a read with a whole reply frame of its
 //   own, and a restart is counted on each. The answers to one request go out
-//   back to back, in the order the devices were added. Addresses beyond the
-//   image read as 0 and ignore writes.
+//   in the order the devices were added: back to back, or each a set time
+//   after the one before (SetAnswerSpacingMs), as devices that answer in
+//   turns on air. A device may also answer its next request late
+//   (DeviceHandle::DelayNextReply). Addresses beyond the image read as 0 and
+//   ignore writes.
 // - Calls that take `unit` mean the devices answering to that number now:
 //   the setters change every one of them, the getters (Register, Registers,
 //   RestartCount) read the first one added, RemoveDevice removes them all.
@@ -71,8 +74,9 @@
 // the middle of a run of reads); `unit` -1 matches any unit. A request to a
 // unit with no device uses no fault up. A fault is used up once per request, however many
 // devices answer it: Silence, Delay, LateReply, CutAfter and LeadingGarbage
-// act on the whole answer as the host receives it (the devices' frames back
-// to back), as a request or a reply lost or held up on air would; WrongChecksum,
+// act on the whole answer as the host receives it (the devices' frames in
+// turn; CutAfter sends what is left in one piece), as a request or a reply
+// lost or held up on air would; WrongChecksum,
 // WrongType and WrongUnit garble the first device's frame only, so that the
 // others still arrive whole. Faults on OctetWrite and Restart only know
 // Silence (the frame is lost, for every device at the unit). Unplug() closes the master side: the host's
@@ -141,6 +145,9 @@ public:
         void SetRegisters(quint8 baseAddress, const QByteArray &values);
         void SetRegisterIgnoresWrites(quint8 address, bool ignores = true);
         int RestartCount() const;
+        // The device's next answer goes out `ms` after its turn; the answers
+        // after it come in their turn again.
+        void DelayNextReply(int ms);
         void Remove();
 
     private:
@@ -172,6 +179,9 @@ public:
     void SetLegacyVersion(quint8 unit, quint8 major, quint8 minor);
     void SetEnhancedInfo(quint8 unit, const EnhancedInfo &info);
     int RestartCount(quint8 unit) const;
+    // Each answer of several devices to one request goes out `ms` after the
+    // one before (0, the default: back to back).
+    void SetAnswerSpacingMs(int ms);
 
     // Faults.
     void InjectFault(Request request, int unit, Fault fault, int value = 0, int times = 1, int after = 0);
@@ -232,6 +242,7 @@ private:
         quint8 legacyMinor = 0;
         EnhancedInfo info;
         int restarts = 0;
+        int nextReplyDelayMs = 0;
     };
 
     struct FaultRule
@@ -261,8 +272,11 @@ private:
     void HandleAtLine(const QByteArray &line);
     void HandleOctetAccess(const QByteArray &frame);
     void HandleDeviceRequest(const QByteArray &frame);
-    // Sends the answers of every device at `unit` to one request, back to back.
-    void Reply(Request request, quint8 unit, const QVector<QByteArray> &answers);
+    // Sends the answers of every device at `unit` to one request, in turn;
+    // `targets` are the devices that gave them, in the same order.
+    void Reply(Request request, quint8 unit, const QVector<QByteArray> &answers, const QVector<Device *> &targets);
+    // Writes `bytes` now, or `delayMs` from now.
+    void Send(const QByteArray &bytes, int delayMs);
     void Write(const QByteArray &bytes);
     bool TakeFault(Request request, quint8 unit, FaultRule &rule);
     // The devices at `unit`, in the order they were added; the first of them.
@@ -290,6 +304,7 @@ private:
     Clock::time_point lastByteAt;
     QVector<Device> devices;
     int lastDeviceId = 0;
+    int answerSpacingMs = 0;
     QVector<FaultRule> faults;
     std::deque<PendingOutput> pending;
     QByteArray withheld;

@@ -148,6 +148,12 @@ int SimulatedDongle::RestartCount(quint8 unit) const
     return device ? device->restarts : 0;
 }
 
+void SimulatedDongle::SetAnswerSpacingMs(int ms)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    answerSpacingMs = std::max(0, ms);
+}
+
 // --- by handle ------------------------------------------------------------------
 
 SimulatedDongle::DeviceHandle::DeviceHandle(SimulatedDongle *dongle, int id)
@@ -211,6 +217,14 @@ void SimulatedDongle::DeviceHandle::SetRegisterIgnoresWrites(quint8 address, boo
 int SimulatedDongle::DeviceHandle::RestartCount() const
 {
     return With(0, [](Device &device) { return device.restarts; });
+}
+
+void SimulatedDongle::DeviceHandle::DelayNextReply(int ms)
+{
+    With(false, [ms](Device &device) {
+        device.nextReplyDelayMs = std::max(0, ms);
+        return true;
+    });
 }
 
 void SimulatedDongle::DeviceHandle::Remove()
