@@ -133,6 +133,10 @@ private:
     void ConnectSignals();
 
     // Reading (lumbran_read.cpp).
+    // The values a firmware may lack, and their controls, to nothing: the
+    // reads fill in what the device has, and no earlier device's values
+    // stay on the page (nor reach a paste's comparisons).
+    void ClearReadValues();
     bool ReadByte(quint8 address, quint8 *value);
     bool ReadPwmAndSmoothing();
     bool ReadTweaks();

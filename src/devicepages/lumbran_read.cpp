@@ -73,9 +73,32 @@ bool LumbraN::ShowDevice(quint8 unit, LegacyVersion version, int type, const Dim
     ShowTintsyncColours();
 
     loading = true;
+    ClearReadValues();
     const bool read = ReadDimmerConfig();
     loading = false;
     return read;
+}
+
+void LumbraN::ClearReadValues()
+{
+    Ui_TarnwickClass &ui = Form();
+    for (SubDeviceRow &row : settings.rows) {
+        row.pwm.position = 0;
+        row.smoothing.code = 0;
+        row.tweak.value = 0;
+    }
+    settings.pwm.position = 0;
+    settings.smoothing.code = 0;
+    settings.tweak.value = 0;
+    settings.blinkDuration = 0;
+    settings.nonDimThreshold = 0;
+    settings.nonDimHysteresis = 0;
+    blinkLevel = 0;
+    MakeTweakCurrent(-1);
+    ui.nonDimThresholdSpinBox->setValue(0);
+    ui.nonDimHystSpinBox->setValue(0);
+    ui.blinkBrightnessSpinBox->setValue(0);
+    ui.blinkBrightnessSlider->setValue(0);
 }
 
 void LumbraN::SetupCurveTweakWidget()
