@@ -78,9 +78,9 @@ QString Gatra::PasteReport(bool write)
 
     // The firmware class does not tell whether this unit has what the copy
     // holds (5.0 and 4.60 share one): Auto needs level 6, the packet format
-    // bit level 7. Of register 0x28 the paste sets the bits that both the
-    // copy's firmware and this unit's have; the rest stay as the unit has
-    // them.
+    // bit level 7. Register 0x28 goes out whole as the copy has it, but for
+    // the bits that the copy's firmware or this unit's lacks: those stay as
+    // the unit has them.
     const int mode = c.config & 0x03;
     const bool modeOffered = mode != 2 || deviceLevel >= 6;
     const bool packetCopied = level > 6;
@@ -89,9 +89,9 @@ QString Gatra::PasteReport(bool write)
     // the address groups.
     const bool windowCopied = level > 0;
     const bool windowOffered = deviceLevel > 0;
-    const quint8 pasted = quint8((modeOffered ? 0x03 : 0) | (packetCopied && packetOffered ? 0x40 : 0)
-                                 | (windowCopied && windowOffered ? 0x80 : 0));
-    const quint8 config = quint8((c.config & pasted) | (d.config & ~pasted & 0xFF));
+    const quint8 kept = quint8((modeOffered ? 0 : 0x03) | (packetCopied && packetOffered ? 0 : 0x40)
+                               | (windowCopied && windowOffered ? 0 : 0x80));
+    const quint8 config = quint8((c.config & ~kept) | (d.config & kept));
 
     // One write of 0x28 sends every bit of it: a later bit that went out
     // with it counts as written.
