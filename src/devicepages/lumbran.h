@@ -133,9 +133,10 @@ private:
     void ConnectSignals();
 
     // Reading (lumbran_read.cpp).
-    // The values a firmware may lack, and their controls, to nothing: the
-    // reads fill in what the device has, and no earlier device's values
-    // stay on the page (nor reach a paste's comparisons).
+    // The stored values a firmware may lack to nothing: the reads fill in
+    // what the device has, and no earlier device's values stay in the
+    // page's record (nor reach a paste's comparisons). The controls of
+    // values not read keep what they show.
     void ClearReadValues();
     bool ReadByte(quint8 address, quint8 *value);
     bool ReadPwmAndSmoothing();

@@ -81,7 +81,6 @@ bool LumbraN::ShowDevice(quint8 unit, LegacyVersion version, int type, const Dim
 
 void LumbraN::ClearReadValues()
 {
-    Ui_TarnwickClass &ui = Form();
     for (SubDeviceRow &row : settings.rows) {
         row.pwm.position = 0;
         row.smoothing.code = 0;
@@ -94,11 +93,6 @@ void LumbraN::ClearReadValues()
     settings.nonDimThreshold = 0;
     settings.nonDimHysteresis = 0;
     blinkLevel = 0;
-    MakeTweakCurrent(-1);
-    ui.nonDimThresholdSpinBox->setValue(0);
-    ui.nonDimHystSpinBox->setValue(0);
-    ui.blinkBrightnessSpinBox->setValue(0);
-    ui.blinkBrightnessSlider->setValue(0);
 }
 
 void LumbraN::SetupCurveTweakWidget()

@@ -416,8 +416,6 @@ void TestDimmerClipboard::pageShowsTheTargetAfterAPaste()
         QCOMPARE(page.rows.at(row).tweak.value, quint8(0));
     }
     QCOMPARE(page.nonDimThreshold, quint8(0));
-    QCOMPARE(network.window->Form().tweakHorizontalSlider->value(), 0);
-    QVERIFY(network.window->Form().nonDimThresholdSpinBox->value() != 38);
     ResetValues(Lumbra4v5);
 }
 
