@@ -73,38 +73,55 @@ QString Gatra::PasteReport(bool write)
     const GatraValues &c = clipboard;
     const GatraValues &d = values;
     const int level = c.version.level;
+    const int deviceLevel = d.version.level;
     QString text = QStringLiteral("--- Values specific to a Gatra ---\n");
+
+    // The firmware class does not tell whether this unit has what the copy
+    // holds (5.0 and 4.60 share one): Auto needs level 6, the packet format
+    // bit level 7. Register 0x28 goes out whole as the copy has it, but for
+    // the bits that the copy's firmware or this unit's lacks: those stay as
+    // the unit has them.
+    const int mode = c.config & 0x03;
+    const bool modeOffered = mode != 2 || deviceLevel >= 6;
+    const bool packetCopied = level > 6;
+    const bool packetOffered = deviceLevel > 6;
+    // Termination and the address window came with level 1, in place of
+    // the address groups.
+    const bool windowCopied = level > 0;
+    const bool windowOffered = deviceLevel > 0;
+    const quint8 kept = quint8((modeOffered ? 0 : 0x03) | (packetCopied && packetOffered ? 0 : 0x40)
+                               | (windowCopied && windowOffered ? 0 : 0x80));
+    const quint8 config = quint8((c.config & ~kept) | (d.config & kept));
 
     // One write of 0x28 sends every bit of it: a later bit that went out
     // with it counts as written.
     bool configWritten = false;
-    const auto configLine = [&](quint8 mask, const PasteLabel &label) {
+    const auto configLine = [&](bool offered, quint8 mask, const PasteLabel &label, const QString &value) {
+        if (!offered)
+            return label.Unsupported();
         bool ok = true;
         if (write && !configWritten && (c.config & mask) != (d.config & mask)) {
-            ok = m_host->WriteParamByte(d.unit, OctetValue{ConfigRegister, c.config}, d.unit, true);
+            ok = m_host->WriteParamByte(d.unit, OctetValue{ConfigRegister, config}, d.unit, true);
             configWritten = ok;
         }
-        return label.For(write, ok);
+        return label.For(write, ok) + value + QLatin1Char('\n');
     };
 
-    const int mode = c.config & 0x03;
-    text += configLine(0x03, {QStringLiteral("Tx/Rx Mode: "), QStringLiteral("success: Tx/Rx Mode set to: "),
-                              QStringLiteral("FAILURE: could NOT set Tx/Rx Mode to: ")})
-            + (mode == 0 ? QStringLiteral("Transit") : mode == 1 ? QStringLiteral("Receive") : QStringLiteral("Auto"))
-            + QLatin1Char('\n');
-    if (level > 6)
-        text += configLine(0x40, {QStringLiteral("Wireless Packet Format: "),
-                                  QStringLiteral("success: Wireless Packet Format set to: "),
-                                  QStringLiteral("FAILURE: could NOT set Wireless Packet Format to: ")})
-                + ((c.config & 0x40) ? QStringLiteral("Tovrin 3 Packets") : QStringLiteral("Tovrin 2 Data"))
-                + QLatin1Char('\n');
+    text += configLine(modeOffered, 0x03, PasteLabel::Of(QStringLiteral("Tx/Rx Mode")),
+                       mode == 0   ? QStringLiteral("Transit")
+                       : mode == 1 ? QStringLiteral("Receive")
+                                   : QStringLiteral("Auto"));
+    if (packetCopied)
+        text += configLine(packetOffered, 0x40, PasteLabel::Of(QStringLiteral("Wireless Packet Format")),
+                           (c.config & 0x40) ? QStringLiteral("Tovrin 3 Packets") : QStringLiteral("Tovrin 2 Data"));
 
-    if (level > 0) {
-        text += configLine(0x80, {QStringLiteral("DMX Termination: "), QStringLiteral("success: DMX Termination set to: "),
-                                  QStringLiteral("FAILURE: could NOT set DMX Termination to: ")})
-                + ((c.config & 0x80) ? QStringLiteral("On") : QStringLiteral("Off")) + QLatin1Char('\n');
+    if (windowCopied) {
+        text += configLine(windowOffered, 0x80, PasteLabel::Of(QStringLiteral("DMX Termination")),
+                           (c.config & 0x80) ? QStringLiteral("On") : QStringLiteral("Off"));
         text += QStringLiteral("DMX Address Range Filtering:\n");
         const auto addressLine = [&](quint16 clip, quint16 device, quint8 address, const PasteLabel &label) {
+            if (!windowOffered)
+                return label.Unsupported();
             bool ok = true;
             if (write && clip != device)
                 ok = m_host->WriteParamWord(address, clip, d.unit, true);
@@ -119,11 +136,12 @@ QString Gatra::PasteReport(bool write)
         return text;
     }
 
+    const PasteLabel label = PasteLabel::Of(QStringLiteral("DMX Address Groups"));
+    if (windowOffered)
+        return text + label.Unsupported();
     bool ok = true;
     if (write && c.group != d.group)
         ok = m_host->WriteParamByte(d.unit, OctetValue{GroupRegister, c.group}, d.unit, true);
-    const PasteLabel label{QStringLiteral("DMX Address Groups: "), QStringLiteral("success: DMX Address Groups set to: "),
-                           QStringLiteral("FAILURE: could NOT set DMX Address Groups to: ")};
     text += label.For(write, ok)
             + (c.group == 0   ? QStringLiteral("All DMX Addresses")
                : c.group == 1 ? QStringLiteral("1-128")

@@ -1,6 +1,7 @@
 #include "lumbraclipboard.h"
 
 #include "devicepagehost.h"
+#include "dimmerfirmware.h"
 #include "pastelabel.h"
 
 LumbraClipboard::LumbraClipboard(DevicePageHost *host, const QStringList &suffixes, QObject *parent)
@@ -19,30 +20,42 @@ void LumbraClipboard::Store(CommonDmxValues values, const LumbraNSettings &setti
     pwmCodes = codes;
 }
 
+namespace {
+
+PasteLabel TweakLabel(const QString &suffix)
+{
+    return PasteLabel::Of(QStringLiteral("ISL Curve Tweak") + suffix);
+}
+
+} // namespace
+
 QString LumbraClipboard::WriteIslCurveTweak(bool write, const DimmerTweakItem &clip, const DimmerTweakItem &device,
                                             const QString &suffix, quint8 unit)
 {
     bool ok = true;
     if (write && clip.value != device.value)
         ok = m_host->WriteParamByte(unit, OctetValue{clip.address, clip.value}, unit, false);
-    const PasteLabel label{QStringLiteral("ISL Curve Tweak") + suffix + QStringLiteral(": "),
-                           QStringLiteral("success: ISL Curve Tweak") + suffix + QStringLiteral(" set to: "),
-                           QStringLiteral("FAILURE: could NOT set ISL Curve Tweak") + suffix + QStringLiteral(" to: ")};
-    return label.For(write, ok) + QStringLiteral("%1 (of 255)\n").arg(clip.value);
+    return TweakLabel(suffix).For(write, ok) + QStringLiteral("%1 (of 255)\n").arg(clip.value);
 }
 
 QString LumbraClipboard::PasteCurveTweaks(bool write, const LumbraNSettings &target)
 {
-    const LegacyVersion &version = copied.version;
-    if (version.major >= 4 && version.minor >= 100) {
+    // The copy holds the tweaks of its own firmware; the target may have the
+    // other kind, or none.
+    const DimmerFirmware source(copied.version);
+    const DimmerFirmware device(target.version);
+    if (source.rowTweaks) {
         QString text;
         for (int row = 0; row < rowSuffixes.size() && row < copied.rows.size() && row < target.rows.size(); ++row)
-            text += WriteIslCurveTweak(write, copied.rows.at(row).tweak, target.rows.at(row).tweak,
-                                       rowSuffixes.at(row), target.unitNumber);
+            text += device.rowTweaks ? WriteIslCurveTweak(write, copied.rows.at(row).tweak, target.rows.at(row).tweak,
+                                                          rowSuffixes.at(row), target.unitNumber)
+                                     : TweakLabel(rowSuffixes.at(row)).Unsupported();
         return text;
     }
-    if (version.level >= 4)
-        return WriteIslCurveTweak(write, copied.tweak, target.tweak, QStringLiteral(" "), target.unitNumber);
+    if (source.deviceTweak)
+        return device.deviceTweak
+                   ? WriteIslCurveTweak(write, copied.tweak, target.tweak, QStringLiteral(" "), target.unitNumber)
+                   : TweakLabel(QStringLiteral(" ")).Unsupported();
     return QString();
 }
 

@@ -41,7 +41,8 @@ public:
 
     virtual QString SpecificHeader(bool write, const LumbraNSettings &target) = 0;
     // The ISL curve tweaks, per output or for the whole device by the
-    // copy's firmware.
+    // copy's firmware; a tweak the target's firmware lacks is noted, not
+    // written.
     virtual QString PasteSpecificValues(bool write, const LumbraNSettings &target) = 0;
 
     // One tweak line; with write, the copied value goes to the copied

@@ -10,6 +10,7 @@
 #include "devicepagehost.h"
 #include "dimmercatalogue.h"
 #include "dimmercontrolmath.h"
+#include "dimmerfirmware.h"
 #include "dimmerregisters.h"
 #include "tarnwickform.h"
 
@@ -193,7 +194,7 @@ int LumbraN::FirmwareClass(quint16 build)
 
 bool LumbraN::FirmwareHasAcWave(const LumbraNSettings &values)
 {
-    return values.version.major >= 4 && values.version.minor >= 118;
+    return DimmerFirmware::HasVersion(values.version, 118);
 }
 
 void LumbraN::StopScrollTimer()

@@ -133,6 +133,11 @@ private:
     void ConnectSignals();
 
     // Reading (lumbran_read.cpp).
+    // The stored values a firmware may lack to nothing: the reads fill in
+    // what the device has, and no earlier device's values stay in the
+    // page's record (nor reach a paste's comparisons). The controls of
+    // values not read keep what they show.
+    void ClearReadValues();
     bool ReadByte(quint8 address, quint8 *value);
     bool ReadPwmAndSmoothing();
     bool ReadTweaks();

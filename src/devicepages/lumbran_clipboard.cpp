@@ -6,6 +6,7 @@
 #include "devicepagehost.h"
 #include "dimmercatalogue.h"
 #include "dimmercontrolmath.h"
+#include "dimmerfirmware.h"
 #include "dimmerregisters.h"
 #include "lumbran.h"
 #include "pastelabel.h"
@@ -15,22 +16,14 @@ namespace {
 const QString MismatchText =
     QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
 
-// "Name" + suffix in the three forms of a paste line.
 PasteLabel Label(const QString &name, const QString &suffix = QString())
 {
-    return {name + suffix + QStringLiteral(": "),
-            QStringLiteral("success: ") + name + suffix + QStringLiteral(" set to: "),
-            QStringLiteral("FAILURE: could NOT set ") + name + suffix + QStringLiteral(" to: ")};
+    return PasteLabel::Of(name + suffix);
 }
 
 QString NameAt(const QStringList &names, int index)
 {
     return index >= 0 && index < names.size() ? names.at(index) : QStringLiteral("?");
-}
-
-bool HasVersionOf(const LegacyVersion &version, int minor)
-{
-    return version.major >= 4 && version.minor >= minor;
 }
 
 } // namespace
@@ -55,32 +48,29 @@ LumbraNSettings LumbraN::ClipboardRecord() const
     record.pwm.address = settings.pwm.address;
     record.smoothing.address = settings.smoothing.address;
     record.tweak.address = settings.tweak.address;
-    const bool perRowPwm = HasVersion(118);
-    const bool tweaks = settings.level >= 4;
-    const bool perRowTweak = HasVersion(100);
+    const DimmerFirmware firmware(settings.version);
     for (int i = 0; i < RowCount && i < settings.rows.size(); ++i) {
         const SubDeviceRow &from = settings.rows.at(i);
         SubDeviceRow &to = record.rows[i];
         to.pwm.address = from.pwm.address;
         to.smoothing.address = from.smoothing.address;
         to.tweak.address = from.tweak.address;
-        if (perRowPwm) {
+        if (firmware.rowPwm) {
             to.pwm.position = from.pwm.position;
             to.smoothing.code = from.smoothing.code;
         }
-        if (tweaks && perRowTweak)
+        if (firmware.rowTweaks)
             to.tweak.value = from.tweak.value;
     }
-    if (settings.level == 0)
-        return record;
-    if (!perRowPwm) {
+    if (firmware.devicePwm) {
         record.pwm.position = settings.pwm.position;
         record.smoothing.code = settings.smoothing.code;
     }
-    if (tweaks && !perRowTweak)
+    if (firmware.deviceTweak)
         record.tweak.value = settings.tweak.value;
-    record.blinkDuration = settings.blinkDuration;
-    if (settings.level >= 2) {
+    if (firmware.blinkDuration)
+        record.blinkDuration = settings.blinkDuration;
+    if (firmware.nonDim) {
         record.nonDimThreshold = settings.nonDimThreshold;
         record.nonDimHysteresis = settings.nonDimHysteresis;
     }
@@ -156,56 +146,64 @@ QString LumbraN::PastePowerUpBlink(bool write)
     if (c.version.level == 0)
         return text;
 
+    // The copy holds what its own firmware has; the firmware class does not
+    // tell whether this device has the same registers (5.0 and 4.131 share
+    // one), so each value is written only where this device has it.
+    const DimmerFirmware source(c.version);
+    const DimmerFirmware device(d.version);
+
     // Writes what differs. A copied value that is not known (-1) cannot be
-    // set, nor be said to equal the device's.
-    const auto byteLine = [&](quint8 address, int clip, int device, const PasteLabel &label) {
+    // set, nor be said to equal the device's. `value` is the value's text.
+    const auto byteLine = [&](bool has, quint8 address, int clip, int deviceValue, const PasteLabel &label,
+                              const QString &value) {
+        if (!has)
+            return label.Unsupported();
         bool ok = true;
-        if (write && (clip < 0 || clip != device))
+        if (write && (clip < 0 || clip != deviceValue))
             ok = clip >= 0 && m_host->WriteParamByte(unit, OctetValue{address, quint8(clip)}, unit, false);
-        return label.For(write, ok);
+        return label.For(write, ok) + value;
     };
 
-    text += byteLine(DimmerRegister::BlinkDuration, c.blinkDuration, d.blinkDuration,
-                     Label(QStringLiteral("Power-Up Blink Duration")))
-            + (c.blinkDuration == 0 ? QStringLiteral("None")
-                                    : DimmerControlMath::BlinkDurationText(c.blinkDuration) + QStringLiteral(" seconds"))
-            + QLatin1Char('\n');
-    const bool perRow = HasVersionOf(c.version, 118);
-    // The firmware class does not tell whether this device has the register.
-    if (perRow && !HasVersion(118))
-        text += QStringLiteral("Power-Up Blink Level: not supported by this device's firmware\n");
-    else if (perRow)
-        text += byteLine(DimmerRegister::BlinkLevel, slot.BlinkLevel(), blinkLevel,
-                         Label(QStringLiteral("Power-Up Blink Level")))
-                + QStringLiteral("%1\n").arg(slot.BlinkLevel());
+    if (source.blinkDuration)
+        text += byteLine(device.blinkDuration, DimmerRegister::BlinkDuration, c.blinkDuration, d.blinkDuration,
+                         Label(QStringLiteral("Power-Up Blink Duration")),
+                         (c.blinkDuration == 0
+                              ? QStringLiteral("None")
+                              : DimmerControlMath::BlinkDurationText(c.blinkDuration) + QStringLiteral(" seconds"))
+                             + QLatin1Char('\n'));
+    if (source.blinkLevel)
+        text += byteLine(device.blinkLevel, DimmerRegister::BlinkLevel, slot.BlinkLevel(), blinkLevel,
+                         Label(QStringLiteral("Power-Up Blink Level")), QStringLiteral("%1\n").arg(slot.BlinkLevel()));
 
-    // From 4.118 each output has its own PWM and smoothing registers.
+    // From 4.118 each output has its own PWM and smoothing registers, and
+    // the device-wide pair is gone.
     const QStringList pwmNames = DimmerCatalogue::PwmFrequencyNames(c.version.level);
     const DimmerPwmCodes deviceCodes = PwmCodes();
+    const bool perRow = source.rowPwm;
+    const bool hasPwm = perRow ? device.rowPwm : device.devicePwm;
     const QStringList suffixes = perRow ? slot.RowSuffixes() : QStringList{QString()};
     for (int i = 0; i < suffixes.size(); ++i) {
         const int row = perRow ? i : -1;
         const quint8 address = perRow ? c.rows.at(row).pwm.address : c.pwm.address;
         const int code = slot.PwmCodes().Of(row);
-        text += byteLine(address, code, deviceCodes.Of(row), Label(QStringLiteral("ISL PWM Frequency"), suffixes.at(i)))
-                + NameAt(pwmNames, code) + QLatin1Char('\n');
+        text += byteLine(hasPwm, address, code, deviceCodes.Of(row),
+                         Label(QStringLiteral("ISL PWM Frequency"), suffixes.at(i)),
+                         NameAt(pwmNames, code) + QLatin1Char('\n'));
     }
     for (int i = 0; i < suffixes.size(); ++i) {
         const DimmerSmoothingItem &clip = perRow ? c.rows.at(i).smoothing : c.smoothing;
-        const DimmerSmoothingItem &device = perRow ? d.rows.at(i).smoothing : d.smoothing;
-        text += byteLine(clip.address, clip.code, device.code, Label(QStringLiteral("ISL Lingerel"), suffixes.at(i)))
-                + NameAt(DimmerControlMath::SmoothingNames(), clip.code) + QLatin1Char('\n');
+        const DimmerSmoothingItem &held = perRow ? d.rows.at(i).smoothing : d.smoothing;
+        text += byteLine(hasPwm, clip.address, clip.code, held.code, Label(QStringLiteral("ISL Lingerel"), suffixes.at(i)),
+                         NameAt(DimmerControlMath::SmoothingNames(), clip.code) + QLatin1Char('\n'));
     }
 
     text += slot.PasteSpecificValues(write, d);
 
-    if (c.version.level >= 2) {
-        text += byteLine(DimmerRegister::NonDimThreshold, c.nonDimThreshold, d.nonDimThreshold,
-                         Label(QStringLiteral("Non-Dim Threshold")))
-                + QStringLiteral("%1\n").arg(c.nonDimThreshold);
-        text += byteLine(DimmerRegister::NonDimHysteresis, c.nonDimHysteresis, d.nonDimHysteresis,
-                         Label(QStringLiteral("Non-Dim Hysteresis")))
-                + QString::number(c.nonDimHysteresis);
+    if (source.nonDim) {
+        text += byteLine(device.nonDim, DimmerRegister::NonDimThreshold, c.nonDimThreshold, d.nonDimThreshold,
+                         Label(QStringLiteral("Non-Dim Threshold")), QStringLiteral("%1\n").arg(c.nonDimThreshold));
+        text += byteLine(device.nonDim, DimmerRegister::NonDimHysteresis, c.nonDimHysteresis, d.nonDimHysteresis,
+                         Label(QStringLiteral("Non-Dim Hysteresis")), QString::number(c.nonDimHysteresis));
     }
     return text;
 }

@@ -73,9 +73,26 @@ bool LumbraN::ShowDevice(quint8 unit, LegacyVersion version, int type, const Dim
     ShowTintsyncColours();
 
     loading = true;
+    ClearReadValues();
     const bool read = ReadDimmerConfig();
     loading = false;
     return read;
+}
+
+void LumbraN::ClearReadValues()
+{
+    for (SubDeviceRow &row : settings.rows) {
+        row.pwm.position = 0;
+        row.smoothing.code = 0;
+        row.tweak.value = 0;
+    }
+    settings.pwm.position = 0;
+    settings.smoothing.code = 0;
+    settings.tweak.value = 0;
+    settings.blinkDuration = 0;
+    settings.nonDimThreshold = 0;
+    settings.nonDimHysteresis = 0;
+    blinkLevel = 0;
 }
 
 void LumbraN::SetupCurveTweakWidget()

@@ -14,12 +14,13 @@
 #include "dimmercatalogue.h"
 #include "dimmercolourstyles.h"
 #include "dimmercombofiller.h"
+#include "dimmerfirmware.h"
 #include "lumbran.h"
 #include "tarnwickform.h"
 
 bool LumbraN::HasVersion(int minor) const
 {
-    return settings.version.major >= 4 && settings.version.minor >= minor;
+    return DimmerFirmware::HasVersion(settings.version, minor);
 }
 
 DimmerPwmItem &LumbraN::CurrentPwm()

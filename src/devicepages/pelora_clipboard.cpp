@@ -32,12 +32,6 @@ PasteLabel DriverLabel(const QString &name)
             QStringLiteral("  FAILURE: could NOT set ") + name + QStringLiteral(" to: ")};
 }
 
-PasteLabel DeviceLabel(const QString &name)
-{
-    return {name + QStringLiteral(": "), QStringLiteral("success: ") + name + QStringLiteral(" set to: "),
-            QStringLiteral("FAILURE: could NOT set ") + name + QStringLiteral(" to: ")};
-}
-
 QString NameAt(const QStringList &names, int index)
 {
     return index >= 0 && index < names.size() ? names.at(index) : QStringLiteral("?");
@@ -121,19 +115,23 @@ QString Pelora::DescribeCommonValues(bool write)
     };
 
     QString text = QStringLiteral("--- Values specific to a Pelora ---\n");
-    if (c.version.level > 9)
-        text += byteLine(TopPixelTypeRegister, c.topPixelType, d.topPixelType,
-                         DeviceLabel(QStringLiteral("Brightkey Top Pixel Type")))
+    // One firmware class can hold levels with and without the register
+    // (5.71 and 5.70 share one).
+    const PasteLabel topLabel = PasteLabel::Of(QStringLiteral("Brightkey Top Pixel Type"));
+    if (c.version.level > 9 && d.version.level <= 9)
+        text += topLabel.Unsupported();
+    else if (c.version.level > 9)
+        text += byteLine(TopPixelTypeRegister, c.topPixelType, d.topPixelType, topLabel)
                 + NameAt(TypeNames(c.version.level), c.topPixelType) + QLatin1Char('\n');
-    text += byteLine(I2cConfigRegister, c.i2cConfig, d.i2cConfig, DeviceLabel(QStringLiteral("I2C Priority Mode")))
+    text += byteLine(I2cConfigRegister, c.i2cConfig, d.i2cConfig, PasteLabel::Of(QStringLiteral("I2C Priority Mode")))
             + (c.i2cConfig != 0 ? QStringLiteral("Enabled") : QStringLiteral("Disabled")) + QLatin1Char('\n');
     bool ok = true;
     if (write && c.i2cAddress != d.i2cAddress)
         ok = m_host->WriteParamWord(I2cAddressRegister, c.i2cAddress, unit, false);
-    text += DeviceLabel(QStringLiteral("I2C Address")).For(write, ok)
+    text += PasteLabel::Of(QStringLiteral("I2C Address")).For(write, ok)
             + QStringLiteral("0x") + QStringLiteral("%1").arg(c.i2cAddress, 4, 16, QLatin1Char('0')).toUpper()
             + QLatin1Char('\n');
-    text += byteLine(TintsyncRegister, c.tintsyncConfig, d.tintsyncConfig, DeviceLabel(QStringLiteral("Tintsync")))
+    text += byteLine(TintsyncRegister, c.tintsyncConfig, d.tintsyncConfig, PasteLabel::Of(QStringLiteral("Tintsync")))
             + ((c.tintsyncConfig & 0x80) ? QStringLiteral("Enabled") : QStringLiteral("Disabled"))
             + QLatin1Char('\n');
     text += DescribeDriverValues(write, 0);
@@ -152,11 +150,15 @@ QString Pelora::DescribeDriverValues(bool write, int driver)
         && ColourTypeEntry::Find(PixelTypeEntry::ListForLevel(clipboard.version.level).at(c.type).colourType).channels
                == 4;
 
-    const auto byteLine = [&](int address, quint8 clip, quint8 device, const QString &name) {
+    // `value` is the value's text. This output's registers are the target's;
+    // one it lacks (-1) is noted, not written.
+    const auto byteLine = [&](int address, quint8 clip, quint8 device, const QString &name, const QString &value) {
+        if (address < 0)
+            return DriverLabel(name).Unsupported();
         bool ok = true;
-        if (write && clip != device && address >= 0)
+        if (write && clip != device)
             ok = m_host->WriteParamByte(unit, OctetValue{quint8(address), clip}, unit, false);
-        return DriverLabel(name).For(write, ok);
+        return DriverLabel(name).For(write, ok) + value;
     };
     const auto wordLine = [&](quint8 address, quint16 clip, quint16 device, const QString &name) {
         bool ok = true;
@@ -167,14 +169,14 @@ QString Pelora::DescribeDriverValues(bool write, int driver)
 
     QString text = QStringLiteral("\nPixel Driver ") + (driver == 0 ? QLatin1Char('A') : QLatin1Char('B'))
                    + QLatin1Char('\n');
-    text += byteLine(d.typeRegister, c.type, d.type, QStringLiteral("Pixel Type")) + NameAt(typeNames, c.type)
-            + QLatin1Char('\n');
-    text += byteLine(d.orderRegister, c.order, d.order, QStringLiteral("Color Order"))
-            + NameAt(fourColours ? FourColourOrders : ThreeColourOrders, c.order) + QLatin1Char('\n');
+    text += byteLine(d.typeRegister, c.type, d.type, QStringLiteral("Pixel Type"),
+                     NameAt(typeNames, c.type) + QLatin1Char('\n'));
+    text += byteLine(d.orderRegister, c.order, d.order, QStringLiteral("Color Order"),
+                     NameAt(fourColours ? FourColourOrders : ThreeColourOrders, c.order) + QLatin1Char('\n'));
     text += wordLine(d.startRegister, c.start, d.start, QStringLiteral("DMX Start Address"))
             + QStringLiteral("%1\n").arg(c.start + 1);
-    text += byteLine(d.sequenceRegister, c.sequence, d.sequence, QStringLiteral("Channel Sequence"))
-            + NameAt(PlanPreset::SequenceNames(), c.sequence) + QLatin1Char('\n');
+    text += byteLine(d.sequenceRegister, c.sequence, d.sequence, QStringLiteral("Channel Sequence"),
+                     NameAt(PlanPreset::SequenceNames(), c.sequence) + QLatin1Char('\n'));
     text += wordLine(d.keyframeRegister, c.keyframeLength, d.keyframeLength, QStringLiteral("Keyframe Length"))
             + QStringLiteral("%1\n").arg(c.keyframeLength);
     text += wordLine(d.groupRegister, c.groupSize, d.groupSize, QStringLiteral("Group Size"))
@@ -184,8 +186,7 @@ QString Pelora::DescribeDriverValues(bool write, int driver)
         if (colour == PixelDriverBlock::White && !fourColours)
             break;
         text += byteLine(d.colours[colour].address, c.colours[colour].value, d.colours[colour].value,
-                         QString::fromLatin1(names[colour]))
-                + QStringLiteral("%1\n").arg(c.colours[colour].value);
+                         QString::fromLatin1(names[colour]), QStringLiteral("%1\n").arg(c.colours[colour].value));
     }
     return text;
 }

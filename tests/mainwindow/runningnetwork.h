@@ -72,15 +72,16 @@ public:
         return window->Config().searchEnd == searchEnd;
     }
 
-    // The network up, the first sweep run by direct ticks and the window
-    // grown to its full layout; `up` tells whether it got there.
-    void Start(SimulatedDongle *dongle)
+    // The network up, the first sweep over 1-searchEnd run by direct ticks
+    // and the window grown to its full layout; `up` tells whether it got
+    // there.
+    void Start(SimulatedDongle *dongle, quint32 searchEnd = 10)
     {
-        if (!Open(dongle))
+        if (!Open(dongle, searchEnd))
             return;
         window->NetworkReady();
         QTimer *poll = Timer("pollTimer");
-        for (int tick = 0; tick < 20 && poll->interval() == 25 && poll->isActive(); ++tick)
+        for (quint32 tick = 0; tick < 2 * searchEnd && poll->interval() == 25 && poll->isActive(); ++tick)
             window->OnAutoSendTimer();
         auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
         if (growth->state() != QAbstractAnimation::Running)

@@ -1,7 +1,8 @@
 // The settings clipboard through the main window's slots: copying the
 // input/output unit and the pixel driver, the paste button's state, the
-// question and report texts, writing only what differs, answering No, and
-// pixel drivers whose chip-type lists differ refusing the paste.
+// question and report texts, writing only what differs, answering No,
+// pixel drivers whose chip-type lists differ refusing the paste, and pastes
+// within one class to firmware that lacks registers of the copy.
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -30,6 +31,11 @@ constexpr quint8 PixelUnit17b = 10; // 4.120, level 17
 constexpr quint8 IoUnitZero = 11;   // 0.50: a copy of it leaves the slot empty
 constexpr quint8 PixelUnitZero = 12; // 0.50
 constexpr quint8 IoUnit60 = 8;      // 4.60: the class of IoUnit, without mute or start channel
+// The classes of IoUnit and of PixelUnit17, whose levels come from the minor:
+constexpr quint8 IoUnit5 = 15;      // 5.0, level 1: no Auto mode, no packet format
+constexpr quint8 IoUnit550 = 16;    // 5.50, level 6: Auto, no packet format
+constexpr quint8 PixelUnit570 = 13; // 5.70, level 9: no top pixel type, type registers 0x77 and 0x81
+constexpr quint8 PixelUnit571 = 14; // 5.71, level 10: the chip types of level 9
 
 const QString Mismatch =
     QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
@@ -57,6 +63,10 @@ private slots:
     void copyOfFirmwareZeroSaysNothing_data();
     void copyOfFirmwareZeroSaysNothing();
     void pasteToADeviceThatLeftWritesNothing();
+    void ioUnitAcrossFirmwareOfOneClass_data();
+    void ioUnitAcrossFirmwareOfOneClass();
+    void pixelDriverAcrossFirmwareOfOneClass_data();
+    void pixelDriverAcrossFirmwareOfOneClass();
     // Last: the older target's firmware notice is shown once a run.
     void pasteSkipsRegistersTheTargetLacks();
 
@@ -98,8 +108,15 @@ void TestClipboard::initTestCase()
     add(IoUnit60, 2, 60, 8);
     dongle->SetRegister(IoUnit60, 0x28, 0x02);
     dongle->SetRegisters(IoUnit60, 0x5A, QByteArray("\x00\x00\xFF\x01", 4));
-    network.Start(dongle.get());
+    add(IoUnit5, 2, 0, 8, 5);
+    add(IoUnit550, 2, 50, 8, 5);
+    for (quint8 unit : {IoUnit5, IoUnit550})
+        dongle->SetRegisters(unit, 0x5A, QByteArray("\x00\x00\xFF\x01", 4));
+    add(PixelUnit570, 12, 70, 0x13, 5);
+    add(PixelUnit571, 12, 71, 0x13, 5);
+    network.Start(dongle.get(), IoUnit550);
     QVERIFY(network.up);
+    SelectFirstNewerFirmware(*network.window, IoUnit5);
     QVERIFY(guard.Messages().isEmpty());
 }
 
@@ -231,6 +248,103 @@ void TestClipboard::answeringNoWritesNothing()
     QCOMPARE(OctetWrites(*dongle), QStringList());
     QCOMPARE(ui().lowChanSpinBox->value(), 20);
     ui().resetDefChanRangeButton->click();
+}
+
+void TestClipboard::ioUnitAcrossFirmwareOfOneClass_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("sourceConfig");   // register 0x28 of each
+    QTest::addColumn<int>("targetConfig");
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("absent");
+
+    const QString no = QStringLiteral(": not supported by this device's firmware\n");
+    // Of 0x28 only the termination goes to 5.0: its mode and packet bits
+    // stay.
+    QTest::newRow("4.126 to 5.0") << int(IoUnit) << int(IoUnit5) << 0x02 << 0xC1 << QStringList{"15:28=41"}
+                                  << QStringList{"Tx/Rx Mode" + no, "Wireless Packet Format" + no,
+                                                 "success: DMX Termination set to: Off\n",
+                                                 "success: High Address set to: 512\n"}
+                                  << QStringList{"Auto"};
+    // The packet bit of a 5.0 unit was never read: the target keeps its own.
+    QTest::newRow("5.0 to 4.126") << int(IoUnit5) << int(IoUnit) << 0x01 << 0x42 << QStringList{"6:28=41"}
+                                  << QStringList{"success: Tx/Rx Mode set to: Receive\n",
+                                                 "success: DMX Termination set to: Off\n"}
+                                  << QStringList{"Wireless Packet Format", "not supported"};
+    QTest::newRow("4.126 to 5.50") << int(IoUnit) << int(IoUnit550) << 0xC2 << 0x00 << QStringList{"16:28=82"}
+                                   << QStringList{"success: Tx/Rx Mode set to: Auto\n", "Wireless Packet Format" + no,
+                                                  "success: DMX Termination set to: On\n"}
+                                   << QStringList{"Tovrin"};
+}
+
+// One firmware class, firmware with fewer settings: each goes only where
+// the target has it, and the question and the report name the rest.
+void TestClipboard::ioUnitAcrossFirmwareOfOneClass()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(int, sourceConfig);
+    QFETCH(int, targetConfig);
+    QFETCH(QStringList, writes);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, absent);
+
+    const quint8 held = dongle->Register(quint8(source), 0x28);
+    dongle->SetRegister(quint8(source), 0x28, quint8(sourceConfig));
+    Select(quint8(source));
+    Copy(QStringLiteral("Gatra"));
+    dongle->SetRegister(quint8(source), 0x28, held);
+    dongle->SetRegister(quint8(target), 0x28, quint8(targetConfig));
+    Select(quint8(target));
+    QVERIFY(ui().pasteFromClipboardButton->isEnabled());
+    CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    dongle->SetRegister(IoUnit, 0x28, 0x02);
+}
+
+void TestClipboard::pixelDriverAcrossFirmwareOfOneClass_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("absent");
+
+    // Output B's chip type goes to the target's own register.
+    QTest::newRow("5.71 to 5.70") << int(PixelUnit571) << int(PixelUnit570) << QStringList{"13:81=05"}
+                                  << QStringList{"Brightkey Top Pixel Type: not supported by this device's firmware\n",
+                                                 "  success: Pixel Type set to: MY9231\n"}
+                                  << QStringList{"set to: WS2801"};
+    // A 5.70 copy holds no top pixel type: the target keeps its own.
+    QTest::newRow("5.70 to 5.71") << int(PixelUnit570) << int(PixelUnit571) << QStringList{"14:14=05"}
+                                  << QStringList{"  success: Pixel Type set to: MY9231\n"}
+                                  << QStringList{"Brightkey", "not supported"};
+}
+
+void TestClipboard::pixelDriverAcrossFirmwareOfOneClass()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(QStringList, writes);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, absent);
+
+    // MY9231 on output B and WS2801 on top of the source; nothing set on
+    // the target but its own top pixel type.
+    const QByteArray sourceHeld = dongle->Registers(quint8(source));
+    const QByteArray targetHeld = dongle->Registers(quint8(target));
+    dongle->SetRegister(PixelUnit570, 0x81, source == PixelUnit570 ? 5 : 0);
+    dongle->SetRegister(PixelUnit571, 0x14, source == PixelUnit571 ? 5 : 0);
+    dongle->SetRegister(PixelUnit571, 0x73, source == PixelUnit571 ? 2 : 1);
+    Select(quint8(source));
+    Copy(QStringLiteral("Pelora"));
+    Select(quint8(target));
+    QVERIFY(ui().pasteFromClipboardButton->isEnabled());
+    CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    QCOMPARE(ui().pixelTypeB_ComboBox->currentText(), QStringLiteral("MY9231"));
+    dongle->SetRegisters(quint8(source), 0, sourceHeld);
+    dongle->SetRegisters(quint8(target), 0, targetHeld);
 }
 
 // One firmware class, but the target's firmware predates the mute and start

@@ -1,11 +1,14 @@
 // The dimmers' settings clipboard through the main window's slots: copy,
 // change the device, paste back; a slot per channel count; firmware classes
 // that refuse the paste; answering No; equal values writing nothing; the
-// per-output PWM and smoothing registers from firmware 4.118 on; values
+// per-output PWM and smoothing registers from firmware 4.118 on; pastes
+// within one class to firmware that lacks registers of the copy; values
 // without a name; a refused write; and a DEMO dimmer.
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QComboBox>
+#include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -31,6 +34,10 @@ constexpr quint8 Lumbra2v120 = 7;  // class 10
 constexpr quint8 Lumbra2v50 = 8;   // class 6, level 6: one curve tweak
 constexpr quint8 Lumbra2v0 = 9;    // 3.50, level 0
 constexpr quint8 Candra2 = 10;     // 4.131, a flicker dimmer
+// Class 11 as 4.131, but the page's version gates read the minor alone:
+constexpr quint8 Lumbra4v5 = 11;    // 5.0, level 1: one PWM and smoothing setting, no tweaks or non-dim
+constexpr quint8 Lumbra4v5100 = 12; // 5.100, level 13: tweaks per output, one PWM and smoothing setting
+constexpr quint8 Lumbra4v5118 = 13; // 5.118, level 15: everything per output
 
 const QString Mismatch =
     QStringLiteral("Pasting data from the clipboard is not possible due to a firmware version mismatch!");
@@ -62,6 +69,9 @@ private slots:
     void roundTrip();
     void firmwareClasses_data();
     void firmwareClasses();
+    void acrossFirmwareOfOneClass_data();
+    void acrossFirmwareOfOneClass();
+    void pageShowsTheTargetAfterAPaste();
     void flickerDimmerHasNoClipboard();
     void answeringNoWritesNothing();
     void equalValuesWriteNothing_data();
@@ -109,9 +119,13 @@ void TestDimmerClipboard::initTestCase()
     SetDimmer(Lumbra2v50, 3, 4, 50, 6);
     SetDimmer(Lumbra2v0, 3, 3, 50, 6);
     SetDimmer(Candra2, 9, 4, 131, 0);
+    SetDimmer(Lumbra4v5, 4, 5, 0, 5);
+    SetDimmer(Lumbra4v5100, 4, 5, 100, 5);
+    SetDimmer(Lumbra4v5118, 4, 5, 118, 5);
     oldFirmware = {Lumbra2v50, Lumbra2v0};
-    network.Start(dongle.get());
+    network.Start(dongle.get(), Lumbra4v5118);
     QVERIFY(network.up);
+    SelectFirstNewerFirmware(*network.window, Lumbra4v5);
     QVERIFY(guard.Messages().isEmpty());
 }
 
@@ -263,17 +277,10 @@ void TestDimmerClipboard::roundTrip()
         dongle->SetRegister(quint8(unit), change.first, change.second);
     Select(quint8(unit));
 
-    dongle->ClearTraffic();
-    const QString report = Paste(QStringLiteral("Yes"));
-    QCOMPARE(OctetWrites(*dongle), writes);
+    const QString report = CheckedPaste(*network.window, *dongle, writes, lines, absent);
     QVERIFY2(report.startsWith(QStringLiteral("Results of device update:\n\n")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("--- Values specific to a ") + model + QStringLiteral(" ---\n")),
              qPrintable(report));
-    for (const QString &line : lines)
-        QVERIFY2(report.contains(line), qPrintable(line + QStringLiteral(" in:\n") + report));
-    for (const QString &text : absent)
-        QVERIFY2(!report.contains(text), qPrintable(text + QStringLiteral(" in:\n") + report));
-    QVERIFY(!report.contains(QStringLiteral("FAILURE")));
     // Only the values the firmware reads went back; the device was read anew.
     for (const auto &change : changed) {
         const QString prefix = QStringLiteral("%1:%2=").arg(unit).arg(change.first, 2, 16, QLatin1Char('0'));
@@ -310,6 +317,107 @@ void TestDimmerClipboard::firmwareClasses()
     QCOMPARE(PasteButton()->toolTip() == Mismatch, !allowed);
     if (allowed)
         QVERIFY(PasteButton()->toolTip().contains(QStringLiteral("--- Values specific to a Lumbra2 ---\n")));
+}
+
+void TestDimmerClipboard::acrossFirmwareOfOneClass_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QStringList>("changes");   // made on the target before the paste
+    QTest::addColumn<QStringList>("writes");    // by the paste, in order
+    QTest::addColumn<QStringList>("lines");     // some of the report's lines
+    QTest::addColumn<QStringList>("absent");    // texts the report lacks
+
+    const QString no = QStringLiteral(": not supported by this device's firmware\n");
+    const QStringList dims{" DimA", " DimB", " DimC", " DimD"};
+    const auto perRow = [&](const QString &name) {
+        QStringList lines;
+        for (const QString &dim : dims)
+            lines.append(name + dim + no);
+        return lines;
+    };
+
+    // The source's per-output registers are absent at 5.0, and its
+    // device-wide ones were never read, so never pasted.
+    QTest::newRow("4.131 to 5.0")
+        << int(Lumbra4) << int(Lumbra4v5)
+        << QStringList{"59=00", "5e=01", "5f=02", "22=05", "1e=06", "ac=07", "67=01", "68=09"}
+        << QStringList{"11:59=7d"}
+        << QStringList{"success: Power-Up Blink Duration set to: 0.5 seconds\n", "Power-Up Blink Level" + no,
+                       "Non-Dim Threshold" + no, "Non-Dim Hysteresis" + no}
+               + perRow("ISL PWM Frequency") + perRow("ISL Lingerel") + perRow("ISL Curve Tweak")
+        << QStringList{"ISL PWM Frequency: ", "ISL Lingerel: ", "success: ISL", "success: Non-Dim"};
+    QTest::newRow("5.0 to 4.131") << int(Lumbra4v5) << int(Lumbra4)
+                                  << QStringList{"59=00", "5e=01", "5f=02", "22=05", "1e=06"}
+                                  << QStringList{"3:59=7d"}
+                                  << QStringList{"success: Power-Up Blink Duration set to: 0.5 seconds\n",
+                                                 "ISL PWM Frequency" + no, "ISL Lingerel" + no}
+                                  << QStringList{"Dim", "Blink Level", "Non-Dim"};
+    QTest::newRow("4.131 to 5.100")
+        << int(Lumbra4) << int(Lumbra4v5100) << QStringList{"ac=07", "af=08", "67=01", "22=05", "1e=06", "5e=01"}
+        << QStringList{"12:ac=64", "12:af=64", "12:67=26"}
+        << QStringList{"Power-Up Blink Level" + no, "success: ISL Curve Tweak DimA set to: 100 (of 255)\n",
+                       "success: ISL Curve Tweak DimB set to: 100 (of 255)\n", "success: Non-Dim Threshold set to: 38\n"}
+               + perRow("ISL PWM Frequency") + perRow("ISL Lingerel")
+        << QStringList{"ISL PWM Frequency: ", "ISL Lingerel: "};
+    QTest::newRow("5.100 to 4.131") << int(Lumbra4v5100) << int(Lumbra4) << QStringList{"ac=07", "5e=01", "22=05"}
+                                    << QStringList{"3:ac=64"}
+                                    << QStringList{"ISL PWM Frequency" + no, "ISL Lingerel" + no,
+                                                   "success: ISL Curve Tweak DimA set to: 100 (of 255)\n",
+                                                   "success: Non-Dim Threshold set to: 38\n"}
+                                    << QStringList{"Blink Level", "PWM Frequency Dim", "Lingerel Dim"};
+    QTest::newRow("4.131 to 5.118") << int(Lumbra4) << int(Lumbra4v5118)
+                                    << QStringList{"89=11", "23=02", "1f=06", "ad=07", "5e=01"}
+                                    << QStringList{"13:89=c8", "13:23=03", "13:1f=04", "13:ad=64"}
+                                    << QStringList{"success: Power-Up Blink Level set to: 200\n",
+                                                   "success: ISL PWM Frequency DimB set to: 5kHz (LED 13-bit)\n",
+                                                   "success: ISL Lingerel DimB set to: Medium\n",
+                                                   "success: ISL Curve Tweak DimB set to: 100 (of 255)\n"}
+                                    << QStringList{"not supported", "ISL PWM Frequency: "};
+}
+
+// One firmware class, firmware with other registers: each value goes only
+// where the target has it, and the question and the report name the rest.
+void TestDimmerClipboard::acrossFirmwareOfOneClass()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, writes);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, absent);
+
+    Select(quint8(source));
+    Copy(QStringLiteral("Lumbra4"));
+    for (const auto &change : Pairs(changes))
+        dongle->SetRegister(quint8(target), change.first, change.second);
+    Select(quint8(target));
+    QVERIFY(PasteButton()->isEnabled());
+    CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    ResetValues(quint8(target));
+}
+
+// After a paste the page is read anew: it holds what the target has, not
+// the source's values of registers the target lacks.
+void TestDimmerClipboard::pageShowsTheTargetAfterAPaste()
+{
+    Select(Lumbra4);
+    Copy(QStringLiteral("Lumbra4"));
+    dongle->SetRegister(Lumbra4v5, 0x5F, 2);
+    dongle->SetRegister(Lumbra4v5, 0x59, 0);
+    Select(Lumbra4v5);
+    Paste(QStringLiteral("Yes"));
+
+    const LumbraNSettings &page = network.window->DimmerPage().Settings();
+    QCOMPARE(page.blinkDuration, quint8(125));
+    QCOMPARE(page.smoothing.code, quint8(2));
+    QCOMPARE(network.window->Form().lingerelComboBox->currentIndex(), 2);
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(page.rows.at(row).smoothing.code, quint8(0));
+        QCOMPARE(page.rows.at(row).tweak.value, quint8(0));
+    }
+    QCOMPARE(page.nonDimThreshold, quint8(0));
+    ResetValues(Lumbra4v5);
 }
 
 // A flicker dimmer shares the page but has no clipboard: no copy, no paste.
