@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +23,7 @@
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
+#include "wheelturn.h"
 
 namespace {
 
@@ -61,16 +61,6 @@ void TabThroughEveryBox(Tarnwick &window, QWidget *from)
         before = box;
     }
     window.DimmerPage().FocusChanged(before, nullptr);
-}
-
-// One notch of the mouse wheel over the widget, which does not give it the
-// focus.
-void TurnWheel(QWidget *widget)
-{
-    const QPoint centre = widget->rect().center();
-    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace
