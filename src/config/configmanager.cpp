@@ -422,7 +422,10 @@ bool ConfigManager::SaveConfig(ConfigData config)
 {
     if (m_settingsFileFailed && !KeepFailedSettingsFile())
         return false;
-    return WriteFile(ConfigFilePath(), [&](QXmlStreamWriter &writer) { WriteConfig(writer, config); });
+    // Never in place: a kill or a full disk would leave a settings file that
+    // holds nothing, and the next start would lose every setting.
+    return WriteFile(
+        ConfigFilePath(), [&](QXmlStreamWriter &writer) { WriteConfig(writer, config); }, false);
 }
 
 bool ConfigManager::KeepFailedSettingsFile()
@@ -533,7 +536,8 @@ void ConfigManager::WriteConfig(QXmlStreamWriter &writer, const ConfigData &conf
 
 // ---------------------------------------------------------------- writing files
 
-bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write)
+bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write,
+                              bool mayWriteInPlace)
 {
     QByteArray bytes;
     {
@@ -551,12 +555,13 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
 
     // The old file stays whole until the new one is complete. Unbuffered, so
     // a short write (disk full) shows in the count instead of being lost in
-    // a flush whose failure the commit does not report. In a folder the user
-    // may not write (a shared show folder) there is no room for the
-    // temporary file; a file the user may write is then written in place.
+    // a flush whose failure the commit does not report. QSaveFile's own
+    // fallback would truncate the file before writing it.
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+        if (mayWriteInPlace)
+            return WriteInPlace(path, bytes);
         messages.append(QStringLiteral("Could not open %1").arg(path));
         return false;
     }
@@ -566,4 +571,29 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
         return false;
     }
     return true;
+}
+
+bool ConfigManager::WriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    // The folder takes no temporary file but the file may be written (a
+    // shared show folder). Its old bytes are held here to be put back.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        return false;
+    }
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError || old.size() != file.size()) {
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        return false;
+    }
+    // Written over the old bytes and cut to length afterwards, never cut
+    // first: the file keeps its room on the disk throughout, so the old
+    // bytes fit back even on a disk that filled up.
+    if (file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()))
+        return true;
+    messages.append(QStringLiteral("Could not write %1").arg(path));
+    if (!file.seek(0) || file.write(old) != old.size() || !file.resize(old.size()))
+        messages.append(QStringLiteral("Could not restore %1").arg(path));
+    return false;
 }

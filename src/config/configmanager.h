@@ -17,8 +17,10 @@ class QXmlStreamWriter;
 // virtual-transmitter files. Loaders never abort: problems become lines in
 // `messages` (broken XML only for the settings file), and a hard error makes
 // the load return false. Writes go through a temporary file, so a failed
-// save never harms the old file; only in a folder the user may not write is
-// the file written in place, where a failed write leaves it incomplete.
+// save never harms the old file. A show or .vtx file in a folder the user may
+// not write (a shared show folder) is written in place when the file itself
+// may be written, and its old bytes are put back when that write fails; the
+// settings file is never written in place.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -109,7 +111,11 @@ private:
     static void WriteText(QXmlStreamWriter &writer, const QString &name, const QString &text);
 
     void WriteVirtualTx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx, bool withFolder) const;
-    bool WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write);
+    // mayWriteInPlace: the file may be overwritten where its folder takes no
+    // temporary file.
+    bool WriteFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &write,
+                   bool mayWriteInPlace);
+    bool WriteInPlace(const QString &path, const QByteArray &bytes);
     bool KeepFailedSettingsFile();
     void CorrectSearchRange(ConfigData &config);
 

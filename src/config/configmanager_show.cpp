@@ -74,7 +74,7 @@ bool ConfigManager::ReadShowDevice(QXmlStreamReader &reader, SubShow &subShow)
 
 bool ConfigManager::SaveShow(const QString &path, ShowInfo show)
 {
-    return WriteFile(path, [&](QXmlStreamWriter &writer) { WriteShow(writer, show); });
+    return WriteFile(path, [&](QXmlStreamWriter &writer) { WriteShow(writer, show); }, true);
 }
 
 void ConfigManager::WriteShow(QXmlStreamWriter &writer, const ShowInfo &show) const

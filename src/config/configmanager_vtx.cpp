@@ -26,7 +26,7 @@ bool ConfigManager::ParseVtx(QXmlStreamReader &reader, VirtualTxConfig &vtx)
 
 bool ConfigManager::SaveVtx(const QString &path, VirtualTxConfig vtx)
 {
-    return WriteFile(path, [&](QXmlStreamWriter &writer) { WriteVtx(writer, vtx); });
+    return WriteFile(path, [&](QXmlStreamWriter &writer) { WriteVtx(writer, vtx); }, true);
 }
 
 void ConfigManager::WriteVtx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx) const

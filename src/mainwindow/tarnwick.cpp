@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QEasingCurve>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QParallelAnimationGroup>
@@ -19,6 +20,7 @@
 
 #include "appdata.h"
 #include "dongletypeentry.h"
+#include "pathlines.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
 const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
 // How soon a quit signal that found a box or a wait looks again.
 constexpr int SignalQuitRetryMs = 50;
+// The failed-save box can come up over the 350-pixel start-up window.
+constexpr int SavePathLineLength = 34;
 
 QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int durationMs)
 {
@@ -202,6 +206,14 @@ void Tarnwick::OnVirtualTxClicked()
 
 void Tarnwick::LoadSettings()
 {
+    // A save killed between its temporary copy and the rename left the copy.
+    QStringList ownFiles{QFileInfo(configManager.ConfigFilePath()).fileName()};
+    for (const QString &dongle :
+         {VirtualDeviceManager::Dongle24GHz, VirtualDeviceManager::Dongle900MHz, VirtualDeviceManager::DongleKova})
+        ownFiles.append(QFileInfo(VirtualDeviceManager::StorePathFor(dongle)).fileName());
+    for (const QString &path : AppData::RemoveInterruptedSaves(ownFiles))
+        commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Removed the copy of an unfinished save ") + path);
+
     configManager.LoadConfig(configData);
     for (const QString &message : qAsConst(configManager.messages))
         commMgr.Log(Err, QStringLiteral("Config Parsing: ") + message);
@@ -219,7 +231,7 @@ bool Tarnwick::SaveSettings()
     // Nobody may be there to answer while the program quits.
     if (!saved && !shuttingDown)
         ShowMessageBox(QStringLiteral("The settings could not be saved to\n")
-                           + QDir::toNativeSeparators(configManager.ConfigFilePath()),
+                           + PathLines(QDir::toNativeSeparators(configManager.ConfigFilePath()), SavePathLineLength),
                        QMessageBox::Critical, QMessageBox::Ok);
     return saved;
 }

@@ -172,6 +172,9 @@ void VirtualTx::BuildStrips()
     override1.slider = ui.override1Slider;
     override1.levelBox = ui.override1ValueSpinBox;
     allStrips.append(override1);
+    // The form's addresses stand until an edit or the settings change them.
+    for (int i = 0; i < allStrips.size(); ++i)
+        stripAddresses[i] = allStrips[i].channelBox->value();
 }
 
 void VirtualTx::ChainFocus()

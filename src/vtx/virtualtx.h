@@ -202,6 +202,12 @@ private:
     // The output stream (virtualtx_stream.cpp).
     void UpdateDmxBuffer();
     void RefreshActiveBlocks();
+    // The end of an address box's edit (by index into allStrips) commits the
+    // value it holds and derives the stream again.
+    void AddressEdited(int strip);
+    // Sets an address box from code and commits the address; the caller
+    // derives the stream once for all it set.
+    void SetStripAddress(int strip, int address);
     void ShowDuplicateAddress(bool duplicate, QSpinBox *box);
     void SetChannelLevel(quint16 index, int level, bool force);
     // True when the tick may send: the port is open, or a reopen attempted
@@ -283,9 +289,11 @@ private:
     std::array<bool, BlockCount> activeBlocks{};
     quint8 activeBlockCount = 0;
     QByteArray dmxBuffer;               // DMX address n at index n - 1
-    // The address each entry of allStrips streams at: its box's value when
-    // the active blocks were last derived. An address edit derives them when
-    // it finishes; the steps and keystrokes before only pass addresses by.
+    // The committed address of each entry of allStrips, the one it streams
+    // at: what its box held when its edit last finished, or what code last
+    // set the box to. Every derivation of the stream reads these and never
+    // the boxes: while an edit runs (a wheel over another control does not
+    // end it) a box's value is only passing by.
     std::array<int, StripCount> stripAddresses{};
     // Level boxes (by allStrips index) holding a value the user typed: it is
     // taken when the edit finishes, also when it equals what the box showed.

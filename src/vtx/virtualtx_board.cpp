@@ -91,13 +91,13 @@ void VirtualTx::OnBottomDecFillClicked()
 void VirtualTx::FillAddresses(int from, int to, int step)
 {
     // Addresses wrap within 1..512 both ways.
-    const int first = faderStrips[from].channelBox->value() - 1;
+    const int first = stripAddresses[from] - 1;
     const int direction = to > from ? 1 : -1;
     for (int i = from + direction; i != to + direction; i += direction) {
         const int offset = step * (i - from);
-        faderStrips[i].channelBox->setValue((first + offset + UniverseSize) % UniverseSize + 1);
+        SetStripAddress(i, (first + offset + UniverseSize) % UniverseSize + 1);
     }
-    // Set from code, the boxes do not finish an edit: one refresh for all.
+    // Set from code, the boxes finish no edit: one refresh for all.
     RefreshActiveBlocks();
 }
 
@@ -114,7 +114,7 @@ void VirtualTx::OnBottomIncDecSlider(int)
 void VirtualTx::OnDefaultChannelButtonClicked()
 {
     for (int i = 0; i < faderStrips.size(); ++i)
-        faderStrips[i].channelBox->setValue(i + 1);
+        SetStripAddress(i, i + 1);
     RefreshActiveBlocks();
 }
 
@@ -161,7 +161,7 @@ void VirtualTx::OnVtxTabChanged(int index)
 void VirtualTx::CopyLevelsBetweenTabs(bool toRange)
 {
     for (int i = 0; i < faderStrips.size(); ++i) {
-        QProgressBar *bar = rangeBars[faderStrips[i].channelBox->value() - 1].bar;
+        QProgressBar *bar = rangeBars[stripAddresses[i] - 1].bar;
         if (toRange) {
             bar->setValue(faderStrips[i].slider->value());
         } else {

@@ -43,7 +43,7 @@ void VirtualTx::ApplySettings()
     for (int i = 0; i < faderStrips.size(); ++i) {
         const FaderStrip &strip = faderStrips[i];
         const Fader &fader = settings.faders.at(i);
-        strip.channelBox->setValue(fader.ChannelDMX);
+        SetStripAddress(i, fader.ChannelDMX);
         strip.slider->setValue(fader.Level);
         strip.chaseBox->setChecked(fader.Chase);
         strip.nameEdit->setText(fader.Name);
@@ -89,10 +89,9 @@ void VirtualTx::ApplySettings()
                                    settings.UsingOverrides ? overridePanelHeight : 0);
     SetOverrideButtonState(settings.UsingOverrides);
 
-    ui.override0ChannelSpinBox->setValue(settings.Override0ChanDMX);
-    ui.override1ChannelSpinBox->setValue(settings.Override1ChanDMX);
-    // Set from code, the address boxes finish no edit: their addresses are
-    // taken here, before the levels go to the bars at them.
+    SetStripAddress(Override0Strip, settings.Override0ChanDMX);
+    SetStripAddress(Override1Strip, settings.Override1ChanDMX);
+    // Derived before the levels go to the bars at the new addresses.
     RefreshActiveBlocks();
     ui.override0Slider->setValue(settings.Override0Level);
     ui.override1Slider->setValue(settings.Override1Level);
@@ -102,9 +101,9 @@ void VirtualTx::ApplySettings()
     }
     if (ui.vtxControlTabWidget->currentIndex() == 1) {
         // Override 1 first, so that override 0 has a shared address.
-        if (ui.override1ChannelSpinBox->value() != ui.override0ChannelSpinBox->value())
-            SetChannelLevel(quint16(ui.override1ChannelSpinBox->value() - 1), ui.override1Slider->value(), true);
-        SetChannelLevel(quint16(ui.override0ChannelSpinBox->value() - 1), ui.override0Slider->value(), true);
+        if (stripAddresses[Override1Strip] != stripAddresses[Override0Strip])
+            SetChannelLevel(quint16(stripAddresses[Override1Strip] - 1), ui.override1Slider->value(), true);
+        SetChannelLevel(quint16(stripAddresses[Override0Strip] - 1), ui.override0Slider->value(), true);
     }
 
     // The override state is known only now: overrides stored as enabled are

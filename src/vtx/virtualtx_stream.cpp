@@ -95,10 +95,8 @@ void VirtualTx::UpdateDmxBuffer()
 
 void VirtualTx::RefreshActiveBlocks()
 {
-    // The addresses take effect here, and the zero fill below clears every
+    // Only committed addresses count: the zero fill below clears every
     // address that no fader holds any more.
-    for (int i = 0; i < allStrips.size(); ++i)
-        stripAddresses[i] = allStrips[i].channelBox->value();
     dmxBuffer.fill('\0');
     activeBlocks.fill(false);
     activeBlockCount = 0;
@@ -141,6 +139,19 @@ void VirtualTx::RefreshActiveBlocks()
     ShowDuplicateAddress(false, ui.override1ChannelSpinBox);
     activate(address1);
     SetChannelLevel(quint16(address1 - 1), ui.override1Slider->value(), true);
+}
+
+void VirtualTx::AddressEdited(int strip)
+{
+    stripAddresses[strip] = allStrips[strip].channelBox->value();
+    RefreshActiveBlocks();
+}
+
+void VirtualTx::SetStripAddress(int strip, int address)
+{
+    QSpinBox *box = allStrips[strip].channelBox;
+    box->setValue(address);
+    stripAddresses[strip] = box->value();
 }
 
 void VirtualTx::ShowDuplicateAddress(bool duplicate, QSpinBox *box)

@@ -3,7 +3,6 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
-#include <optional>
 #include <sys/resource.h>
 
 #include "filesizelimit.h"
@@ -602,17 +601,16 @@ private slots:
         QCOMPARE(ReadBytes(blocker), QByteArray("file"));
     }
 
-    // A shared folder the user may not write, holding a file the user may:
-    // the save cannot make its temporary file there and writes in place.
+    // A folder the user may not write takes no temporary file, and the
+    // settings file is never written in place: a kill or a full disk half
+    // way would leave it empty or cut. The save fails and the file stays.
     void saveIntoAReadOnlyFolder_data()
     {
         QTest::addColumn<bool>("fileWritable");
         QTest::addColumn<bool>("diskFills");
-        QTest::newRow("writable file is written in place") << true << false;
-        QTest::newRow("read-only file keeps the old content") << false << false;
-        // Written in place, a full disk cannot keep the old content, but
-        // the save still reports that it failed.
-        QTest::newRow("a short write in place is reported") << true << true;
+        QTest::newRow("writable file") << true << false;
+        QTest::newRow("read-only file") << false << false;
+        QTest::newRow("writable file, full disk") << true << true;
     }
 
     void saveIntoAReadOnlyFolder()
@@ -621,44 +619,18 @@ private slots:
         QFETCH(bool, diskFills);
         ConfigManager manager;
         manager.configFolder = FreshFolder();
+        const QString path = manager.ConfigFilePath();
         QVERIFY(manager.SaveConfig(FullConfig()));
-        const QByteArray old = ReadBytes(manager.ConfigFilePath());
-        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-        QVERIFY(QFile::setPermissions(manager.configFolder, readOnly));
-        if (!fileWritable)
-            QVERIFY(QFile::setPermissions(manager.ConfigFilePath(), QFileDevice::ReadOwner));
-        bool saved = false;
-        bool enforced = false;
-        {
-            EnforcedPermissions permissions;
-            enforced = permissions.IsActive();
-            std::optional<FileSizeLimit> limit;
-            if (diskFills) {
-                limit.emplace(512);
-                QVERIFY(limit->IsActive());
-            }
-            if (enforced)
-                saved = manager.SaveConfig(ConfigData());
-        }
-        QFile::setPermissions(manager.configFolder, readOnly | QFileDevice::WriteOwner);
-        QFile::setPermissions(manager.ConfigFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!enforced)
+        const QByteArray old = ReadBytes(path);
+        bool saved = true;
+        if (!SaveInReadOnlyFolder(manager.configFolder, path, fileWritable, diskFills ? 512 : 0,
+                                  [&] { saved = manager.SaveConfig(ConfigData()); }))
             QSKIP("running as root without the means to drop root's permission override");
 
-        QCOMPARE(saved, fileWritable && !diskFills);
+        QVERIFY(!saved);
+        QCOMPARE(manager.messages, QStringList{"Could not open " + path});
+        QCOMPARE(ReadBytes(path), old);
         QCOMPARE(QDir(manager.configFolder).entryList(QDir::Files), QStringList{"BrennickCfg.xml"});
-        if (diskFills) {
-            QCOMPARE(manager.messages, QStringList{"Could not write " + manager.ConfigFilePath()});
-        } else if (fileWritable) {
-            QCOMPARE(manager.messages, QStringList());
-            ConfigData loaded = FullConfig();
-            QVERIFY(manager.LoadConfig(loaded));
-            QCOMPARE(loaded.searchEnd, 10u);
-            QCOMPARE(loaded.useNightTheme, true);
-        } else {
-            QCOMPARE(manager.messages, QStringList{"Could not open " + manager.ConfigFilePath()});
-            QCOMPARE(ReadBytes(manager.ConfigFilePath()), old);
-        }
     }
 
     void textTheFileCannotHold_data()

@@ -219,6 +219,68 @@ private slots:
         QVERIFY(!manager.SaveShow(Path("blocker/other.shw"), show));
         QCOMPARE(manager.messages.size(), 2);
     }
+
+    // A shared show folder the user may not write, holding a show (or .vtx)
+    // file the user may: with no room for a temporary file, the file is
+    // written in place, and a write that fails part way puts the old bytes
+    // back.
+    void saveIntoAReadOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("vtx");
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<bool>("diskFills");
+        for (bool vtx : {false, true}) {
+            const QByteArray kind = vtx ? "vtx file, " : "show, ";
+            QTest::newRow(kind + "writable file is written in place") << vtx << true << false;
+            QTest::newRow(kind + "read-only file stays") << vtx << false << false;
+            QTest::newRow(kind + "full disk puts the old bytes back") << vtx << true << true;
+        }
+    }
+
+    void saveIntoAReadOnlyFolder()
+    {
+        QFETCH(bool, vtx);
+        QFETCH(bool, fileWritable);
+        QFETCH(bool, diskFills);
+        static int n = 0;
+        const QString folder = Path(QStringLiteral("shared%1").arg(++n));
+        QVERIFY(QDir().mkpath(folder));
+        const QString fileName = vtx ? QStringLiteral("rig.vtx") : QStringLiteral("rig.shw");
+        const QString path = folder + '/' + fileName;
+
+        // The new file is several times the old one's size.
+        ShowInfo oldShow;
+        oldShow.RadioType = QStringLiteral("VelkraB");
+        oldShow.subShows[QStringLiteral("3000")].devices = {{1, QStringLiteral("Old"), 5}};
+        ShowInfo newShow = oldShow;
+        VirtualTxConfig oldVtx;
+        VirtualTxConfig newVtx;
+        for (quint8 unit = 2; unit < 120; ++unit)
+            newShow.subShows[QStringLiteral("3000")].devices.append({unit, QStringLiteral("Dimmer %1").arg(unit), 5});
+        for (Fader &fader : newVtx.faders)
+            fader.Name = QStringLiteral("A rather long fader name %1").arg(fader.Index);
+        auto save = [&](ConfigManager &manager, const QString &to, bool fresh) {
+            return vtx ? manager.SaveVtx(to, fresh ? newVtx : oldVtx) : manager.SaveShow(to, fresh ? newShow : oldShow);
+        };
+        ConfigManager manager;
+        QVERIFY(save(manager, Path("new.scratch"), true));
+        const QByteArray fresh = ReadBytes(Path("new.scratch"));
+        QVERIFY(save(manager, path, false));
+        const QByteArray old = ReadBytes(path);
+        const rlim_t limit = rlim_t(old.size() + (fresh.size() - old.size()) / 2);
+        QVERIFY(qint64(old.size()) < qint64(limit) && qint64(limit) < qint64(fresh.size()));
+
+        bool saved = false;
+        if (!SaveInReadOnlyFolder(folder, path, fileWritable, diskFills ? limit : 0,
+                                  [&] { saved = save(manager, path, true); }))
+            QSKIP("running as root without the means to drop root's permission override");
+
+        QCOMPARE(saved, fileWritable && !diskFills);
+        QCOMPARE(ReadBytes(path), saved ? fresh : old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{fileName});
+        QCOMPARE(manager.messages, saved ? QStringList()
+                                         : QStringList{(fileWritable ? "Could not write " : "Could not open ") + path});
+    }
 };
 
 BRENNICK_TEST_MAIN(TestShowFile)

@@ -14,7 +14,6 @@
 #include <QStyleOptionButton>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +24,7 @@
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
+#include "wheelturn.h"
 
 namespace {
 
@@ -62,16 +62,6 @@ void TabThroughEveryBox(Tarnwick &window, QWidget *from)
         before = box;
     }
     window.DimmerPage().FocusChanged(before, nullptr);
-}
-
-// One notch of the mouse wheel over the widget, which does not give it the
-// focus.
-void TurnWheel(QWidget *widget)
-{
-    const QPoint centre = widget->rect().center();
-    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace

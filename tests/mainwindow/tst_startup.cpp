@@ -7,16 +7,21 @@
 #include "appdata.h"
 #include "configmanager.h"
 #include "fakeportenumerator.h"
+#include "filebytes.h"
 #include "guitestmain.h"
 #include "logfile.h"
 #include "modaldialoghelper.h"
 #include "runningnetwork.h"
 #include "tarnwick.h"
+#include "virtualdevicemanager.h"
 #include "virtualtx.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -284,6 +289,42 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("changed"));
     }
 
+    // A save killed between its temporary copy and the rename leaves the
+    // copy ("<file>.XXXXXX"); the next start removes those of the program's
+    // own files, and nothing else.
+    void copiesOfUnfinishedSavesAreRemovedAtStart_data()
+    {
+        const QString settings = QStringLiteral("BrennickCfg.xml");
+        const QString store = QFileInfo(VirtualDeviceManager::StorePathFor(VirtualDeviceManager::Dongle900MHz)).fileName();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("settings file's copy") << settings + ".qWeRty" << true;
+        QTest::newRow("DEMO store's copy") << store + ".AbcDEF" << true;
+        QTest::newRow("kept copy of a settings file that did not load") << settings + ".bad" << false;
+        QTest::newRow("five letters") << settings + ".AbcDE" << false;
+        QTest::newRow("seven letters") << settings + ".AbcDEFG" << false;
+        QTest::newRow("not a name of the program's") << QStringLiteral("notes.txt.AbcDEF") << false;
+        QTest::newRow("another name ending in the settings file's") << "My" + settings + ".AbcDEF" << false;
+    }
+
+    void copiesOfUnfinishedSavesAreRemovedAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        Seed(ConfigData());
+        const QByteArray settings = ReadBytes(SettingsPath());
+        const QString path = AppData::LocalDataFolder() + name;
+        WriteBytes(path, "<?xml version=\"1.0\"?>\n<Brenn");
+
+        auto window = NewWindow();
+        QCOMPARE(QFile::exists(path), !removed);
+        QCOMPARE(ReadBytes(SettingsPath()), settings);
+        QCOMPARE(LogFile::Lines().count(QStringLiteral("[Wrn] Removed the copy of an unfinished save ") + path),
+                 removed ? 1 : 0);
+        ShutDown(window);
+        QFile::remove(path);
+    }
+
     void startsInTheSmallLayoutWithTimersNamed()
     {
         auto window = NewWindow();
@@ -440,9 +481,18 @@ private slots:
 
         ModalDialogHelper dialogs;
         dialogs.Ignore(QStringLiteral("ProgressDialog"));
-        if (shown)
-            dialogs.Expect(QStringLiteral("Brennick"), SaveFailedBox + QDir::toNativeSeparators(SettingsPath()),
-                           QStringLiteral("OK"));
+        bool fits = false;
+        QString text;
+        if (shown) {
+            dialogs.Expect(QStringLiteral("Brennick"), SaveFailedBox, [&](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                text = box->text();
+                // Over the small start-up window too, the box is no wider
+                // than the window it comes up over.
+                fits = box->width() <= window.width();
+                box->button(QMessageBox::Ok)->click();
+            });
+        }
         if (when == QLatin1String("network ready")) {
             window.NetworkReady();
         } else if (when == QLatin1String("transmitter closed")) {
@@ -457,6 +507,12 @@ private slots:
         }
         MODAL_DIALOGS_DONE(dialogs);
         QCOMPARE(LogFile::Lines().count(failed), 1);
+        if (shown) {
+            QVERIFY(fits);
+            // The path is broken over lines, not cut.
+            QCOMPARE(text.remove(QLatin1Char('\n')),
+                     SaveFailedBox.trimmed() + QDir::toNativeSeparators(SettingsPath()));
+        }
 
         if (network.window) {
             network.window->OnShuttingDown();

@@ -8,6 +8,10 @@
 #include <QComboBox>
 #include <QGraphicsBlurEffect>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "guitestmain.h"
@@ -15,7 +19,9 @@
 #include "privateidencoder.h"
 #include "runningnetwork.h"
 #include "serialrig.h"
+#include "streamedlevel.h"
 #include "virtualtx.h"
+#include "wheelturn.h"
 
 namespace {
 
@@ -29,6 +35,22 @@ VirtualTx *Transmitter()
 }
 
 const QByteArray ClosingFrame = HexBytes("AA 59 00 00 00 00 00 00 FC");
+
+// The levels at the addresses in one round of the stream: four ticks, two
+// blocks a tick, send every one of the eight blocks.
+QVector<int> StreamedLevels(SimulatedDongle &dongle, VirtualTx *transmitter, const QVector<int> &addresses)
+{
+    dongle.ClearTraffic();
+    constexpr int Ticks = 4;
+    for (int tick = 0; tick < Ticks; ++tick)
+        transmitter->OnVirTxTimer();
+    dongle.WaitForFrames(2 * Ticks);
+    dongle.WaitForFrames(2 * Ticks + dongle.Frames(0x59).size());
+    QVector<int> levels;
+    for (int address : addresses)
+        levels.append(StreamedLevel(dongle, address));
+    return levels;
+}
 
 } // namespace
 
@@ -210,6 +232,90 @@ private slots:
             QCOMPARE(config.faders[3].ChannelDMX, quint16(100));
             QCOMPARE(config.faders[3].Name, QStringLiteral("Spot"));
         }
+        QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
+    }
+
+    // A wheel turned over another control leaves the focus, and so an
+    // address edit, where it is: "3" typed over 511 is not an address until
+    // the edit finishes, whatever the wheel makes the window derive anew.
+    void wheelDuringAddressEditCommitsNothing_data()
+    {
+        QTest::addColumn<QString>("addressBox");
+        QTest::addColumn<QString>("wheelOver");
+        QTest::addColumn<QVector<int>>("notches");
+        const QString fader = QStringLiteral("top0ChannelSpinBox");
+        const QString override0 = QStringLiteral("override0ChannelSpinBox");
+        for (const QString &box : {fader, override0}) {
+            const char *edit = box == fader ? "fader address, " : "override address, ";
+            QTest::newRow(QByteArray(edit).append("low range slider"))
+                << box << QStringLiteral("lowChannelSlider") << QVector<int>{1};
+            QTest::newRow(QByteArray(edit).append("high range slider"))
+                << box << QStringLiteral("highChannelSlider") << QVector<int>{-1};
+            // To the other tab and back.
+            QTest::newRow(QByteArray(edit).append("tab bar"))
+                << box << QStringLiteral("tabBar") << (box == fader ? QVector<int>{-1, 1} : QVector<int>{1, -1});
+        }
+    }
+
+    void wheelDuringAddressEditCommitsNothing()
+    {
+        QFETCH(QString, addressBox);
+        QFETCH(QString, wheelOver);
+        QFETCH(QVector<int>, notches);
+        const bool fader = addressBox.startsWith(QLatin1String("top"));
+        WarningGuard warnings;
+        SimulatedDongle dongle;
+        RunningNetwork network;
+        network.adjustSeed = [fader](ConfigData &seed) {
+            VirtualTxConfig &vtx = seed.virtualTx;
+            vtx.UsingFaders = fader;
+            if (fader) {
+                vtx.faders[0].ChannelDMX = 511;
+                vtx.faders[0].Level = 255;
+            } else {
+                vtx.UsingOverrides = true;
+                vtx.Override0ChanDMX = 511;
+                vtx.Override0Level = 255;
+            }
+        };
+        network.Start(&dongle);
+        QVERIFY(network.up);
+        network.Timer("pollTimer")->stop();
+        network.window->Form().virtualTxButton->click();
+        VirtualTx *transmitter = Transmitter();
+        QVERIFY(transmitter && transmitter->isVisible());
+        transmitter->findChild<QTimer *>(QStringLiteral("outputTimer"))->stop();
+        QCOMPARE(StreamedLevels(dongle, transmitter, {3, 511}), (QVector<int>{0, 255}));
+
+        // In a window that has the focus, the tab change hides the box and so
+        // ends its edit; in one that has not, the box keeps its edit.
+        const bool tabBar = wheelOver == QLatin1String("tabBar");
+        if (tabBar) {
+            QApplication::setActiveWindow(network.window.get());
+            QVERIFY(!transmitter->isActiveWindow());
+        }
+        auto *box = transmitter->findChild<QSpinBox *>(addressBox);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("3"));
+        QCOMPARE(box->value(), 3);
+
+        auto *tabs = transmitter->findChild<QTabWidget *>(QStringLiteral("vtxControlTabWidget"));
+        auto *slider = tabBar ? nullptr : transmitter->findChild<QSlider *>(wheelOver);
+        QWidget *target = tabBar ? static_cast<QWidget *>(tabs->tabBar()) : slider;
+        const int tab = tabs->currentIndex();
+        for (int notch : notches) {
+            const int before = slider ? slider->value() : tabs->currentIndex();
+            TurnWheel(target, notch);
+            QVERIFY(before != (slider ? slider->value() : tabs->currentIndex()));
+        }
+        QCOMPARE(tabs->currentIndex(), tab);
+        QCOMPARE(box->value(), 3);
+        QCOMPARE(StreamedLevels(dongle, transmitter, {3, 511}), (QVector<int>{0, 255}));
+
+        QTest::keyClicks(box, QStringLiteral("00"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(StreamedLevels(dongle, transmitter, {3, 300}), (QVector<int>{0, 255}));
         QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
     }
 };

@@ -95,7 +95,7 @@ void TestVtxBoard::fills()
     VtxWindowRig rig;
     QVERIFY(rig.Open());
     rig.Show();
-    AddressBox(rig, source)->setValue(address);
+    rig.SetAddress(source, address);
     rig.Child<QSlider>(source < 12 ? QStringLiteral("topIncDecSlider") : QStringLiteral("bottomIncDecSlider"))
         ->setValue(step);
     QCOMPARE(rig.Child<QLabel>(source < 12 ? QStringLiteral("topIncDecLabel") : QStringLiteral("bottomIncDecLabel"))

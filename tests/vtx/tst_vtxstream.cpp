@@ -17,6 +17,7 @@
 #include "guitestmain.h"
 #include "logfile.h"
 #include "serialrig.h"
+#include "streamedlevel.h"
 #include "vtxcontrols.h"
 
 namespace {
@@ -410,18 +411,9 @@ void SetUpRange(VtxWindowRig &rig, int low, int high, bool enabled, int address0
         ->setText(enabled ? QStringLiteral("Disable Overrides") : QStringLiteral("Enable Overrides"));
     rig.Child<QSlider>(QStringLiteral("override0Slider"))->setValue(level0);
     rig.Child<QSlider>(QStringLiteral("override1Slider"))->setValue(level1);
-    rig.Child<QSpinBox>(QStringLiteral("override0ChannelSpinBox"))->setValue(address0);
-    rig.Child<QSpinBox>(QStringLiteral("override1ChannelSpinBox"))->setValue(address1);
+    rig.SetAddress(24, address0);
+    rig.SetAddress(25, address1);
     rig.ShowTab(1);
-}
-
-// The level of a DMX address in the last frame of its block; -1 when the
-// block was not sent.
-int StreamedLevel(const SimulatedDongle &dongle, int address)
-{
-    const int block = (address - 1) / 64;
-    const auto frames = dongle.Frames(quint8(0x50 + block));
-    return frames.isEmpty() ? -1 : quint8(frames.last().bytes[2 + (address - 1) % 64]);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ struct VtxWindowRig
     void DefaultFaderBoard()
     {
         for (int strip = 0; strip < 24; ++strip)
-            AddressBox(strip)->setValue(strip + 1);
+            SetAddress(strip, strip + 1);
         ShowTab(0);
     }
 
