@@ -8,6 +8,7 @@
 #include "dimmerkey.h"
 #include "octetvalue.h"
 #include "pixplan.h"
+#include "shownrange.h"
 
 class CommunicationsManager;
 class StyleBuilder;
@@ -30,10 +31,10 @@ public:
     // record, and the clipboard's common block and re-read of the device.
     virtual CommunicationsManager &Comms() = 0;
     virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive) = 0;
-    // `held`: the shown word in, what the device holds out (see
-    // ParameterWriter::WriteParamWord).
+    // `held`: the shown word in, what the device holds out; `shown`: what
+    // its control can show (see ParameterWriter::WriteParamWord).
     virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
-                                quint16 *held = nullptr) = 0;
+                                quint16 *held = nullptr, const ShownRange &shown = ShownRange()) = 0;
     virtual int ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     virtual void ClearDeviceEntry() = 0;
     virtual QVector<PixPlan> &PixelPlans() = 0;

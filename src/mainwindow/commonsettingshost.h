@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include "activetimerref.h"
+#include "datablock.h"
 #include "octetvalue.h"
+#include "shownrange.h"
 
 class CommunicationsManager;
 class ImagePulsator;
@@ -27,8 +30,11 @@ public:
     // ParameterWriter::WriteParamBlock).
     virtual bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                                  QByteArray *held = nullptr) = 0;
+    // The blocks of one setting (ParameterWriter::WriteParamBlocks).
+    virtual bool WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive,
+                                  QByteArray *held = nullptr) = 0;
     virtual bool WriteParamWord(quint8 address, quint16 value, int ignored, bool interactive,
-                                quint16 *held = nullptr) = 0;
+                                quint16 *held = nullptr, const ShownRange &shown = ShownRange()) = 0;
     // The radio link: register reads, the timeout write and log lines.
     virtual CommunicationsManager &Comms() = 0;
 

@@ -46,7 +46,8 @@ public:
                           .arg(octet.value, 2, 16, QLatin1Char('0')));
         return comm.WriteOctet(unit, true, octet, readbackUnit);
     }
-    bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr) override
+    bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr,
+                        const ShownRange & = ShownRange()) override
     {
         const bool ok = WriteParamByte(wordUnit, OctetValue{address, quint8(value & 0xFF)}, wordUnit, interactive)
                         && WriteParamByte(wordUnit, OctetValue{quint8(address + 1), quint8(value >> 8)}, wordUnit,
