@@ -181,19 +181,20 @@ bool ParameterWriter::WriteSetting(const QVector<PendingWrite> &pieces, QByteArr
             read += piece.data;
             continue;
         }
-        // Still paused: what a block left behind is read before any tick.
-        // A single octet is not read again: its write read it already.
+        // Still paused: what a block left behind is read before any tick. A
+        // single octet is not read again: its write read it back already,
+        // and it holds what the window shows.
         QByteArray pieceHeld;
         if (piece.data.size() > 1 && !ReadHeld(piece, &pieceHeld)) {
             outcome = Held::Unknown;
             break;
         }
-        read += piece.data.size() > 1 ? pieceHeld : shown.mid(read.size(), 1);
-        if (pieceHeld != piece.data) {
-            read += shown.mid(read.size());
-            outcome = piece.data.size() > 1 ? Judge(shown, target, read) : Held::Unchanged;
-            break;
-        }
+        read += pieceHeld;
+        if (pieceHeld == piece.data)
+            continue;
+        read += shown.mid(read.size());
+        outcome = read.size() == target.size() ? Judge(shown, target, read) : Held::Unchanged;
+        break;
     }
     if (held)
         *held = outcome == Held::Unknown ? QByteArray() : outcome == Held::Written ? target : read;
@@ -394,7 +395,7 @@ bool ParameterWriter::ReadRegisters(quint8 unit, quint8 address, int size, QByte
         OctetValue octet;
         octet.address = static_cast<quint8>(address + i);
         if (!comm.ReadOctet(unit, octet, ReadAttempts)) {
-            comm.Log(QStringLiteral("Wrn"), QStringLiteral("Read-back of unit %1 stopped at address %2: no answer")
+            comm.Log(QStringLiteral("Wrn"), QStringLiteral("Read-back of unit %1 stopped at address %2: no valid answer")
                                                 .arg(unit)
                                                 .arg(octet.address));
             return false;

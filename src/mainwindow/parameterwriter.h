@@ -73,7 +73,12 @@ public:
     // was verified. A failed piece does not stop the rest, so after a failure
     // the device may hold a mix: the block is then read back, register by
     // register up to the first that does not answer, and a read-back equal
-    // to `data` counts as written.
+    // to `data` counts as written. Every pair is still sent when an earlier
+    // one got no answer: a device that hears but cannot be heard takes it.
+    // So on a silent link a block of n pairs ends after 7n + 1 octet reads
+    // that go unanswered (the link's verification of each pair, then the
+    // read-back's first register), each about 0.3 s: 5 attempts of 51 ms
+    // and 50 ms of back-off between them.
     // `held`, when given, holds on entry the bytes the window shows for these
     // registers and on return what the device holds: `data` once written (or
     // queued), the read-back after a failure, empty when that read stopped
