@@ -9,6 +9,7 @@
 #include "octetvalue.h"
 #include "pixplan.h"
 #include "messageboxanswer.h"
+#include "shownrange.h"
 
 class CommunicationsManager;
 class StyleBuilder;
@@ -34,10 +35,10 @@ public:
     // ParameterWriter::WriteParamByte).
     virtual bool WriteParamByte(quint8 unit, OctetValue octet, quint8 readbackUnit, bool interactive,
                                 int *held = nullptr) = 0;
-    // `held`: the shown word in, what the device holds out (see
-    // ParameterWriter::WriteParamWord).
+    // `held`: the shown word in, what the device holds out; `shown`: what
+    // its control can show (see ParameterWriter::WriteParamWord).
     virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
-                                quint16 *held = nullptr) = 0;
+                                quint16 *held = nullptr, const ShownRange &shown = ShownRange()) = 0;
     // icon: QMessageBox::Icon value; buttons: QMessageBox::StandardButtons.
     virtual MessageBoxAnswer ShowMessageBox(const QString &text, int icon, int buttons) = 0;
     virtual void ClearDeviceEntry() = 0;

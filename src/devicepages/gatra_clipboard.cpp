@@ -6,6 +6,7 @@
 
 #include "devicepagehost.h"
 #include "pastelabel.h"
+#include "waitcursor.h"
 
 namespace {
 
@@ -62,8 +63,12 @@ void Gatra::ConfirmAndPaste()
         || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");
-    report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);
-    report += PasteReport(true);
+    {
+        // Quiet writes among them: on a silent link they take seconds.
+        const WaitCursor waiting;
+        report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);
+        report += PasteReport(true);
+    }
     m_host->ShowMessageBox(report, QMessageBox::Information, QMessageBox::Ok);
     m_host->ResetSelectedDevice();
 }

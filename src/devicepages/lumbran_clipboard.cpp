@@ -10,6 +10,7 @@
 #include "dimmerregisters.h"
 #include "lumbran.h"
 #include "pastelabel.h"
+#include "waitcursor.h"
 
 namespace {
 
@@ -130,8 +131,12 @@ void LumbraN::PasteFromClipboard()
         || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");
-    report += m_host->ApplyCommonDmxValues(slot.Common(), level, true);
-    report += PastePowerUpBlink(true);
+    {
+        // Quiet writes among them: on a silent link they take seconds.
+        const WaitCursor waiting;
+        report += m_host->ApplyCommonDmxValues(slot.Common(), level, true);
+        report += PastePowerUpBlink(true);
+    }
     m_host->ShowMessageBox(report, QMessageBox::Information, QMessageBox::Ok);
     m_host->ResetSelectedDevice();
 }

@@ -7,6 +7,7 @@
 #include "devicepagehost.h"
 #include "planpreset.h"
 #include "pastelabel.h"
+#include "waitcursor.h"
 
 namespace {
 
@@ -96,8 +97,12 @@ void Pelora::PasteFromClipboard()
         || !m_host->StillChosen(unit))
         return;
     QString report = QStringLiteral("Results of device update:\n\n");
-    report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);
-    report += DescribeCommonValues(true);
+    {
+        // Quiet writes among them: on a silent link they take seconds.
+        const WaitCursor waiting;
+        report += m_host->ApplyCommonDmxValues(clipboardCommon, clipboard.version.level, true);
+        report += DescribeCommonValues(true);
+    }
     m_host->ShowMessageBox(report, QMessageBox::Information, QMessageBox::Ok);
     m_host->ResetSelectedDevice();
 }

@@ -128,7 +128,8 @@ void Pelora::OnI2CAddr_EditingFinished()
     if (value == values.i2cAddress)
         return;
     // After a failure the box shows what the device holds.
-    if (m_host->WriteParamWord(I2cAddressRegister, value, values.unit, true, &values.i2cAddress))
+    if (m_host->WriteParamWord(I2cAddressRegister, value, values.unit, true, &values.i2cAddress,
+                               ShownRange::Of(spin)))
         return;
     ShowSpin(spin, values.i2cAddress);
     i2cAddressEdited = false;
@@ -220,7 +221,8 @@ void Pelora::OnStartChanEditingFinished(PixelDriverBlock &block)
     const quint16 start = quint16(block.startSpin->value() - 1);
     if (start == block.start)
         return;
-    if (m_host->WriteParamWord(block.startRegister, start, values.unit, true, &block.start))
+    if (m_host->WriteParamWord(block.startRegister, start, values.unit, true, &block.start,
+                               ShownRange::Of(block.startSpin, 1)))
         return;
     ShowSpin(block.startSpin, block.start + 1);
 }
@@ -276,7 +278,8 @@ void Pelora::WriteKeyframeLength(PixelDriverBlock &block)
     const quint16 value = quint16(block.keyframeSpin->value());
     if (value == block.keyframeLength)
         return;
-    if (m_host->WriteParamWord(block.keyframeRegister, value, values.unit, true, &block.keyframeLength))
+    if (m_host->WriteParamWord(block.keyframeRegister, value, values.unit, true, &block.keyframeLength,
+                               ShownRange::Of(block.keyframeSpin)))
         return;
     ShowSpin(block.keyframeSpin, block.keyframeLength);
 }
@@ -288,7 +291,8 @@ void Pelora::WriteGroupSize(PixelDriverBlock &block)
     const quint16 value = quint16(block.groupSpin->value());
     if (value == block.groupSize)
         return;
-    if (m_host->WriteParamWord(block.groupRegister, value, values.unit, true, &block.groupSize))
+    if (m_host->WriteParamWord(block.groupRegister, value, values.unit, true, &block.groupSize,
+                               ShownRange::Of(block.groupSpin)))
         return;
     ShowSpin(block.groupSpin, block.groupSize);
 }

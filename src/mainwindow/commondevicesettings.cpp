@@ -84,6 +84,10 @@ const QString CommonDeviceSettings::MaskToolTip = QStringLiteral("Click to modif
 const QString CommonDeviceSettings::MaskPendingToolTip =
     QStringLiteral("The device is currently using RF mask %1.\nIt will switch to the mask displayed in the control "
                    "once it is restarted.");
+const QString CommonDeviceSettings::MaskUnknownText = QStringLiteral("RF mask unknown");
+const QString CommonDeviceSettings::MaskUnknownToolTip =
+    QStringLiteral("The RF mask this device now holds could not be read.\nSet its RF mask again before restarting "
+                   "this device, or select the device again to read it.");
 
 CommonDeviceSettings::CommonDeviceSettings(Ui_TarnwickClass &ui, CommonSettingsHost &host, QObject *parent)
     : QObject(parent)
@@ -180,6 +184,7 @@ bool CommonDeviceSettings::ReadCommonParams()
             octets += high.data;
         }
         deviceMask = ChannelMask(octets);
+        maskKnown = true;
         UpdateChannelSelectionButton(false);
         return true;
     }
@@ -259,7 +264,7 @@ void CommonDeviceSettings::ShowStartChannel()
 
 void CommonDeviceSettings::UpdateChannelSelectionButton(bool notify)
 {
-    ui.edit900MHzChannelsButton->setText(deviceMask.ToString(false));
+    ui.edit900MHzChannelsButton->setText(maskKnown ? deviceMask.ToString(false) : MaskUnknownText);
 
     int selected = 0;
     const int channels = MaskChannelCount(deviceMask);
@@ -268,7 +273,7 @@ void CommonDeviceSettings::UpdateChannelSelectionButton(bool notify)
             QStringLiteral("progressBar%1").arg(channel, 2, 10, QLatin1Char('0')));
         if (!bar)
             continue;
-        const bool on = deviceMask.octets.at(channel / 8) & (1u << (channel % 8));
+        const bool on = maskKnown && (deviceMask.octets.at(channel / 8) & (1u << (channel % 8)));
         if (!on)
             bar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgba(0, 0, 0, 2); }"));
         else if (++selected <= deviceMask.requiredCount)
@@ -280,6 +285,12 @@ void CommonDeviceSettings::UpdateChannelSelectionButton(bool notify)
     const RadioSettings &radio = host.RadioConfig();
     const QString networkMask = radio.records.value(radio.currentDongleType).mask900Mhz.ToString(true);
     ImagePulsator *pulsator = host.ChannelsPulsator();
+    if (!maskKnown) {
+        ui.edit900MHzChannelsButton->setToolTip(MaskUnknownToolTip);
+        if (pulsator)
+            pulsator->StartPulse();
+        return;
+    }
     if (deviceMask.ToString(true) == networkMask) {
         if (pulsator)
             pulsator->StopPulse();
@@ -414,7 +425,9 @@ void CommonDeviceSettings::OnOutputStartChanEditingFinished()
     if (word == startChannelWord)
         return;
     // After a failure the box shows what the device holds.
-    if (SameDeviceSelected() && host.WriteParamWord(StartChannelRegister, word, readUnit, true, &startChannelWord))
+    if (SameDeviceSelected()
+        && host.WriteParamWord(StartChannelRegister, word, readUnit, true, &startChannelWord,
+                               ShownRange::Of(ui.dmxOutputStartChanSpinBox, 1)))
         return;
     ShowStartChannel();
 }
@@ -481,27 +494,29 @@ bool CommonDeviceSettings::WriteDeviceChannelMask(const ChannelMask &mask, bool 
     if (!SameDeviceSelected())
         return false;
     const quint8 unit = quint8(readUnit);
-    // A failed piece ends the write: one error box is enough. What the
-    // device then holds (read back by the writer) becomes the shown mask.
+    // A failed block ends the write: one error box is enough, and it judges
+    // the whole mask. What the device then holds (read back by the writer)
+    // becomes the shown mask.
+    QVector<DataBlock> blocks{DataBlock{MaskLowRegister, octets.left(MaskLowOctets)}};
+    if (longMask)
+        blocks.append(DataBlock{MaskHighRegister, octets.mid(MaskLowOctets)});
     QByteArray held = deviceMask.ToByteArray();
     if (held.size() != octets.size())
         held = QByteArray(octets.size(), '\0');
-    QByteArray low = held.left(MaskLowOctets);
-    QByteArray high = held.mid(MaskLowOctets);
-    const bool ok = host.WriteParamBlock(unit, octets.left(MaskLowOctets), MaskLowRegister, interactive, &low)
-                    && (!longMask
-                        || host.WriteParamBlock(unit, octets.mid(MaskLowOctets), MaskHighRegister, interactive, &high));
-    if (ok) {
+    if (host.WriteParamBlocks(unit, blocks, interactive, &held)) {
         deviceMask = mask;
+        maskKnown = true;
         return true;
     }
-    if (low.isEmpty() || high.size() != octets.size() - MaskLowOctets) {
+    const bool wasKnown = std::exchange(maskKnown, held.size() == octets.size());
+    if (!maskKnown) {
         if (known)
             *known = false;
+        UpdateChannelSelectionButton(false);
         return false;
     }
-    const ChannelMask heldMask(low + high);
-    if (heldMask.ToByteArray() != deviceMask.ToByteArray()) {
+    const ChannelMask heldMask(held);
+    if (!wasKnown || heldMask.ToByteArray() != deviceMask.ToByteArray()) {
         deviceMask = heldMask;
         UpdateChannelSelectionButton(false);
     }

@@ -34,6 +34,8 @@ public:
     static const QString MaskPendingText;
     static const QString MaskToolTip;
     static const QString MaskPendingToolTip; // %1: the network's mask, spaced
+    static const QString MaskUnknownText;    // the button's text while the device's mask is unknown
+    static const QString MaskUnknownToolTip;
     // The 4.x minors that brought the output start channel and the mute
     // channel (a newer major has both: LegacyVersion::HasCommonFeatureOf).
     static constexpr int FirstStartChannelMinor = 84;
@@ -65,13 +67,15 @@ public:
     // True when the word was written.
     bool ToggleChannelBit(QAbstractButton *button, quint16 bit, bool checked);
     // Mask text, mask bar and pulse of edit900MHzChannelsButton; with notify
-    // a pending mask change is announced.
+    // a pending mask change is announced. While the device's mask is unknown
+    // the button says so.
     void UpdateChannelSelectionButton(bool notify);
     // Writes the mask to the device (8 octets at 0x6A, for dongle types 4
-    // and 7 also octets 8-12 at 0xA2); true and stored when all was written.
-    // After a failure the mask read back from the device is stored and
-    // shown; `known` turns false when that read failed too, and the shown
-    // mask is then the one from before the write.
+    // and 7 also octets 8-12 at 0xA2) as one setting; true and stored when
+    // all was written. After a failure the mask read back from the device is
+    // stored and shown; `known` turns false when that read failed too, and
+    // the button then says that the device's mask is unknown until it is
+    // read or written again.
     bool WriteDeviceChannelMask(const ChannelMask &mask, bool interactive, bool *known = nullptr);
 
     // The DMX values as last read or written.
@@ -127,6 +131,9 @@ private:
     quint16 muteWord = 0;
     quint16 channelWord = 0;
     ChannelMask deviceMask;
+    // False once a mask write left the device holding a mask that could not
+    // be read back; deviceMask is then only the last mask known.
+    bool maskKnown = true;
 
     // Set while the code moves the mute and channel controls.
     bool updatingControls = false;

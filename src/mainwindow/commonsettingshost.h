@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include "activetimerref.h"
+#include "datablock.h"
 #include "octetvalue.h"
 #include "messageboxanswer.h"
+#include "shownrange.h"
 
 class CommunicationsManager;
 class ImagePulsator;
@@ -31,8 +34,11 @@ public:
     // ParameterWriter::WriteParamBlock).
     virtual bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                                  QByteArray *held = nullptr) = 0;
+    // The blocks of one setting (ParameterWriter::WriteParamBlocks).
+    virtual bool WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive,
+                                  QByteArray *held = nullptr) = 0;
     virtual bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
-                                quint16 *held = nullptr) = 0;
+                                quint16 *held = nullptr, const ShownRange &shown = ShownRange()) = 0;
     // Reads the selected device again, as selecting it does: after a write
     // that left the device's settings unknown.
     virtual void ResetSelectedDevice() = 0;

@@ -28,6 +28,10 @@ const QString ParameterWriter::UnknownWriteText =
     ParameterWriter::WriteErrorText
     + QStringLiteral("\n\nWhat the device now holds could not be read back, so the window may not show it. Select "
                      "the device again to read its settings.");
+const QString ParameterWriter::UnshownWriteText =
+    ParameterWriter::WriteErrorText
+    + QStringLiteral("\n\nThe device now holds the value %1, which the window cannot show: it shows the nearest "
+                     "value it can. Set the value again.");
 
 ParameterWriter::ParameterWriter(ParameterWriterHost &host, CommunicationsManager &comm, QObject *parent)
     : QObject(parent)
@@ -72,16 +76,39 @@ bool ParameterWriter::WriteParamByte(quint8 unit, OctetValue octet, quint8 readb
 bool ParameterWriter::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                                       QByteArray *held)
 {
+    return WriteBlock(unit, data, address, interactive, held, nullptr);
+}
+
+bool ParameterWriter::WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive,
+                                       QByteArray *held)
+{
+    QVector<PendingWrite> pieces;
+    for (const DataBlock &block : blocks) {
+        PendingWrite piece;
+        piece.unit = unit;
+        piece.address = block.baseAddress;
+        piece.data = block.data;
+        piece.readbackUnit = unit;
+        piece.interactive = interactive;
+        pieces.append(piece);
+    }
+    return !pieces.isEmpty() && WriteSetting(pieces, held);
+}
+
+bool ParameterWriter::WriteBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
+                                 QByteArray *held, const ShownRange *word)
+{
     PendingWrite write;
     write.unit = unit;
     write.address = address;
     write.data = data;
     write.readbackUnit = unit;
     write.interactive = interactive;
-    return Write(write, held);
+    return WriteSetting({write}, held, word);
 }
 
-bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held)
+bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held,
+                                     const ShownRange &shown)
 {
     // The word goes to the selected unit, so a caller whose action began on
     // another device would write the wrong one.
@@ -93,8 +120,8 @@ bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int callerUn
         return Refuse(write, QStringLiteral("Write to unit %1 at address %2").arg(callerUnit).arg(address));
     }
     QByteArray heldBytes = held ? WordBytes(*held) : QByteArray();
-    const bool ok = WriteParamBlock(static_cast<quint8>(host.SelectedUnit()), WordBytes(value), address, interactive,
-                                    held ? &heldBytes : nullptr);
+    const bool ok = WriteBlock(static_cast<quint8>(host.SelectedUnit()), WordBytes(value), address, interactive,
+                               held ? &heldBytes : nullptr, &shown);
     // An unread word (no bytes) stays as the caller showed it.
     if (held)
         GetWordFromReply(heldBytes, 0, held);
@@ -132,42 +159,80 @@ bool ParameterWriter::Permitted(const PendingWrite &write) const
 
 bool ParameterWriter::Write(const PendingWrite &write, QByteArray *held)
 {
-    if (!Permitted(write))
-        return Refuse(write, QStringLiteral("Write to unit %1 at address %2").arg(write.unit).arg(write.address));
+    return WriteSetting({write}, held);
+}
+
+bool ParameterWriter::WriteSetting(const QVector<PendingWrite> &pieces, QByteArray *held, const ShownRange *word)
+{
+    QByteArray target;
+    for (const PendingWrite &piece : pieces) {
+        if (!Permitted(piece))
+            return Refuse(piece, QStringLiteral("Write to unit %1 at address %2").arg(piece.unit).arg(piece.address));
+        target += piece.data;
+    }
     if (writing) {
-        Enqueue(write);
+        for (const PendingWrite &piece : pieces)
+            Enqueue(piece);
         if (held)
-            *held = write.data;
+            *held = target;
         return true;
     }
 
-    if (write.interactive)
+    const bool interactive = pieces.first().interactive;
+    if (interactive)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     ActiveTimerRef active;
     TakeActiveTimer(&active);
     const QPointer<QTimer> timer = active.timer;
 
     writing = true;
-    Held outcome = Send(write) ? Held::Written : Held::Unchanged;
-    // Still paused: what a write left behind is read before any tick.
-    if (write.data.size() == 1)
-        outcome = OctetHeld(write, outcome == Held::Written, held);
-    else if (outcome != Held::Written)
-        outcome = ReadHeld(write, held);
-    else if (outcome == Held::Written && held)
-        *held = write.data;
+    const QByteArray shown = held ? *held : QByteArray();
+    Held outcome = Held::Written;
+    // What the device holds, piece by piece; a failed piece stops the rest,
+    // whose registers keep what the window shows.
+    QByteArray read;
+    for (const PendingWrite &piece : pieces) {
+        const bool sent = Send(piece);
+        // Still paused: what a write left behind is read before any tick.
+        QByteArray pieceHeld = shown.mid(read.size(), piece.data.size());
+        if (piece.data.size() == 1) {
+            // An octet's write read it back already; one whose read-back went
+            // unanswered is read again.
+            const Held octet = OctetHeld(piece, sent, &pieceHeld);
+            if (octet == Held::Unknown) {
+                outcome = Held::Unknown;
+                break;
+            }
+            if (octet == Held::Written) {
+                read += piece.data;
+                continue;
+            }
+        } else if (sent) {
+            read += piece.data;
+            continue;
+        } else if (!ReadHeld(piece, &pieceHeld)) {
+            outcome = Held::Unknown;
+            break;
+        }
+        read += pieceHeld;
+        if (pieceHeld == piece.data)
+            continue;
+        read += shown.mid(read.size());
+        outcome = read.size() == target.size() ? Judge(shown, target, read) : Held::Unchanged;
+        break;
+    }
+    if (held)
+        *held = outcome == Held::Unknown ? QByteArray() : outcome == Held::Written ? target : read;
     const bool ok = outcome == Held::Written;
     const QVector<PendingWrite> failed = SendQueued();
     writing = false;
 
     if (!keepTimersStopped)
         Resume(timer, active.interval);
-    if (write.interactive) {
+    if (interactive) {
         QApplication::restoreOverrideCursor();
         if (!ok)
-            ShowWriteError(outcome == Held::Mixed     ? MixedWriteText
-                           : outcome == Held::Unknown ? UnknownWriteText
-                                                      : WriteErrorText);
+            ShowWriteError(FailureText(outcome, read, word));
     }
     // Boxes run their own event loop, so new writes may start from here on;
     // take the count first.
@@ -180,6 +245,36 @@ bool ParameterWriter::Write(const PendingWrite &write, QByteArray *held)
     for (int i = 0; i < refused; ++i)
         ShowWriteError();
     return ok;
+}
+
+ParameterWriter::Held ParameterWriter::Judge(const QByteArray &shown, const QByteArray &target,
+                                             const QByteArray &read)
+{
+    if (read.size() != target.size())
+        return Held::Unknown;
+    if (read == target)
+        return Held::Written;
+    const bool oldKnown = shown.size() == target.size();
+    for (int i = 0; i < target.size(); ++i) {
+        if (oldKnown && read.at(i) == target.at(i) && shown.at(i) != target.at(i))
+            return Held::Mixed;
+    }
+    return Held::Unchanged;
+}
+
+QString ParameterWriter::FailureText(Held outcome, const QByteArray &read, const ShownRange *word)
+{
+    quint16 held = 0;
+    if (outcome != Held::Unknown && word && GetWordFromReply(read, 0, &held) && !word->Shows(held))
+        return UnshownWriteText.arg(word->Shown(held));
+    switch (outcome) {
+    case Held::Mixed:
+        return MixedWriteText;
+    case Held::Unknown:
+        return UnknownWriteText;
+    default:
+        return WriteErrorText;
+    }
 }
 
 bool ParameterWriter::Refuse(const PendingWrite &write, const QString &what)
@@ -304,29 +399,37 @@ void ParameterWriter::ShowWriteError(const QString &text)
     host.ShowMessageBox(text, QMessageBox::Critical, QMessageBox::Ok);
 }
 
-ParameterWriter::Held ParameterWriter::ReadHeld(const PendingWrite &write, QByteArray *held)
+bool ParameterWriter::ReadHeld(const PendingWrite &write, QByteArray *bytes)
 {
-    DataBlock block;
-    block.baseAddress = write.address;
-    block.data = QByteArray(write.data.size(), '\0');
     const QString what = QStringLiteral("Write to unit %1 at address %2").arg(write.unit).arg(write.address);
-    if (!comm.ReadDataBlock(write.unit, block, true)) {
+    if (!ReadRegisters(write.unit, write.address, write.data.size(), bytes)) {
         comm.Log(QStringLiteral("Err"), QStringLiteral("%1 failed, and what the device holds could not be read back")
                                             .arg(what));
-        if (held)
-            held->clear();
-        return Held::Unknown;
+        return false;
     }
-    const QByteArray shown = held ? *held : QByteArray();
-    if (held)
-        *held = block.data;
-    if (block.data == write.data) {
+    if (*bytes == write.data)
         comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 was not verified, but reads back as written").arg(what));
-        return Held::Written;
+    else
+        comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 failed; the device holds %2")
+                                            .arg(what, QString::fromLatin1(bytes->toHex(' ').toUpper())));
+    return true;
+}
+
+bool ParameterWriter::ReadRegisters(quint8 unit, quint8 address, int size, QByteArray *bytes)
+{
+    bytes->clear();
+    for (int i = 0; i < size; ++i) {
+        OctetValue octet;
+        octet.address = static_cast<quint8>(address + i);
+        if (!comm.ReadOctet(unit, octet, ReadAttempts)) {
+            comm.Log(QStringLiteral("Wrn"), QStringLiteral("Read-back of unit %1 stopped at address %2: no valid answer")
+                                                .arg(unit)
+                                                .arg(octet.address));
+            return false;
+        }
+        bytes->append(static_cast<char>(octet.value));
     }
-    comm.Log(QStringLiteral("Wrn"), QStringLiteral("%1 failed; the device holds %2")
-                                        .arg(what, QString::fromLatin1(block.data.toHex(' ').toUpper())));
-    return shown.isEmpty() || shown == block.data ? Held::Unchanged : Held::Mixed;
+    return true;
 }
 
 ParameterWriter::Held ParameterWriter::OctetHeld(const PendingWrite &write, bool sent, QByteArray *held)
@@ -365,18 +468,16 @@ bool ParameterWriter::ReadBackBlock(quint8 unit, quint8 address, int size, QByte
 {
     if (!bytes || size < 1)
         return false;
-    DataBlock block;
-    block.baseAddress = address;
-    block.data = QByteArray(size, '\0');
     // Paused like a write, so no tick slips its requests in between.
     ActiveTimerRef active;
     TakeActiveTimer(&active);
     const QPointer<QTimer> timer = active.timer;
-    const bool ok = comm.ReadDataBlock(unit, block, true);
+    QByteArray read;
+    const bool ok = ReadRegisters(unit, address, size, &read);
     if (!keepTimersStopped)
         Resume(timer, active.interval);
     if (ok)
-        *bytes = block.data;
+        *bytes = read;
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include "activetimerref.h"
 #include "datablock.h"
 #include "octetvalue.h"
+#include "shownrange.h"
 #include "spinboxparam.h"
 
 class CommunicationsManager;
@@ -51,6 +52,7 @@ public:
     static const QString WriteErrorText;
     static const QString MixedWriteText;   // the device holds part of the write
     static const QString UnknownWriteText; // what the device holds could not be read
+    static const QString UnshownWriteText; // %1: a value the device holds that its control cannot show
 
     // Nothing is owned; both must outlive the writer.
     ParameterWriter(ParameterWriterHost &host, CommunicationsManager &comm, QObject *parent = nullptr);
@@ -77,22 +79,37 @@ public:
     // Writes consecutive registers from `address` (wrapping at 0xFF) in
     // verified pairs, an odd last octet on its own. True only when every piece
     // was verified. A failed piece does not stop the rest, so after a failure
-    // the device may hold a mix: the block is then read back, and a read-back
-    // equal to `data` counts as written.
+    // the device may hold a mix: the block is then read back, register by
+    // register up to the first that does not answer, and a read-back equal
+    // to `data` counts as written. Every pair is still sent when an earlier
+    // one got no answer: a device that hears but cannot be heard takes it.
+    // So on a silent link a block of n pairs ends after 7n + 1 octet reads
+    // that go unanswered (the link's verification of each pair, then the
+    // read-back's first register), each about 0.3 s: 5 attempts of 51 ms
+    // and 50 ms of back-off between them.
     // `held`, when given, holds on entry the bytes the window shows for these
     // registers and on return what the device holds: `data` once written (or
-    // queued), the read-back after a failure, empty when that read failed
-    // too, and the entry bytes when the write was refused. The error box of an
-    // interactive write says when the device now holds a mix of the two, or
-    // that what it holds could not be read.
+    // queued), the read-back after a failure, empty when that read stopped
+    // short, and the entry bytes when the write was refused. The error box of
+    // an interactive write says when the device now holds a mix of the old
+    // and the new value, or that what it holds could not be read.
     bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                          QByteArray *held = nullptr);
+    // Blocks written one after the other as one setting (a value kept in
+    // registers that are not consecutive): one wait cursor, one box that
+    // judges the whole setting, and a block that fails stops the ones after
+    // it. `held` as for WriteParamBlock, over the blocks' bytes in order.
+    bool WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive,
+                          QByteArray *held = nullptr);
     // A 16-bit register pair of the selected unit, low byte first, written
     // as a block of two (`held` likewise, but a word that could not be read
-    // back stays as it came in). `callerUnit`, the unit the caller captured
-    // when its action began, does not address the write, but the write is
-    // refused like any other when it is no longer the selected unit.
-    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held = nullptr);
+    // back stays as it came in). When the device is left holding a word
+    // that `shown` says its control cannot show, the box says so.
+    // `callerUnit`, the unit the caller captured when its action began, does
+    // not address the write, but the write is refused like any other when it
+    // is no longer the selected unit.
+    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held = nullptr,
+                        const ShownRange &shown = ShownRange());
     // Gives the device that answers at unit 0 the number `newUnit` (register
     // 0x27, read back from the new number); quiet.
     bool WriteNewDeviceUnitNumber(quint8 newUnit);
@@ -147,9 +164,24 @@ private:
     bool Send(const PendingWrite &write);
     // The public writers' common path; `held` as for WriteParamBlock.
     bool Write(const PendingWrite &write, QByteArray *held = nullptr);
-    // Reads back the registers of a failed block write into `held` (see
-    // WriteParamBlock) and tells what they hold.
-    Held ReadHeld(const PendingWrite &write, QByteArray *held);
+    // One setting in pieces (see WriteParamBlocks); `word`, when given, says
+    // which values of the setting, a word, its control can show.
+    bool WriteSetting(const QVector<PendingWrite> &pieces, QByteArray *held, const ShownRange *word = nullptr);
+    bool WriteBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive, QByteArray *held,
+                    const ShownRange *word);
+    // Reads back the registers of a failed block write into `bytes`; false,
+    // and `bytes` short, at the first register that does not answer.
+    bool ReadHeld(const PendingWrite &write, QByteArray *bytes);
+    // Reads `size` registers one by one, stopping at the first that does not
+    // answer in all its attempts: on a silent link the rest would not answer
+    // either, and each would cost as long again.
+    bool ReadRegisters(quint8 unit, quint8 address, int size, QByteArray *bytes);
+    // What the device holds after a failed setting, register by register: a
+    // register that reads back its new byte took it, which shows that the
+    // write landed only where the window showed another byte (the window
+    // may be stale, so a byte that differs from both proves nothing).
+    static Held Judge(const QByteArray &shown, const QByteArray &target, const QByteArray &read);
+    static QString FailureText(Held outcome, const QByteArray &read, const ShownRange *word);
     // What a sent octet write left: `sent` is the link's verdict, trusted
     // when its read-back answered; otherwise the register is read again.
     // `held` as for WriteParamBlock, one byte or empty when unknown.

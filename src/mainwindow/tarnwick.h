@@ -118,8 +118,10 @@ public:
                         int *held = nullptr) override;
     bool WriteParamBlock(quint8 unit, const QByteArray &data, quint8 address, bool interactive,
                          QByteArray *held = nullptr) override;
-    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
-                        quint16 *held = nullptr) override;
+    bool WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive,
+                          QByteArray *held = nullptr) override;
+    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held = nullptr,
+                        const ShownRange &shown = ShownRange()) override;
     bool ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes);
     static int SwapSliderAndSpinBox(bool toSpinBox, QAbstractSlider *slider, QSpinBox *spinBox);
     bool ReadParamIntoSpinBox(SpinBoxParam *p);

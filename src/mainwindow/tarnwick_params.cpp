@@ -22,9 +22,15 @@ bool Tarnwick::WriteParamBlock(quint8 unit, const QByteArray &data, quint8 addre
     return paramWriter.WriteParamBlock(unit, data, address, interactive, held);
 }
 
-bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held)
+bool Tarnwick::WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive, QByteArray *held)
 {
-    return paramWriter.WriteParamWord(address, value, callerUnit, interactive, held);
+    return paramWriter.WriteParamBlocks(unit, blocks, interactive, held);
+}
+
+bool Tarnwick::WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held,
+                              const ShownRange &shown)
+{
+    return paramWriter.WriteParamWord(address, value, callerUnit, interactive, held, shown);
 }
 
 bool Tarnwick::ReadBackBlock(quint8 unit, quint8 address, int size, QByteArray *bytes)

@@ -15,6 +15,7 @@
 #include "deviceregisters.h"
 #include "repairdevicetypedialog.h"
 #include "selectableids.h"
+#include "waitcursor.h"
 
 namespace {
 
@@ -127,7 +128,9 @@ void Tarnwick::UndoFailedMove(int previous, const QString &target, const Channel
     const quint8 unit = quint8(selectedUnit);
     // Without its mask the device would come up on the new ID unable to
     // hear the network: it keeps the ID it has, and the mask it had, since
-    // part of the new one may have landed.
+    // part of the new one may have landed. The writes are quiet, but on a
+    // silent link they take seconds.
+    WaitCursor waiting;
     const bool restored =
         WriteParamByte(unit, OctetValue{DeviceRegister::SelectedId, quint8(previous)}, unit, false);
     bool maskKnown = true;
@@ -136,6 +139,7 @@ void Tarnwick::UndoFailedMove(int previous, const QString &target, const Channel
         selectedIdIndex = previous;
         maskRestored = commonSettings.WriteDeviceChannelMask(oldMask, false, &maskKnown);
     }
+    waiting.Release();
     {
         const QSignalBlocker blocker(ui.devIdComboBox);
         ui.devIdComboBox->setCurrentIndex(selectedIdIndex);
@@ -178,6 +182,8 @@ bool Tarnwick::MoveDeviceToSystemId(bool write)
         const ChannelMask mask = AssignPrivateIds::StandardMaskOf(target, selectedIdIndex, configData.privateIds.ids,
                                                                   configData.radio);
         if (mask.ToString(true) != commonSettings.DeviceMask().ToString(true)) {
+            // Quiet, but seconds long on a silent link.
+            WaitCursor waiting;
             if (!commonSettings.WriteDeviceChannelMask(mask, false))
                 return false;
             maskPreselected = true;
@@ -455,7 +461,10 @@ void Tarnwick::ContinueRestart()
 void Tarnwick::EndRepairBeforeRestart()
 {
     QByteArray ids = PrivateIdBytes(pendingRepairIds);
-    ReadBackBlock(quint8(repairUnit), DeviceRegister::PrivateIds, int(ids.size()), &ids);
+    {
+        WaitCursor waiting;
+        ReadBackBlock(quint8(repairUnit), DeviceRegister::PrivateIds, int(ids.size()), &ids);
+    }
     ShowPrivateIds(ids);
     commonSettings.UpdateChannelSelectionButton(false);
     MoveDeviceToSystemId(false);

@@ -1,11 +1,13 @@
 // Writes that fail part-way, through the main window over the simulated
 // dongle: a device name, a channel mask and the 16-bit words of the common
-// settings and the device pages, with registers that ignore writes and
-// replies lost on the way. Whatever reached the device, the window shows
-// what the device holds, and the error box says when that is a mix of the
-// old and the new value or could not be read back.
+// settings and the device pages, with registers that ignore writes,
+// replies lost on the way and a link gone silent. Whatever reached the
+// device, the window shows what the device holds, and the error box says
+// when that is a mix of the old and the new value, a value the window
+// cannot show, or could not be read back.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsEffect>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "commondevicesettings.h"
@@ -60,7 +63,8 @@ const QString KovaMask0 = QStringLiteral("00000000000003FFFFFFFFFFFF");
 const QString KovaMask1 = QStringLiteral("1FFFFFFFFFFFF8000000000000");
 
 // The error box a write ends with: "" none, "error" the plain one, "mix"
-// the device holds part of the write, "unknown" it could not be read.
+// the device holds part of the write, "unknown" it could not be read,
+// "unshown <value>" it holds a value its box cannot show.
 QString BoxText(const QString &kind)
 {
     if (kind == QLatin1String("error"))
@@ -69,6 +73,8 @@ QString BoxText(const QString &kind)
         return ParameterWriter::MixedWriteText;
     if (kind == QLatin1String("unknown"))
         return ParameterWriter::UnknownWriteText;
+    if (kind.startsWith(QLatin1String("unshown ")))
+        return ParameterWriter::UnshownWriteText.arg(kind.section(QLatin1Char(' '), 1));
     return QString();
 }
 
@@ -104,6 +110,79 @@ QByteArray WordBytes(int word)
     return QByteArray(1, char(word & 0xFF)) + char((word >> 8) & 0xFF);
 }
 
+bool WaitCursorShown()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// Looks at the override cursor every millisecond while the link waits for
+// replies (it processes events then), noting how many frames the dongle had
+// received by each look. Looks taken while a box is up are left out.
+class CursorWatch
+{
+public:
+    explicit CursorWatch(const SimulatedDongle &dongle)
+        : dongle(dongle)
+        , framesBefore(dongle.FrameCount())
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (!QApplication::activeModalWidget())
+                looks.append({this->dongle.FrameCount(), WaitCursorShown()});
+        });
+        timer.start();
+    }
+    void Stop() { timer.stop(); }
+    // Looks taken once the chain had sent its first frame.
+    int Looks() const { return int(std::count_if(looks.begin(), looks.end(), [this](const Look &look) {
+        return look.frames > framesBefore;
+    })); }
+    int LooksWithoutWaitCursor() const
+    {
+        return int(std::count_if(looks.begin(), looks.end(), [this](const Look &look) {
+            return look.frames > framesBefore && !look.waiting;
+        }));
+    }
+
+private:
+    struct Look
+    {
+        int frames = 0;
+        bool waiting = false;
+    };
+    const SimulatedDongle &dongle;
+    const int framesBefore;
+    QTimer timer;
+    QVector<Look> looks;
+};
+
+// The octet reads after the last write frame that ask for a register other
+// than those of the last pair written (which the link reads to verify that
+// pair): the read-back of a failed block, as register addresses.
+QVector<int> ReadBackAfterLastPair(const SimulatedDongle &dongle)
+{
+    const auto frames = dongle.Frames();
+    int lastWrite = -1;
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray &b = frames.at(i).bytes;
+        if (b.size() >= 6 && quint8(b.at(1)) == 0x5D && quint8(b.at(5)) == 1)
+            lastWrite = i;
+    }
+    QVector<int> addresses;
+    if (lastWrite < 1)
+        return addresses;
+    // The pair's two write frames, in order.
+    const int pairLow = quint8(frames.at(lastWrite).bytes.at(3)) - 1;
+    for (int i = lastWrite + 1; i < frames.size(); ++i) {
+        const QByteArray &b = frames.at(i).bytes;
+        const bool read = b.size() >= 6 && quint8(b.at(1)) == 0x5D && quint8(b.at(5)) == 0;
+        if (read && quint8(b.at(3)) != pairLow && quint8(b.at(3)) != pairLow + 1)
+            addresses << quint8(b.at(3));
+    }
+    return addresses;
+}
+
 } // namespace
 
 class TestPartialWrites : public QObject
@@ -123,6 +202,8 @@ private slots:
     void wordWrites_data();
     void wordWrites();
     void curveWordHalfLandedReadsThePageAgain();
+    void silentLink_data();
+    void silentLink();
 
 private:
     struct Rig
@@ -210,6 +291,8 @@ TestPartialWrites::Rig &TestPartialWrites::RigFor(int dongleType)
         DeviceChanges::AddMystery(dongle, other.unit, other.type, other.model, other.minor, LoadedBytes);
     // The unit's whole address range.
     dongle.SetRegisters(InOut, 0x5A, QByteArray::fromHex("0000FF01"));
+    // Output A drives WS2812 pixels: groups of at most 500.
+    dongle.SetRegister(Pixels, 0x10, 1);
 
     DeviceChanges::Seed(rig->network, dongleType, Loaded, QStringLiteral("2DE0"));
     rig->network.Start(rig->dongle.get());
@@ -332,6 +415,7 @@ void TestPartialWrites::maskWrites_data()
 {
     QTest::addColumn<int>("dongleType");
     QTest::addColumn<QString>("before");   // the device's mask
+    QTest::addColumn<QString>("behind");   // the mask it holds once the window has read it; "" the same
     QTest::addColumn<QString>("typed");    // in the mask editor
     QTest::addColumn<Registers>("stuck");
     QTest::addColumn<int>("lostAfter");    // -1: none lost
@@ -344,27 +428,39 @@ void TestPartialWrites::maskWrites_data()
     const int short8 = DongleDevice900;
     const int long13 = DongleDeviceKova;
     const Registers none;
-    QTest::newRow("mix") << short8 << Mask1 << Mask0 << Registers{0x6D} << -1 << 0 << "mix" << "0000007FF8F7E000"
-                         << false << true;
-    QTest::newRow("nothing taken") << short8 << Mask1 << Mask0
+    QTest::newRow("mix") << short8 << Mask1 << "" << Mask0 << Registers{0x6D} << -1 << 0 << "mix"
+                         << "0000007FF8F7E000" << false << true;
+    QTest::newRow("nothing taken") << short8 << Mask1 << "" << Mask0
                                    << Registers{0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71} << -1 << 0 << "error"
                                    << Mask1 << false << true;
+    // The device's mask changed behind the window: what it held before
+    // decides, not what the window showed.
+    QTest::newRow("a stale window, nothing taken")
+        << short8 << Mask1 << Mask2 << Mask0 << Registers{0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71} << -1 << 0
+        << "error" << Mask2 << false << true;
+    QTest::newRow("a stale window, part taken") << short8 << Mask1 << Mask2 << Mask0 << Registers{0x6D} << -1 << 0
+                                                << "mix" << "0000007F00F7E000" << false << true;
     // The first pair's read-backs are lost, but the mask reads back whole.
-    QTest::newRow("the network's mask, read back as written") << short8 << Mask1 << Mask0 << none << 0
+    QTest::newRow("the network's mask, read back as written") << short8 << Mask1 << "" << Mask0 << none << 0
                                                               << RepliesThatFailAPair << "" << Mask0 << false << false;
-    QTest::newRow("another mask, read back as written") << short8 << Mask1 << Mask2 << none << 0
+    QTest::newRow("another mask, read back as written") << short8 << Mask1 << "" << Mask2 << none << 0
                                                         << RepliesThatFailAPair << "" << Mask2 << true << true;
     // Three pairs read once, the stuck one twice; then the last register's
-    // replies are lost, and again when it is asked for a second time.
-    QTest::newRow("mix that could not be read") << short8 << Mask1 << Mask0 << Registers{0x6D} << 17
-                                                << 2 * ReadAttempts << "unknown" << Mask1 << false << true;
+    // reply is lost, and again when it is asked for a second time.
+    QTest::newRow("mix that could not be read") << short8 << Mask1 << "" << Mask0 << Registers{0x6D} << 17 << 2 * ReadAttempts
+                                                << "unknown" << CommonDeviceSettings::MaskUnknownText << false << true;
     QTest::newRow("13 octets: the second block mixed")
-        << long13 << KovaMask1 << KovaMask0 << Registers{0xA3} << -1 << 0 << "mix" << "000000FF000003FFFFFFFFFFFF"
-        << false << true;
+        << long13 << KovaMask1 << "" << KovaMask0 << Registers{0xA3} << -1 << 0 << "mix"
+        << "000000FF000003FFFFFFFFFFFF" << false << true;
     // The second block is not written after the first failed.
     QTest::newRow("13 octets: the first block mixed")
-        << long13 << KovaMask1 << KovaMask0 << Registers{0x70} << -1 << 0 << "mix" << "1FFFFFFFFF00F8FFFFFFFFFFFF"
-        << false << true;
+        << long13 << KovaMask1 << "" << KovaMask0 << Registers{0x70} << -1 << 0 << "mix"
+        << "1FFFFFFFFF00F8FFFFFFFFFFFF" << false << true;
+    // The device holds the new first block and the old second one: the
+    // whole mask is judged, not the block that failed.
+    QTest::newRow("13 octets: the first block landed, the second refused")
+        << long13 << KovaMask1 << "" << KovaMask0 << Registers{0xA2, 0xA3, 0xA4, 0xA5, 0xA6} << -1 << 0 << "mix"
+        << "1FFFFFFFFF0003FFFFFFFFFFFF" << false << true;
 }
 
 // The mask button shows the mask the device holds, and pulses while that
@@ -373,6 +469,7 @@ void TestPartialWrites::maskWrites()
 {
     QFETCH(int, dongleType);
     QFETCH(QString, before);
+    QFETCH(QString, behind);
     QFETCH(QString, typed);
     QFETCH(Registers, stuck);
     QFETCH(int, lostAfter);
@@ -391,6 +488,8 @@ void TestPartialWrites::maskWrites()
     Select(rig, Dimmer);
     QPushButton *button = rig.network.window->Form().edit900MHzChannelsButton;
     QCOMPARE(button->text(), before);
+    if (!behind.isEmpty())
+        dongle.SetRegisters(Dimmer, DeviceRegister::ChannelMaskLow, ChannelMask(behind, false).ToByteArray());
 
     for (const int address : stuck)
         dongle.SetRegisterIgnoresWrites(Dimmer, quint8(address));
@@ -433,27 +532,33 @@ void TestPartialWrites::wordWrites_data()
     QTest::addColumn<int>("typed");
     QTest::addColumn<int>("stuck");       // the register that ignores writes
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("shown");       // the word plus one: these boxes count from 1
+    QTest::addColumn<int>("offset");      // what the box adds to the word: 1 where it counts from 1
+    QTest::addColumn<int>("shown");       // the word plus the offset, clamped to the box's range
 
     const int dimmer = Dimmer;
     const int pixels = Pixels;
     // 300 is 0x12B: with the low byte stuck the device holds 0x104 (261),
     // with the high byte stuck 0x02B (44).
     QTest::newRow("start channel, low byte stuck") << dimmer << "dmxOutputStartChanSpinBox" << 0xAA << 0x0004 << 300
-                                                   << 0xAA << "mix" << 261;
+                                                   << 0xAA << "mix" << 1 << 261;
     QTest::newRow("start channel, high byte stuck") << dimmer << "dmxOutputStartChanSpinBox" << 0xAA << 0x0004
-                                                    << 300 << 0xAB << "mix" << 44;
+                                                    << 300 << 0xAB << "mix" << 1 << 44;
     QTest::newRow("start channel, nothing taken") << dimmer << "dmxOutputStartChanSpinBox" << 0xAA << 0x0104 << 300
-                                                  << 0xAA << "error" << 261;
+                                                  << 0xAA << "error" << 1 << 261;
     // The mute bit (0x200) is in the high byte that went through.
-    QTest::newRow("mute channel") << dimmer << "muteChanSpinBox" << 0xA0 << 0x0204 << 300 << 0xA0 << "mix" << 261;
-    QTest::newRow("dimmer output start") << dimmer << "subDev0SpinBox" << 0x0E << 0x0000 << 300 << 0x0F << "mix" << 44;
+    QTest::newRow("mute channel") << dimmer << "muteChanSpinBox" << 0xA0 << 0x0204 << 300 << 0xA0 << "mix" << 1 << 261;
+    QTest::newRow("dimmer output start") << dimmer << "subDev0SpinBox" << 0x0E << 0x0000 << 300 << 0x0F << "mix"
+                                         << 1 << 44;
     QTest::newRow("pixel driver start A") << pixels << "dmxStartChannelA_SpinBox" << 0x0E << 0x0000 << 300 << 0x0E
-                                          << "mix" << 257;
+                                          << "mix" << 1 << 257;
     QTest::newRow("pixel driver start B") << pixels << "dmxStartChannelB_SpinBox" << 0x12 << 0x0000 << 300 << 0x13
-                                          << "mix" << 44;
+                                          << "mix" << 1 << 44;
     QTest::newRow("input/output low address") << int(InOut) << "lowChanSpinBox" << 0x5A << 0x0000 << 300 << 0x5B
-                                              << "mix" << 44;
+                                              << "mix" << 1 << 44;
+    // 255 (0x0FF) to 500 (0x1F4) with the low byte stuck leaves 511, above
+    // the box's 500: the box can only show its maximum.
+    QTest::newRow("pixel group size beyond the box") << pixels << "groupSizeA_SpinBox" << 0x7A << 0x00FF << 500
+                                                     << 0x7A << "unshown 511" << 0 << 500;
 }
 
 // A 16-bit word goes out as two octets; the box shows the word the device
@@ -467,6 +572,7 @@ void TestPartialWrites::wordWrites()
     QFETCH(int, typed);
     QFETCH(int, stuck);
     QFETCH(QString, box);
+    QFETCH(int, offset);
     QFETCH(int, shown);
 
     Rig &rig = RigFor(DongleDevice900);
@@ -475,7 +581,8 @@ void TestPartialWrites::wordWrites()
     Select(rig, quint8(unit));
     auto *spin = rig.network.window->findChild<QSpinBox *>(control);
     QVERIFY(spin);
-    QCOMPARE(spin->value(), (before & 0x1FF) + 1);
+    const auto inBox = [spin](int value) { return qBound(spin->minimum(), value, spin->maximum()); };
+    QCOMPARE(spin->value(), inBox((before & 0x1FF) + offset));
 
     dongle.SetRegisterIgnoresWrites(quint8(unit), quint8(stuck));
     ModalDialogHelper dialogs;
@@ -487,11 +594,11 @@ void TestPartialWrites::wordWrites()
     VerifyBox(boxesSeen, box);
     QCOMPARE(spin->value(), shown);
     const quint16 held = WordAt(dongle.Registers(quint8(unit)), address);
-    QCOMPARE((held & 0x1FF) + 1, shown);
+    QCOMPARE(inBox((held & 0x1FF) + offset), shown);
     if (control == QLatin1String("muteChanSpinBox"))
         QCOMPARE(rig.network.window->Form().muteCheckBox->isChecked(), (held & 0x200) != 0);
     else
-        QCOMPARE(int(held) + 1, shown);
+        QCOMPARE(inBox(int(held) + offset), shown);
 }
 
 // Curve codes fit in the low byte: only a device holding a stray high byte
@@ -522,6 +629,84 @@ void TestPartialWrites::curveWordHalfLandedReadsThePageAgain()
     QCOMPARE(WordAt(dongle.Registers(Dimmer), 0x14), quint16(0x0100));
     QCOMPARE(ui.subDev1ComboBox->currentIndex(), -1);
     QCOMPARE(ui.subDev0SpinBox->value(), 100);
+}
+
+void TestPartialWrites::silentLink_data()
+{
+    QTest::addColumn<bool>("move");    // a System ID move, else a mask typed in the editor
+    QTest::addColumn<QString>("box");  // a fragment of the one box
+
+    QTest::newRow("channel mask") << false << ParameterWriter::UnknownWriteText;
+    // The selection write counts as done without its read-back; the
+    // mask, and the old mask written back, fail.
+    QTest::newRow("System ID move") << true
+                                    << "and the RF mask it now holds could not be read.\n\nThe device stays on System "
+                                       "ID 2DE0, but its RF mask is unknown";
+}
+
+// The dimmer stops answering once selected, the writes' frames lost too: the
+// wait cursor is up for the whole chain, the read-back of what the device
+// holds gives up after the first register, and the mask button says that
+// its mask is unknown.
+void TestPartialWrites::silentLink()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, box);
+
+    Rig &rig = RigFor(DongleDevice900);
+    SimulatedDongle &dongle = *rig.dongle;
+    Ui_TarnwickClass &ui = rig.network.window->Form();
+    dongle.SetRegisters(Dimmer, DeviceRegister::ChannelMaskLow, ChannelMask(Mask0, false).ToByteArray());
+    dongle.SetRegister(Dimmer, DeviceRegister::SelectedId, 0);
+    Select(rig, Dimmer);
+    QCOMPARE(ui.edit900MHzChannelsButton->text(), Mask0);
+    const QByteArray registers = dongle.Registers(Dimmer);
+
+    dongle.ClearTraffic();
+    dongle.InjectFault(Request::Any, Dimmer, Fault::Silence, 0, -1);
+    dongle.InjectFault(Request::OctetWrite, Dimmer, Fault::Silence, 0, -1);
+    CursorWatch watch(dongle);
+    bool cursorAtBox = true;
+    ModalDialogHelper dialogs;
+    if (!move) {
+        dialogs.Expect(QStringLiteral("ChannelSelection"), QString(), [](QWidget *editor) {
+            editor->findChild<QRadioButton *>(QStringLiteral("manualMaskRadioButton"))->click();
+            auto *edit = editor->findChild<QLineEdit *>(QStringLiteral("manualMaskLineEdit"));
+            edit->setText(Mask1);
+            emit edit->textEdited(Mask1);
+            editor->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        });
+    }
+    dialogs.Expect(QStringLiteral("Brennick"), box, [&](QWidget *shown) {
+        watch.Stop();
+        cursorAtBox = WaitCursorShown();
+        ModalDialogHelper::PressButton(shown, QStringLiteral("OK"));
+    });
+    if (move) {
+        ui.devIdComboBox->setCurrentIndex(1);
+        emit ui.devIdComboBox->activated(1);
+    } else {
+        ui.edit900MHzChannelsButton->click();
+    }
+    MODAL_DIALOGS_DONE(dialogs);
+    dongle.ClearFaults();
+
+    QVERIFY2(watch.Looks() > 100, qPrintable(QString::number(watch.Looks())));
+    QCOMPARE(watch.LooksWithoutWaitCursor(), 0);
+    QVERIFY(!cursorAtBox);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // Five attempts at the mask's first register, and no other.
+    QCOMPARE(ReadBackAfterLastPair(dongle), QVector<int>(5, DeviceRegister::ChannelMaskLow));
+    QCOMPARE(dongle.Registers(Dimmer), registers);
+    QCOMPARE(ui.edit900MHzChannelsButton->text(), CommonDeviceSettings::MaskUnknownText);
+    QCOMPARE(ui.edit900MHzChannelsButton->toolTip(), CommonDeviceSettings::MaskUnknownToolTip);
+    QVERIFY(ui.edit900MHzChannelsButton->graphicsEffect()->isEnabled());
+    QCOMPARE(ui.devIdComboBox->currentIndex(), 0);
+
+    // Read again, the mask is known.
+    Select(rig, Dimmer);
+    QCOMPARE(ui.edit900MHzChannelsButton->text(), Mask0);
+    QCOMPARE(ui.edit900MHzChannelsButton->toolTip(), CommonDeviceSettings::MaskToolTip);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestPartialWrites)

@@ -39,10 +39,15 @@ public:
     {
         return writer.WriteParamBlock(unit, data, address, interactive, held);
     }
-    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive,
-                        quint16 *held = nullptr) override
+    bool WriteParamBlocks(quint8 unit, const QVector<DataBlock> &blocks, bool interactive,
+                          QByteArray *held = nullptr) override
     {
-        return writer.WriteParamWord(address, value, callerUnit, interactive, held);
+        return writer.WriteParamBlocks(unit, blocks, interactive, held);
+    }
+    bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held = nullptr,
+                        const ShownRange &shown = ShownRange()) override
+    {
+        return writer.WriteParamWord(address, value, callerUnit, interactive, held, shown);
     }
     CommunicationsManager &Comms() override { return comm; }
     void ResetSelectedDevice() override { ++resets; }

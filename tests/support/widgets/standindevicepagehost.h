@@ -51,7 +51,8 @@ public:
             *held = octet.value;
         return ok;
     }
-    bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr) override
+    bool WriteParamWord(quint8 address, quint16 value, int, bool interactive, quint16 *held = nullptr,
+                        const ShownRange & = ShownRange()) override
     {
         const bool ok = WriteParamByte(wordUnit, OctetValue{address, quint8(value & 0xFF)}, wordUnit, interactive)
                         && WriteParamByte(wordUnit, OctetValue{quint8(address + 1), quint8(value >> 8)}, wordUnit,
