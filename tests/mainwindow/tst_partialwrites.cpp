@@ -633,15 +633,25 @@ void TestPartialWrites::curveWordHalfLandedReadsThePageAgain()
 
 void TestPartialWrites::silentLink_data()
 {
-    QTest::addColumn<bool>("move");    // a System ID move, else a mask typed in the editor
-    QTest::addColumn<QString>("box");  // a fragment of the one box
+    QTest::addColumn<bool>("move");      // a System ID move, else a mask typed in the editor
+    QTest::addColumn<int>("heard");      // requests the dimmer still answers before it goes silent
+    QTest::addColumn<QString>("box");    // a fragment of the one box
+    QTest::addColumn<QVector<int>>("readBack"); // reads of other registers after the last write
+    QTest::addColumn<QString>("mask");   // the mask button's text afterwards
 
-    QTest::newRow("channel mask") << false << ParameterWriter::UnknownWriteText;
-    // The selection write counts as done without its read-back; the
-    // mask, and the old mask written back, fail.
-    QTest::newRow("System ID move") << true
-                                    << "and the RF mask it now holds could not be read.\n\nThe device stays on System "
-                                       "ID 2DE0, but its RF mask is unknown";
+    const QVector<int> maskLow(5, DeviceRegister::ChannelMaskLow);
+    QTest::newRow("channel mask") << false << 0 << ParameterWriter::UnknownWriteText << maskLow
+                                  << CommonDeviceSettings::MaskUnknownText;
+    // The selection write cannot be confirmed, so the move stops there: the
+    // device may or may not have taken the new ID, and nothing more is sent.
+    QTest::newRow("System ID move, silent from the start")
+        << true << 0 << ParameterWriter::UnknownWriteText << QVector<int>() << Mask0;
+    // The ID lands, then the link goes silent: the mask fails, and so does
+    // writing the old ID back, which cannot be confirmed either (the last
+    // write, read again at its own register only).
+    QTest::newRow("System ID move, silent after the ID")
+        << true << 2 << "and its previous System ID could not be restored" << QVector<int>()
+        << CommonDeviceSettings::MaskUnknownText;
 }
 
 // The dimmer stops answering once selected, the writes' frames lost too: the
@@ -651,7 +661,10 @@ void TestPartialWrites::silentLink_data()
 void TestPartialWrites::silentLink()
 {
     QFETCH(bool, move);
+    QFETCH(int, heard);
     QFETCH(QString, box);
+    QFETCH(QVector<int>, readBack);
+    QFETCH(QString, mask);
 
     Rig &rig = RigFor(DongleDevice900);
     SimulatedDongle &dongle = *rig.dongle;
@@ -663,8 +676,8 @@ void TestPartialWrites::silentLink()
     const QByteArray registers = dongle.Registers(Dimmer);
 
     dongle.ClearTraffic();
-    dongle.InjectFault(Request::Any, Dimmer, Fault::Silence, 0, -1);
-    dongle.InjectFault(Request::OctetWrite, Dimmer, Fault::Silence, 0, -1);
+    dongle.InjectFault(Request::Any, Dimmer, Fault::Silence, 0, -1, heard);
+    dongle.InjectFault(Request::OctetWrite, Dimmer, Fault::Silence, 0, -1, heard / 2);
     CursorWatch watch(dongle);
     bool cursorAtBox = true;
     ModalDialogHelper dialogs;
@@ -695,13 +708,17 @@ void TestPartialWrites::silentLink()
     QCOMPARE(watch.LooksWithoutWaitCursor(), 0);
     QVERIFY(!cursorAtBox);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    // Five attempts at the mask's first register, and no other.
-    QCOMPARE(ReadBackAfterLastPair(dongle), QVector<int>(5, DeviceRegister::ChannelMaskLow));
-    QCOMPARE(dongle.Registers(Dimmer), registers);
-    QCOMPARE(ui.edit900MHzChannelsButton->text(), CommonDeviceSettings::MaskUnknownText);
-    QCOMPARE(ui.edit900MHzChannelsButton->toolTip(), CommonDeviceSettings::MaskUnknownToolTip);
-    QVERIFY(ui.edit900MHzChannelsButton->graphicsEffect()->isEnabled());
-    QCOMPARE(ui.devIdComboBox->currentIndex(), 0);
+    // After the last write, only five attempts at the mask's first register.
+    QCOMPARE(ReadBackAfterLastPair(dongle), readBack);
+    if (heard == 0)
+        QCOMPARE(dongle.Registers(Dimmer), registers);
+    QCOMPARE(ui.edit900MHzChannelsButton->text(), mask);
+    if (mask == CommonDeviceSettings::MaskUnknownText) {
+        QCOMPARE(ui.edit900MHzChannelsButton->toolTip(), CommonDeviceSettings::MaskUnknownToolTip);
+        QVERIFY(ui.edit900MHzChannelsButton->graphicsEffect()->isEnabled());
+    }
+    if (heard == 0)
+        QCOMPARE(ui.devIdComboBox->currentIndex(), 0);
 
     // Read again, the mask is known.
     Select(rig, Dimmer);
