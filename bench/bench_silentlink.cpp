@@ -3,8 +3,8 @@
 // selected, and each figure is the time from the user's action to the
 // error box, beside the floor the link's attempt counts set:
 // 1. a device name (20 octets, ten pairs) typed and left;
-// 2. a System ID move (the selection written, the new ID's standard mask
-//    failing, the old selection and mask written back).
+// 2. a System ID move: the selection's write cannot be confirmed, so the
+//    move stops there, before any mask is written.
 // The floor counts the silent octet reads the write makes: each costs five
 // attempts of 1 ms pacing and a 50 ms wait for data, with 5, 10, 15 and
 // 20 ms of back-off between them. Each figure also says how many octet
@@ -161,10 +161,9 @@ Figure SystemIdMove()
         ids->setCurrentIndex(0);
         emit ids->activated(0);
     });
-    // The selection and the old selection (one read-back each); the new
-    // mask and the old one (four pairs and a read-back's first register
-    // each).
-    figure.silentReads = 2 + 2 * (4 * SilentReadsPerPair + 1);
+    // The selection's read-back, and the writer's second read of it when
+    // that went unanswered.
+    figure.silentReads = 2;
     CountReadBack(rig.dongle, figure);
     rig.network.window->OnShuttingDown();
     return figure;
