@@ -292,3 +292,12 @@ int DimmerCatalogue::PwmCodeAtPosition(const QVector<quint8> &offeredCodes, int 
 {
     return position >= 0 && position < offeredCodes.size() ? offeredCodes.at(position) : -1;
 }
+
+int DimmerCatalogue::PwmCodeAtLevel(int code, int fromLevel, int toLevel, const QVector<quint8> &offeredCodes)
+{
+    const QStringList from = PwmFrequencyNames(fromLevel);
+    if (code < 0 || code >= from.size())
+        return -1;
+    const int same = PwmFrequencyNames(toLevel).indexOf(from.at(code));
+    return same >= 0 && offeredCodes.contains(quint8(same)) ? same : -1;
+}

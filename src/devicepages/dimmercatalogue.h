@@ -77,4 +77,9 @@ public:
     static int PwmComboPosition(const QVector<quint8> &offeredCodes, int code);
     // The PWM code at a combo position, or -1 when there is none.
     static int PwmCodeAtPosition(const QVector<quint8> &offeredCodes, int position);
+    // A PWM code is a position in its level's list, and the lists differ
+    // between levels: the code under which the offered codes of the list of
+    // toLevel hold the frequency that code names at fromLevel, or -1 when
+    // they hold no such frequency.
+    static int PwmCodeAtLevel(int code, int fromLevel, int toLevel, const QVector<quint8> &offeredCodes);
 };

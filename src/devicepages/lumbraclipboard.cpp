@@ -1,6 +1,7 @@
 #include "lumbraclipboard.h"
 
 #include "devicepagehost.h"
+#include "dimmercatalogue.h"
 #include "dimmerfirmware.h"
 #include "pastelabel.h"
 
@@ -18,6 +19,14 @@ void LumbraClipboard::Store(CommonDmxValues values, const LumbraNSettings &setti
     copied = settings;
     blinkLevel = level;
     pwmCodes = codes;
+}
+
+PastedPwm LumbraClipboard::PwmFor(int row, int level, const QVector<quint8> &offeredCodes) const
+{
+    const int copiedCode = pwmCodes.Of(row);
+    if (copiedCode < 0)
+        return {};
+    return {true, DimmerCatalogue::PwmCodeAtLevel(copiedCode, copied.version.level, level, offeredCodes)};
 }
 
 namespace {

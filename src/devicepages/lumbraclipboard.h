@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "commondmxvalues.h"
 #include "lumbransettings.h"
@@ -11,7 +12,8 @@ class DevicePageHost;
 
 // PWM frequency codes as a dimmer holds them, -1 where unknown. The
 // settings record keeps combo positions, which stand for other codes under
-// another personality, so a copy keeps the codes themselves.
+// another personality, so a copy keeps the codes themselves: positions in
+// the frequency list of the copy's level.
 struct DimmerPwmCodes
 {
     int deviceWide = -1;               // register 0x5E, below 4.118
@@ -19,6 +21,13 @@ struct DimmerPwmCodes
 
     // Row -1 is the device-wide code.
     int Of(int row) const { return row >= 0 && row < 4 ? rows[row] : deviceWide; }
+};
+
+// A copied PWM frequency as one paste target holds it.
+struct PastedPwm
+{
+    bool known = false;   // the copy knew its frequency
+    int code = -1;        // the target's code of it, -1 when the target does not offer it
 };
 
 // The clipboard slot of one dimmer channel count: a copy of a dimmer's
@@ -34,7 +43,10 @@ public:
     CommonDmxValues Common() const { return common; }
     const LumbraNSettings &Values() const { return copied; }
     quint8 BlinkLevel() const { return blinkLevel; }
-    const DimmerPwmCodes &PwmCodes() const { return pwmCodes; }
+    // The copied PWM frequency of a row (-1 = device-wide) for a target of
+    // `level` that offers the row `offeredCodes`. Only the frequency is
+    // pasted: its code differs between levels.
+    PastedPwm PwmFor(int row, int level, const QVector<quint8> &offeredCodes) const;
     // The name of each output row in the paste lines (" DimA", ...), from
     // row 0 on; the rows a copy covers.
     const QStringList &RowSuffixes() const { return rowSuffixes; }

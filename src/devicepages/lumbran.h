@@ -161,6 +161,9 @@ private:
     // Refills pwmFreqComboBox for a row (-1 device-wide) and keeps the
     // code of each position in offeredPwmCodes.
     void FillPwmFrequencyCombo(int row);
+    // The PWM codes offered for a row (-1 = device-wide) by the level and
+    // the current personality.
+    QVector<quint8> OfferedPwmCodes(int row) const;
     // The combo position of a PWM code read for a row, -1 when not offered.
     int PwmPositionOf(int row, int code) const;
     void SelectPwmAndSmoothing(int row);

@@ -83,10 +83,8 @@ DimmerPwmCodes LumbraN::PwmCodes() const
     DimmerPwmCodes codes;
     if (settings.level == 0)
         return codes;
-    const QStringList names = DimmerCatalogue::PwmFrequencyNames(settings.level);
     const auto codeOf = [&](int row, int position) {
-        return DimmerCatalogue::PwmCodeAtPosition(
-            DimmerCatalogue::OfferedPwmCodes(names, personality.subDevices, row), position);
+        return DimmerCatalogue::PwmCodeAtPosition(OfferedPwmCodes(row), position);
     };
     if (!HasVersion(118)) {
         codes.deviceWide = codeOf(-1, settings.pwm.position);
@@ -181,8 +179,9 @@ QString LumbraN::PastePowerUpBlink(bool write)
                          Label(QStringLiteral("Power-Up Blink Level")), QStringLiteral("%1\n").arg(slot.BlinkLevel()));
 
     // From 4.118 each output has its own PWM and smoothing registers, and
-    // the device-wide pair is gone.
-    const QStringList pwmNames = DimmerCatalogue::PwmFrequencyNames(c.version.level);
+    // the device-wide pair is gone. What is pasted is the frequency, under
+    // the target's own code; a frequency the target does not offer is not.
+    const QStringList pwmNames = DimmerCatalogue::PwmFrequencyNames(d.level);
     const DimmerPwmCodes deviceCodes = PwmCodes();
     const bool perRow = source.rowPwm;
     const bool hasPwm = perRow ? device.rowPwm : device.devicePwm;
@@ -190,10 +189,12 @@ QString LumbraN::PastePowerUpBlink(bool write)
     for (int i = 0; i < suffixes.size(); ++i) {
         const int row = perRow ? i : -1;
         const quint8 address = perRow ? c.rows.at(row).pwm.address : c.pwm.address;
-        const int code = slot.PwmCodes().Of(row);
-        text += byteLine(hasPwm, address, code, deviceCodes.Of(row),
-                         Label(QStringLiteral("ISL PWM Frequency"), suffixes.at(i)),
-                         NameAt(pwmNames, code) + QLatin1Char('\n'));
+        const PasteLabel label = Label(QStringLiteral("ISL PWM Frequency"), suffixes.at(i));
+        const PastedPwm pwm = slot.PwmFor(row, d.level, OfferedPwmCodes(row));
+        text += hasPwm && pwm.known && pwm.code < 0
+                    ? label.Unsupported()
+                    : byteLine(hasPwm, address, pwm.code, deviceCodes.Of(row), label,
+                               NameAt(pwmNames, pwm.code) + QLatin1Char('\n'));
     }
     for (int i = 0; i < suffixes.size(); ++i) {
         const DimmerSmoothingItem &clip = perRow ? c.rows.at(i).smoothing : c.smoothing;

@@ -55,11 +55,15 @@ void LumbraN::FillPwmFrequencyCombo(int row)
         DimmerComboFiller::FillPwmFrequencyCombo(Form().pwmFreqComboBox, settings.level, personality.subDevices, row);
 }
 
+QVector<quint8> LumbraN::OfferedPwmCodes(int row) const
+{
+    return DimmerCatalogue::OfferedPwmCodes(DimmerCatalogue::PwmFrequencyNames(settings.level), personality.subDevices,
+                                            row);
+}
+
 int LumbraN::PwmPositionOf(int row, int code) const
 {
-    const QVector<quint8> offered = DimmerCatalogue::OfferedPwmCodes(DimmerCatalogue::PwmFrequencyNames(settings.level),
-                                                                     personality.subDevices, row);
-    return DimmerCatalogue::PwmComboPosition(offered, code);
+    return DimmerCatalogue::PwmComboPosition(OfferedPwmCodes(row), code);
 }
 
 void LumbraN::SelectPwmAndSmoothing(int row)
