@@ -463,6 +463,35 @@ private slots:
         QCOMPARE(DimmerCatalogue::PwmComboPosition(stored, 6), -1);
     }
 
+    // A code goes to another level as its frequency, and only to a row
+    // that offers that frequency.
+    void pwmCodeAtLevel_data()
+    {
+        QTest::addColumn<int>("fromLevel");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("row");   // of the class 11 six-channel personality 0, at level 15
+        QTest::addColumn<int>("expected");
+        QTest::newRow("5kHz onto DimABC") << 1 << 2 << 0 << 3;
+        QTest::newRow("20kHz onto DimABC") << 1 << 3 << 0 << 5;
+        QTest::newRow("77Hz onto DimABC, which lacks it") << 1 << 0 << 0 << -1;
+        QTest::newRow("77Hz onto DimDEF") << 1 << 0 << 1 << 0;
+        QTest::newRow("10kHz onto DimDEF") << 3 << 3 << 1 << 4;
+        QTest::newRow("a code past its list") << 1 << 4 << 1 << -1;
+        QTest::newRow("an unknown code") << 1 << -1 << 1 << -1;
+    }
+
+    void pwmCodeAtLevel()
+    {
+        QFETCH(int, fromLevel);
+        QFETCH(int, code);
+        QFETCH(int, row);
+        QFETCH(int, expected);
+        const Personality &p = Catalogue().at(11).sixChannelPersonalities.at(0);
+        const Codes offered =
+            DimmerCatalogue::OfferedPwmCodes(DimmerCatalogue::PwmFrequencyNames(15), p.subDevices, row);
+        QCOMPARE(DimmerCatalogue::PwmCodeAtLevel(code, fromLevel, 15, offered), expected);
+    }
+
     void firstMatchingDescriptorWins()
     {
         SubDeviceDescriptor first = WithCurves(Range(0, 3));
