@@ -389,7 +389,7 @@ private slots:
             QCOMPARE(bound->interval(), 3000);
             bound->start(0);
         }
-        QTRY_VERIFY(!start);
+        QTRY_VERIFY_WITH_TIMEOUT(!start, ProcessWaitMs);
         QVERIFY(process);
         QCOMPARE(process->state(), QProcess::Running);
         QVERIFY(!process->parent());
