@@ -1,10 +1,16 @@
 #include "messageboxdialog.h"
 
+#include "pathlines.h"
 #include "stylebuilder.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QStringList>
+#include <QTextDocument>
 
 MessageBoxDialog::MessageBoxDialog(QWidget *parent, const StyleBuilder &styles)
     : QMessageBox(parent)
@@ -80,7 +86,52 @@ void MessageBoxDialog::changeEvent(QEvent *event)
 void MessageBoxDialog::showEvent(QShowEvent *event)
 {
     ApplyStyle();
+    FitPathsToWindow();
+    // Sizes the box to its text.
     QMessageBox::showEvent(event);
+}
+
+// A path has no blanks where the text could wrap, so a long one would make
+// the box wider than the window it comes up over (the small start-up window
+// above all). Such a line is broken after its separators, measured in the
+// font the style sheet gives the text, within the width the window leaves
+// it beside the icon and the margins.
+void MessageBoxDialog::FitPathsToWindow()
+{
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!parentWidget() || !label || !layout() || Qt::mightBeRichText(text()))
+        return;
+    const int windowWidth = parentWidget()->window()->width();
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+
+    // The box is as wide as its layout's minimum with the text unwrapped;
+    // the label's own measure may differ from the font's by a pixel or two,
+    // which a second round takes off.
+    label->setWordWrap(false);
+    int excess = MinimumLayoutWidth() - windowWidth;
+    int room = widest - excess;
+    for (int round = 0; round < 3 && excess > 0 && room > 0; ++round) {
+        QStringList fitted;
+        for (const QString &line : lines) {
+            const bool isPath = line.contains(QLatin1Char('/')) || line.contains(QLatin1Char('\\'));
+            fitted.append(isPath && metrics.horizontalAdvance(line) > room ? PathLines(line, metrics, room) : line);
+        }
+        setText(fitted.join(QLatin1Char('\n')));
+        label->setWordWrap(false);
+        excess = MinimumLayoutWidth() - windowWidth;
+        room -= excess;
+    }
+}
+
+int MessageBoxDialog::MinimumLayoutWidth() const
+{
+    layout()->activate();
+    return layout()->totalMinimumSize().width();
 }
 
 void MessageBoxDialog::RetranslateUi()

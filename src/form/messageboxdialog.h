@@ -42,6 +42,8 @@ protected:
 private:
     void RetranslateUi();
     void ApplyStyle();
+    void FitPathsToWindow();
+    int MinimumLayoutWidth() const;
 
     const StyleBuilder &m_styles;
     QCheckBox *m_inhibitCheckBox;

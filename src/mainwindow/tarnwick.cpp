@@ -20,7 +20,6 @@
 
 #include "appdata.h"
 #include "dongletypeentry.h"
-#include "pathlines.h"
 
 namespace {
 
@@ -30,8 +29,6 @@ const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
 const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
 // How soon a quit signal that found a box or a wait looks again.
 constexpr int SignalQuitRetryMs = 50;
-// The failed-save box can come up over the 350-pixel start-up window.
-constexpr int SavePathLineLength = 34;
 
 QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int durationMs)
 {
@@ -228,10 +225,11 @@ bool Tarnwick::SaveSettings()
     for (const QString &message : reported)
         commMgr.Log(ConfigManager::IsKeptCopyMessage(message) ? QStringLiteral("Wrn") : Err,
                     QStringLiteral("Config Saving: ") + message);
-    // Nobody may be there to answer while the program quits.
+    // Nobody may be there to answer while the program quits. The box breaks
+    // the path over lines where it would not fit the window.
     if (!saved && !shuttingDown)
         ShowMessageBox(QStringLiteral("The settings could not be saved to\n")
-                           + PathLines(QDir::toNativeSeparators(configManager.ConfigFilePath()), SavePathLineLength),
+                           + QDir::toNativeSeparators(configManager.ConfigFilePath()),
                        QMessageBox::Critical, QMessageBox::Ok);
     return saved;
 }

@@ -9,6 +9,8 @@
 
 #include "tarnwick.h"
 
+#include "pageopener.h"
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -85,6 +87,14 @@ const QStringList ScreenShotNames = {
     QStringLiteral("Velkra_6dim"), QStringLiteral("Velkra_4dim2dim"),
 };
 
+void SayWhereTheGuideIs(Tarnwick &window, const QString &page)
+{
+    window.ShowMessageBox(QStringLiteral("The user guide could not be opened: no web browser was found.\n\n"
+                                         "Open this file in a web browser:\n")
+                              + QDir::toNativeSeparators(page),
+                          QMessageBox::Information, QMessageBox::Ok);
+}
+
 } // namespace
 
 void Tarnwick::ExtractHelpFiles()
@@ -142,17 +152,24 @@ void Tarnwick::CopyResourceFile(const QString &source, const QString &destinatio
     out.commit();
 }
 
-// A desktop without a browser or a launcher (xdg-open) only gets a line on
-// standard error from Qt; the user is told where the guide is instead.
+// Where there is an opener (xdg-open) the program starts it itself: Qt
+// counts its start as the page opened, even when it then finds no browser.
+// Without one, Qt's own launch is all there is; a desktop that has nothing
+// to open the page with only gets a line on standard error from Qt. Either
+// way the user who gets no browser is told where the guide is.
 void Tarnwick::OnHelpButtonClicked()
 {
     const QString page = QDir::cleanPath(HelpFolder() + LandingPage);
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+            SayWhereTheGuideIs(*this, page);
         return;
-    ShowMessageBox(QStringLiteral("The user guide could not be opened: no web browser was found.\n\n"
-                                  "Open this file in a web browser:\n")
-                       + QDir::toNativeSeparators(page),
-                   QMessageBox::Information, QMessageBox::Ok);
+    }
+    auto *start = new PageOpener(opener, page, this);
+    // Queued: the box does not run its loop inside the process's signal.
+    connect(start, &PageOpener::NotOpened, this, [this, page] { SayWhereTheGuideIs(*this, page); }, Qt::QueuedConnection);
+    start->Start();
 }
 
 // ---------------------------------------------------------------- hint

@@ -1,7 +1,10 @@
 // The help pages: copied out of the resources at start when missing or
 // older, never over a newer copy and never as a truncated file; the help
-// button opening the copied landing page; every link and picture of the
-// pages found in the resources; and the hint that fades in once.
+// button opening the copied landing page, through the desktop's opener
+// (a stand-in xdg-open on the PATH) or Qt's own launch where there is none,
+// and saying where the guide is when neither finds a browser; every link and
+// picture of the pages found in the resources; and the hint that fades in
+// once.
 
 #include "filesizelimit.h"
 #include "guitestmain.h"
@@ -17,15 +20,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QProcess>
 #include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +102,29 @@ QStringList References(const QByteArray &text)
     return references;
 }
 
+// Long enough for a shell script to run on a machine under heavy load.
+constexpr int ProcessWaitMs = 60000;
+
+const QString NotOpenedBox = QStringLiteral("The user guide could not be opened");
+
+QString LandingPage()
+{
+    return QDir::cleanPath(HelpFolder() + QStringLiteral("Velkra_LandingPage.html"));
+}
+
+// The box that says where the guide is, answered. A path too wide for the
+// window is broken over lines: joined back, it is whole.
+void ExpectWhereTheGuideIs(ModalDialogHelper &dialogs)
+{
+    const QString page = LandingPage();
+    dialogs.Expect(QStringLiteral("Brennick"), NotOpenedBox, [page](QWidget *box) {
+        const QString text = ModalDialogHelper::DialogText(box);
+        QVERIFY2(QString(text).remove(QLatin1Char('\n')).contains(QStringLiteral("web browser:") + page),
+                 qPrintable(text));
+        ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
+    });
+}
+
 } // namespace
 
 class UrlCatcher : public QObject
@@ -115,11 +146,19 @@ private slots:
     void init()
     {
         QDir(HelpFolder()).removeRecursively();
+        // Only the stand-in opener a test places there is found: none of
+        // the machine's.
+        m_path = qgetenv("PATH");
+        m_bin = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_bin->isValid());
+        qputenv("PATH", QFile::encodeName(m_bin->path()));
         warnings = std::make_unique<WarningGuard>();
     }
 
     void cleanup()
     {
+        qputenv("PATH", m_path);
+        m_bin.reset();
         const QStringList messages = warnings->Messages();
         warnings.reset();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -228,48 +267,142 @@ private slots:
         QCOMPARE(Contents(path), Contents(ResourceRoot + largest));
     }
 
+    // Where there is an opener, the program starts it itself with the
+    // copied page; where there is none, Qt's own launch gets the page.
+    void helpButtonOpensTheCopiedLandingPage_data()
+    {
+        QTest::addColumn<bool>("opener");
+        QTest::newRow("xdg-open") << true;
+        QTest::newRow("no opener") << false;
+    }
+
     void helpButtonOpensTheCopiedLandingPage()
     {
+        QFETCH(bool, opener);
+        if (opener)
+            QVERIFY(PlaceOpener(QStringLiteral("printf '%s' \"$1\" > '%1'\nexit 0\n").arg(OpenedRecord())));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         auto window = NewWindow();
+        ModalDialogHelper dialogs;
         window->Form().helpButton->click();
+        QString opened;
+        if (opener) {
+            QPointer<QProcess> process = StartedOpener(*window);
+            QVERIFY(process);
+            QTRY_VERIFY_WITH_TIMEOUT(!process, ProcessWaitMs);
+            DeliverQueuedCalls();
+            opened = QString::fromUtf8(Contents(OpenedRecord()));
+        } else {
+            QCOMPARE(catcher.urls.size(), 1);
+            QVERIFY(catcher.urls.first().isLocalFile());
+            opened = catcher.urls.first().toLocalFile();
+        }
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        MODAL_DIALOGS_DONE(dialogs);
+        QCOMPARE(catcher.urls.isEmpty(), opener);
 
-        QCOMPARE(catcher.urls.size(), 1);
-        const QUrl url = catcher.urls.first();
-        QVERIFY(url.isLocalFile());
-        const QFileInfo page(url.toLocalFile());
+        const QFileInfo page(opened);
         QCOMPARE(page.fileName(), QStringLiteral("Velkra_LandingPage.html"));
         QCOMPARE(page.canonicalFilePath(), QFileInfo(HelpFolder() + page.fileName()).canonicalFilePath());
         QCOMPARE(Contents(page.filePath()), Contents(ResourceRoot + page.fileName()));
     }
 
-    // The offscreen platform has nothing to open a link with, as a desktop
-    // without a browser or xdg-open: the user is told where the guide is.
+    // An opener that cannot be started, or that ends with an error (it found
+    // no browser), and no opener at all on a platform that cannot open links
+    // (offscreen, as a desktop without a browser): the user is told where
+    // the guide is.
+    void helpWithoutABrowserSaysWhereTheGuideIs_data()
+    {
+        QTest::addColumn<QString>("opener");   // the stand-in xdg-open; empty: none
+        QTest::newRow("opener finds no browser") << QStringLiteral("exit 3\n");
+        QTest::newRow("opener cannot start") << QStringLiteral("#!/nonexistent/interpreter\n");
+        QTest::newRow("no opener") << QString();
+    }
+
     void helpWithoutABrowserSaysWhereTheGuideIs()
     {
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QFETCH(QString, opener);
+        if (opener.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("needs a platform that cannot open links");
+        if (!opener.isEmpty())
+            QVERIFY(PlaceOpener(opener));
         auto window = NewWindow();
-        const QString page = QDir::cleanPath(HelpFolder() + QStringLiteral("Velkra_LandingPage.html"));
-        QVERIFY(QFileInfo::exists(page));
+        QVERIFY(QFileInfo::exists(LandingPage()));
         ModalDialogHelper dialogs;
-        dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The user guide could not be opened"),
-                       [page](QWidget *box) {
-                           const QString text = ModalDialogHelper::DialogText(box);
-                           QVERIFY2(text.contains(QStringLiteral("\n") + page), qPrintable(text));
-                           ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
-                       });
+        ExpectWhereTheGuideIs(dialogs);
         window->Form().helpButton->click();
+        if (!opener.isEmpty()) {
+            // However long the opener takes to fail on a busy machine.
+            QPointer<QProcess> process = StartedOpener(*window);
+            QVERIFY(process);
+            QTRY_VERIFY_WITH_TIMEOUT(!process, ProcessWaitMs);
+            DeliverQueuedCalls();
+        }
         MODAL_DIALOGS_DONE(dialogs);
 
-        // Qt's own note on standard error, and nothing else.
-        const QStringList messages = warnings->Messages();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(QStringLiteral("Velkra_LandingPage.html")), qPrintable(messages.first()));
-        warnings.reset();
-        warnings = std::make_unique<WarningGuard>();
+        if (opener.isEmpty()) {
+            // Qt's own note on standard error, and nothing else.
+            const QStringList messages = warnings->Messages();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().contains(QStringLiteral("Velkra_LandingPage.html")),
+                     qPrintable(messages.first()));
+            warnings.reset();
+            warnings = std::make_unique<WarningGuard>();
+        }
+    }
+
+    // The opener in its generic mode runs the browser in the foreground and
+    // returns when the browser closes: past the bound it is left to run, and
+    // what it ends with is no longer the user's answer. A window that goes
+    // away (the program quits) while it runs neither waits for it nor kills
+    // it.
+    void openerStillRunningIsLeftToRun_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("past the bound") << false;
+        QTest::newRow("the window goes first") << true;
+    }
+
+    void openerStillRunningIsLeftToRun()
+    {
+        QFETCH(bool, quit);
+        // It ends with an error only when the test releases it.
+        const QString release = m_bin->filePath(QStringLiteral("release"));
+        QVERIFY(mkfifo(QFile::encodeName(release).constData(), 0600) == 0);
+        QVERIFY(PlaceOpener(QStringLiteral("read line < '%1'\nexit 3\n").arg(release)));
+        auto window = NewWindow();
+        ModalDialogHelper dialogs;
+        window->Form().helpButton->click();
+        QPointer<QObject> start = window->findChild<QObject *>(QStringLiteral("pageOpener"));
+        QVERIFY(start);
+        QPointer<QProcess> process = StartedOpener(*window);
+        QVERIFY(process);
+        QVERIFY(process->waitForStarted());
+
+        if (quit) {
+            window->OnShuttingDown();
+            window.reset();
+        } else {
+            auto *bound = window->findChild<QTimer *>(QStringLiteral("pageOpenerBound"));
+            QVERIFY(bound);
+            QCOMPARE(bound->interval(), 3000);
+            bound->start(0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!start, ProcessWaitMs);
+        QVERIFY(process);
+        QCOMPARE(process->state(), QProcess::Running);
+        QVERIFY(!process->parent());
+
+        QFile fifo(release);
+        QVERIFY(fifo.open(QIODevice::WriteOnly));
+        QVERIFY(fifo.write("go\n") == 3);
+        fifo.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!process, ProcessWaitMs);
+        DeliverQueuedCalls();
+        MODAL_DIALOGS_DONE(dialogs);
+        if (window)
+            window->OnShuttingDown();
     }
 
     // Following the links from the landing page reaches every embedded file,
@@ -376,7 +509,36 @@ private slots:
     }
 
 private:
+    // A stand-in xdg-open on the PATH running script (a first line of its
+    // own replaces the shell).
+    bool PlaceOpener(const QString &script)
+    {
+        QFile file(m_bin->filePath(QStringLiteral("xdg-open")));
+        const QString text = script.startsWith(QLatin1String("#!")) ? script : QStringLiteral("#!/bin/sh\n") + script;
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0
+               && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Where the stand-in writes what it was asked to open.
+    QString OpenedRecord() const { return m_bin->filePath(QStringLiteral("opened")); }
+
+    // The opener the help button started, which the test watches: its bound
+    // is stopped, so that a busy machine cannot make the test late for it.
+    static QProcess *StartedOpener(Tarnwick &window)
+    {
+        auto *process = window.findChild<QProcess *>(QStringLiteral("pageOpenerProcess"));
+        if (auto *bound = window.findChild<QTimer *>(QStringLiteral("pageOpenerBound")))
+            bound->stop();
+        return process;
+    }
+
+    // A box the window queued for the opener's end comes up now, where the
+    // dialog helper sees it.
+    static void DeliverQueuedCalls() { QCoreApplication::sendPostedEvents(); }
+
     std::unique_ptr<WarningGuard> warnings;
+    QByteArray m_path;
+    std::unique_ptr<QTemporaryDir> m_bin;
 };
 
 BRENNICK_GUI_TEST_MAIN(TestHelpPages)

@@ -1,6 +1,7 @@
 // The system's message box: the answer of each button set, what it shows,
-// that it has no close button, its look in both themes, and that the
-// main window is blurred only while it is open.
+// that it has no close button, its look in both themes, that a long path
+// in its text is broken over lines so that it fits the window it comes up
+// over, and that the main window is blurred only while it is open.
 
 #include "guitestmain.h"
 #include "messageboxdialog.h"
@@ -32,6 +33,8 @@ private slots:
     void showsTextTitleAndNoCloseButton();
     void lookFollowsTheme_data();
     void lookFollowsTheme();
+    void pathFitsTheWindow_data();
+    void pathFitsTheWindow();
 
 private:
     bool m_night = false;
@@ -190,6 +193,75 @@ void TestMessageBox::lookFollowsTheme()
         }
     }
     box.close();
+}
+
+void TestMessageBox::pathFitsTheWindow_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("windowWidth");   // the small start-up window or the full one
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("broken");
+
+    QString wide = QStringLiteral("/home");
+    QString cjk = QStringLiteral("/home");
+    for (int name = 0; name < 4; ++name) {
+        wide += QLatin1Char('/') + QString(50, QLatin1Char(name % 2 ? 'M' : 'W'));
+        cjk += QLatin1Char('/') + QString(50, QChar(0x6587 + name));
+    }
+    wide += QStringLiteral("/Rig.VelkraDB");
+    cjk += QStringLiteral("\\Rig.vtx");
+    const struct
+    {
+        const char *name;
+        const char *heading;
+        int icon;
+    } boxes[] = {
+        {"settings", "The settings could not be saved to", 3},
+        {"show", "The Show could not be saved to", 3},
+        {"transmitter", "The Virtual TX file could not be saved to", 2},
+    };
+    for (const auto &box : boxes) {
+        for (const int width : {350, 870}) {
+            QTest::addRow("%s, %d, wide letters", box.name, width) << box.heading << box.icon << width << wide << true;
+            QTest::addRow("%s, %d, CJK letters", box.name, width) << box.heading << box.icon << width << cjk << true;
+        }
+    }
+    QTest::newRow("a path that fits stays whole") << "The Show could not be saved to" << 3 << 350
+                                                  << "/home/user/Shows/Rig.VelkraDB" << false;
+}
+
+// A path has no blanks to wrap at: its line is broken after separators (and
+// inside a name only where the name alone is too wide), so that the box is
+// no wider than the window; joined back, the path is whole, and the other
+// lines are as they were.
+void TestMessageBox::pathFitsTheWindow()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, icon);
+    QFETCH(int, windowWidth);
+    QFETCH(QString, path);
+    QFETCH(bool, broken);
+
+    m_mainWindow->resize(windowWidth, 300);
+    const QString text = heading + QStringLiteral("\n") + path;
+    QString shown;
+    int boxWidth = -1;
+    ModalDialogHelper helper;
+    helper.Expect("MessageBoxDialog", heading, [&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        shown = box->text();
+        boxWidth = box->width();
+        QVERIFY(ModalDialogHelper::PressButton(box, "OK"));
+    });
+    m_presenter->ShowMessageBox(text, icon, 0x400);
+    MODAL_DIALOGS_DONE(helper);
+
+    QVERIFY2(boxWidth <= windowWidth, qPrintable(QStringLiteral("%1 > %2").arg(boxWidth).arg(windowWidth)));
+    QVERIFY2(shown.startsWith(heading + QStringLiteral("\n")), qPrintable(shown));
+    QCOMPARE(shown.count(QLatin1Char('\n')) > 1, broken);
+    QCOMPARE(QString(shown).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestMessageBox)
