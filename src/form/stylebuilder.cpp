@@ -11,6 +11,24 @@
 namespace {
 
 const char kFontFragment[] = "font-family:Arial;font-size:12px;font-weight:normal;";
+// The style fills a check box's box with the palette's base colour and
+// draws the tick in the text colour. A sheet's background sets that base
+// colour; a gradient brush, clear where it paints the widget, gives the base
+// colour of a brush without a colour of its own: black. The style's radio
+// dot is translucent, as grey on black as disabled text, so the circle and
+// its dot are drawn by the sheet instead.
+const char kNightIndicatorRules[] =
+    "QCheckBox, QRadioButton {background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+    "stop:0 rgba(0,0,0,0), stop:1 rgba(0,0,0,0));}\n"
+    "QCheckBox:disabled, QRadioButton:disabled {color:rgb(150,150,150);}\n"
+    "QRadioButton::indicator {width: 11px; height: 11px; border: 1px solid rgb(179,179,179); "
+    "border-radius: 6px; background-color: black;}\n"
+    "QRadioButton::indicator:disabled {border-color: rgb(110,110,110);}\n"
+    "QRadioButton::indicator:checked {background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, "
+    "fx:0.5, fy:0.5, stop:0 white, stop:0.5 white, stop:0.62 black, stop:1 black);}\n"
+    "QRadioButton::indicator:checked:disabled {background-color: qradialgradient(cx:0.5, cy:0.5, "
+    "radius:0.5, fx:0.5, fy:0.5, stop:0 rgb(130,130,130), stop:0.5 rgb(130,130,130), stop:0.62 black, "
+    "stop:1 black);}\n";
 const char kDisabledRule[] =
     ":disabled{color:rgb(128,128,128); background-color:rgb(248,248,248); border-color: rgb(192,192,192);}";
 
@@ -161,6 +179,11 @@ void StyleBuilder::ApplyThemeToWidgets(const QList<QWidget *> &swapList,
 QString StyleBuilder::FontFragment()
 {
     return QLatin1String(kFontFragment);
+}
+
+QString StyleBuilder::NightIndicatorRules()
+{
+    return QLatin1String(kNightIndicatorRules);
 }
 
 QString StyleBuilder::GetFontStyleSheet(int mode) const

@@ -53,6 +53,9 @@ public:
                              int mode) const;
 
     static QString FontFragment();
+    // Check boxes and radio buttons on a sheet whose text is white: ticks
+    // and dots white on black, grey when disabled.
+    static QString NightIndicatorRules();
     QString GetFontStyleSheet(int mode) const;
     QString GetBorderStyleSheet(const QString &borderLevel, const QString &backgroundLevel,
                                 int mode) const;

@@ -118,7 +118,7 @@ void ThemeApplier::TakeFormSheets(const QHash<QString, QString> &replaced)
 
 void ThemeApplier::ApplyMainWindowStyleSheet()
 {
-    SetStyleSheetIfChanged(m_window, QString::fromUtf8(ThemeStyleSheets::MainWindowSheet(m_styles->IsNight())));
+    SetStyleSheetIfChanged(m_window, ThemeStyleSheets::MainWindowSheet(m_styles->IsNight()));
 }
 
 QVector<QPair<const char *, QString>> ThemeApplier::AccentRules() const

@@ -1,5 +1,7 @@
 #include "themestylesheets.h"
 
+#include "stylebuilder.h"
+
 namespace {
 
 // Window background and the text widgets' font; only disabled combo boxes
@@ -13,7 +15,8 @@ const char kDayMainWindow[] =
     "border-color: rgb(192,192,192);}\n";
 
 // By night every text widget gets white text on a dark field, and the
-// sliders a faint light band instead of the platform's groove.
+// sliders a faint light band instead of the platform's groove. The check
+// boxes' and radio buttons' rules follow it.
 const char kNightMainWindow[] =
     "QMainWindow { background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
     "stop:0 rgb(73,73,73), stop:1 rgb(65,65,65));}\n"
@@ -34,14 +37,6 @@ const char kNightMainWindow[] =
     "border-color: rgb(126,126,126);}\n"
     "QComboBox QAbstractItemView {border: 1px solid rgba(248,248,248,192); color: white; "
     "background-color: rgb(50,50,50);}\n"
-    // The style fills a check box's box and a radio button's circle with the
-    // palette's base colour and draws the tick or dot in the text colour,
-    // white here. A sheet's background sets that base colour; a gradient
-    // brush, clear where it paints the widget, gives the base colour of a
-    // brush without a colour of its own: black. Disabled ticks are grey.
-    "QCheckBox, QRadioButton {background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-    "stop:0 rgba(0,0,0,0), stop:1 rgba(0,0,0,0));}\n"
-    "QCheckBox:disabled, QRadioButton:disabled {color:rgb(150,150,150);}\n"
     "QSlider {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
     "stop:0 rgba(255,255,255,0), stop:0.25 rgba(255,255,255,0), stop:0.4 rgba(255,255,255,36), "
     "stop:0.55 rgba(255,255,255,0), stop:1 rgba(255,255,255,0));}\n";
@@ -53,7 +48,9 @@ const QVector<ThemeStyleSheet> &ThemeStyleSheets::ForTheme(bool night)
     return night ? Night() : Day();
 }
 
-const char *ThemeStyleSheets::MainWindowSheet(bool night)
+QString ThemeStyleSheets::MainWindowSheet(bool night)
 {
-    return night ? kNightMainWindow : kDayMainWindow;
+    if (night)
+        return QLatin1String(kNightMainWindow) + StyleBuilder::NightIndicatorRules();
+    return QLatin1String(kDayMainWindow);
 }

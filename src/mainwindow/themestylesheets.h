@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVector>
 
 // One widget of the main form and the style sheet a theme gives it.
@@ -18,5 +19,5 @@ public:
     static const QVector<ThemeStyleSheet> &Day();
     static const QVector<ThemeStyleSheet> &Night();
     static const QVector<ThemeStyleSheet> &ForTheme(bool night);
-    static const char *MainWindowSheet(bool night);
+    static QString MainWindowSheet(bool night);
 };

@@ -1,5 +1,7 @@
 #include "vtxthemesheets.h"
 
+#include "stylebuilder.h"
+
 namespace {
 
 // Panels whose sheet differs only by the object name after the "#".
@@ -176,7 +178,11 @@ QVector<QPair<QString, QString>> VtxThemeSheets::WidgetSheets(bool night)
 
 QString VtxThemeSheets::DialogSheet(bool night)
 {
-    return QLatin1String(night ? kNightDialog : kDayDialog);
+    // By night the check boxes and radio buttons are those of the main
+    // window: the platform's white boxes would hold the white text's ticks.
+    if (night)
+        return QLatin1String(kNightDialog) + StyleBuilder::NightIndicatorRules();
+    return QLatin1String(kDayDialog);
 }
 
 QString VtxThemeSheets::BarSheet(int index, bool night)

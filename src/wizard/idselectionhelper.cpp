@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 
 #include "appdata.h"
+#include "filedialog.h"
 #include "idselectionhelpercallback.h"
 #include "selectableids.h"
 
@@ -132,8 +132,7 @@ bool IdSelectionHelper::LoadIdFile()
     if (idFileFolder.isEmpty())
         idFileFolder = AppData::LocalDataFolder() + QStringLiteral("Demo_2DE0.idq");
 
-    const QString path = QFileDialog::getOpenFileName(dialogParent, tr("Open ID File"), idFileFolder,
-                                                      tr("ID Files (*.idq)"));
+    const QString path = AskForOpenFile(dialogParent, tr("Open ID File"), idFileFolder, tr("ID Files (*.idq)"));
     if (path.isEmpty())
         return false;
     idFileFolder = QFileInfo(path).absolutePath();
