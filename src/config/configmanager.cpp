@@ -564,6 +564,9 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
             return WriteInPlace(path, bytes);
         messages.append(QStringLiteral("Could not open %1").arg(path));
         return false;
+    case AtomicSave::Result::NotWritable:
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        return false;
     case AtomicSave::Result::Failed:
         break;
     }

@@ -49,6 +49,13 @@ Result Write(const QString &path, const QByteArray &bytes)
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    // A file the user made read-only is not replaced behind their back.
+    if (exists) {
+        const int probe = ::open(targetName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0)
+            return Result::NotWritable;
+        ::close(probe);
+    }
 
     QByteArray temporaryName;
     int fd = -1;

@@ -15,6 +15,8 @@ namespace AtomicSave {
 enum class Result {
     Saved,
     NoTemporary,   // the folder takes no new file; the file is as it was
+    NotWritable,   // the file is there but may not be written (or is a
+                   // folder); it is not replaced
     Failed,        // the file is as it was
 };
 
