@@ -2,11 +2,12 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "appdata.h"
+#include "atomicsave.h"
+#include "inplacesave.h"
 
 namespace {
 
@@ -553,47 +554,47 @@ bool ConfigManager::WriteFile(const QString &path, const std::function<void(QXml
         return false;
     }
 
-    // The old file stays whole until the new one is complete. Unbuffered, so
-    // a short write (disk full) shows in the count instead of being lost in
-    // a flush whose failure the commit does not report. QSaveFile's own
-    // fallback would truncate the file before writing it.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+    // The old file stays whole until the new one is complete and on the
+    // disk.
+    switch (AtomicSave::Write(path, bytes)) {
+    case AtomicSave::Result::Saved:
+        return true;
+    case AtomicSave::Result::NoTemporary:
         if (mayWriteInPlace)
             return WriteInPlace(path, bytes);
         messages.append(QStringLiteral("Could not open %1").arg(path));
         return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        messages.append(QStringLiteral("Could not write %1").arg(path));
+    case AtomicSave::Result::NotWritable:
+        messages.append(QStringLiteral("Could not open %1").arg(path));
         return false;
+    case AtomicSave::Result::Failed:
+        break;
     }
-    return true;
+    messages.append(QStringLiteral("Could not write %1").arg(path));
+    return false;
 }
 
 bool ConfigManager::WriteInPlace(const QString &path, const QByteArray &bytes)
 {
     // The folder takes no temporary file but the file may be written (a
-    // shared show folder). Its old bytes are held here to be put back.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        messages.append(QStringLiteral("Could not open %1").arg(path));
-        return false;
-    }
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError || old.size() != file.size()) {
-        messages.append(QStringLiteral("Could not open %1").arg(path));
-        return false;
-    }
-    // Written over the old bytes and cut to length afterwards, never cut
-    // first: the file keeps its room on the disk throughout, so the old
-    // bytes fit back even on a disk that filled up.
-    if (file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()))
+    // shared show folder). A kill during the write is undone at the next
+    // start from the record kept in the data folder.
+    switch (InPlaceSave::Write(path, bytes, configFolder)) {
+    case InPlaceSave::Result::Written:
         return true;
-    messages.append(QStringLiteral("Could not write %1").arg(path));
-    if (!file.seek(0) || file.write(old) != old.size() || !file.resize(old.size()))
+    case InPlaceSave::Result::NotOpened:
+        messages.append(QStringLiteral("Could not open %1").arg(path));
+        break;
+    case InPlaceSave::Result::NotGuarded:
+        messages.append(QStringLiteral("Could not write %1").arg(InPlaceSave::RecordPath(configFolder, path)));
+        break;
+    case InPlaceSave::Result::Failed:
+        messages.append(QStringLiteral("Could not write %1").arg(path));
+        break;
+    case InPlaceSave::Result::NotRestored:
+        messages.append(QStringLiteral("Could not write %1").arg(path));
         messages.append(QStringLiteral("Could not restore %1").arg(path));
+        break;
+    }
     return false;
 }

@@ -19,8 +19,9 @@ class QXmlStreamWriter;
 // the load return false. Writes go through a temporary file, so a failed
 // save never harms the old file. A show or .vtx file in a folder the user may
 // not write (a shared show folder) is written in place when the file itself
-// may be written, and its old bytes are put back when that write fails; the
-// settings file is never written in place.
+// may be written, and its old bytes are put back when that write fails or,
+// after a kill, at the next start (InPlaceSave); the settings file is never
+// written in place.
 class ConfigManager : public QObject
 {
     Q_OBJECT

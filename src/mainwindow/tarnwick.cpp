@@ -20,6 +20,7 @@
 
 #include "appdata.h"
 #include "dongletypeentry.h"
+#include "inplacesave.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ const QString DemoIdFileName = QStringLiteral("Demo_2DE0.idq");
 const QString ResourceFolder = QStringLiteral(":/Tarnwick/Resources/");
 // How soon a quit signal that found a box or a wait looks again.
 constexpr int SignalQuitRetryMs = 50;
+// A temporary file of a save in a show or .vtx folder, untouched for a day,
+// belongs to no save still going on, on any machine.
+constexpr qint64 AbandonedSaveAgeSeconds = 24 * 60 * 60;
 
 QPropertyAnimation *NewGrowthStep(QObject *target, const char *property, int durationMs)
 {
@@ -203,17 +207,62 @@ void Tarnwick::OnVirtualTxClicked()
 
 void Tarnwick::LoadSettings()
 {
-    // A save killed between its temporary copy and the rename left the copy.
-    QStringList ownFiles{QFileInfo(configManager.ConfigFilePath()).fileName()};
-    for (const QString &dongle :
-         {VirtualDeviceManager::Dongle24GHz, VirtualDeviceManager::Dongle900MHz, VirtualDeviceManager::DongleKova})
-        ownFiles.append(QFileInfo(VirtualDeviceManager::StorePathFor(dongle)).fileName());
-    for (const QString &path : AppData::RemoveInterruptedSaves(ownFiles))
-        commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Removed the copy of an unfinished save ") + path);
+    // The data folder is this program's alone (one instance at a time).
+    RemoveInterruptedSaves(configManager.configFolder);
+    RecoverInPlaceSaves();
 
     configManager.LoadConfig(configData);
     for (const QString &message : qAsConst(configManager.messages))
         commMgr.Log(Err, QStringLiteral("Config Parsing: ") + message);
+
+    // Show and .vtx folders may be shared, and another machine's save may
+    // be going on there: only what is clearly abandoned goes.
+    QStringList userFolders;
+    for (const QString &folder : {configData.showFileFolder, configData.virtualTx.FileFolderVTX}) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!folder.isEmpty() && !userFolders.contains(clean)) {
+            userFolders.append(clean);
+            RemoveInterruptedSaves(clean, AbandonedSaveAgeSeconds);
+        }
+    }
+}
+
+void Tarnwick::RemoveInterruptedSaves(const QString &folder, qint64 minimumAgeSeconds)
+{
+    for (const QString &path : AppData::RemoveInterruptedSaves(folder, minimumAgeSeconds))
+        commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Removed the copy of an unfinished save ") + path);
+}
+
+void Tarnwick::RecoverInPlaceSaves()
+{
+    const QString interrupted = QStringLiteral(" after a save that was interrupted");
+    for (const InPlaceSave::Recovery &recovery : InPlaceSave::Recover(configManager.configFolder)) {
+        switch (recovery.kind) {
+        case InPlaceSave::Recovery::Restored:
+            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Restored the old version of ") + recovery.path
+                                                   + interrupted);
+            break;
+        case InPlaceSave::Recovery::Unrestorable:
+            commMgr.Log(Err, QStringLiteral("Could not restore the old version of ") + recovery.path + interrupted
+                                 + QStringLiteral("; it is kept in ") + recovery.record);
+            break;
+        case InPlaceSave::Recovery::Changed:
+            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Left ") + recovery.path
+                                                   + QStringLiteral(" as it is: it was saved again") + interrupted);
+            break;
+        case InPlaceSave::Recovery::Missing:
+            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Left ") + recovery.path
+                                                   + QStringLiteral(" alone: it is gone") + interrupted);
+            break;
+        case InPlaceSave::Recovery::Unreadable:
+            commMgr.Log(Err, QStringLiteral("Removed the damaged copy ") + recovery.record
+                                 + QStringLiteral(" of a save that was interrupted"));
+            break;
+        case InPlaceSave::Recovery::Finished:
+        case InPlaceSave::Recovery::Untouched:
+            break;   // the file holds a whole version; nothing to put back
+        }
+    }
 }
 
 bool Tarnwick::SaveSettings()

@@ -350,6 +350,11 @@ protected:
 private:
     // Construction steps (tarnwick.cpp).
     void LoadSettings();
+    // Removes and logs what saves stopped before their rename left in
+    // folder, if at least minimumAgeSeconds old.
+    void RemoveInterruptedSaves(const QString &folder, qint64 minimumAgeSeconds = 0);
+    // Puts back the old bytes of files whose write in place was stopped.
+    void RecoverInPlaceSaves();
     void SetChannelOrderToolTip();
     void SaveFullGeometry();
     void EnterStartUpLayout();

@@ -20,10 +20,11 @@
 #include <QGraphicsOpacityEffect>
 #include <QMessageBox>
 #include <QPropertyAnimation>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include "atomicsave.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void Tarnwick::ExtractHelpFiles()
     const QString helpFolder = HelpFolder();
     const QString imageFolder = helpFolder + QStringLiteral("/images/");
     QDir().mkpath(imageFolder);
+    RemoveInterruptedSaves(helpFolder);
+    RemoveInterruptedSaves(imageFolder);
 
     CopyFilesIfNewer(StyleSheetNames, HelpResourceFolder, helpFolder, QStringLiteral(".css"));
     CopyFilesIfNewer(PageNames, HelpResourceFolder, helpFolder, QStringLiteral(".html"));
@@ -140,16 +143,7 @@ void Tarnwick::CopyResourceFile(const QString &source, const QString &destinatio
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError || bytes.size() != in.size())
         return;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    // The bytes may sit in the device's buffer until commit(), which would
-    // then rename a short file into place: flush first and check.
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-        out.cancelWriting();
-        return;
-    }
-    out.commit();
+    AtomicSave::Write(destination, bytes);
 }
 
 // Where there is an opener (xdg-open) the program starts it itself: Qt

@@ -1,10 +1,12 @@
 #include "appdata.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "atomicsave.h"
 
 namespace AppData {
 
@@ -21,21 +23,18 @@ QString LocalDataFolder()
     return folder + QLatin1Char('/');
 }
 
-QStringList RemoveInterruptedSaves(const QStringList &fileNames)
+QStringList RemoveInterruptedSaves(const QString &folder, qint64 minimumAgeSeconds)
 {
-    const QString folder = LocalDataFolder();
+    // An empty name would be the working folder.
+    if (folder.isEmpty())
+        return {};
     const QDir dir(folder);
+    const QDateTime latest = QDateTime::currentDateTimeUtc().addSecs(-minimumAgeSeconds);
     QStringList removed;
-    for (const QString &name : fileNames) {
-        // QTemporaryFile's six random letters in place of "XXXXXX".
-        const QRegularExpression copyName(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        const QStringList entries =
-            dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-        for (const QString &entry : entries) {
-            if (copyName.match(entry).hasMatch() && QFile::remove(folder + entry))
-                removed.append(folder + entry);
-        }
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (AtomicSave::IsTemporaryName(entry.fileName()) && entry.lastModified().toUTC() <= latest
+            && QFile::remove(entry.filePath()))
+            removed.append(entry.filePath());
     }
     return removed;
 }

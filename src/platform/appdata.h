@@ -16,10 +16,10 @@ void SetApplicationIdentity();
 // operation then fails and reports.
 QString LocalDataFolder();
 
-// Removes the copies that saves of the program's own files (fileNames, in
-// LocalDataFolder()) left when killed between writing their temporary copy
-// and renaming it over the file: QSaveFile names it "<file>.XXXXXX". Other
-// files are left alone. Returns the paths removed.
-QStringList RemoveInterruptedSaves(const QStringList &fileNames);
+// Removes from folder the temporary files that saves of this program
+// (AtomicSave) left when they were stopped before their rename, if they
+// were last written at least minimumAgeSeconds ago. A file of any other
+// name is never removed. Returns the paths removed.
+QStringList RemoveInterruptedSaves(const QString &folder, qint64 minimumAgeSeconds = 0);
 
 } // namespace AppData

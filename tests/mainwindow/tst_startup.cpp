@@ -17,11 +17,14 @@
 #include "virtualtx.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
@@ -289,32 +292,79 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("changed"));
     }
 
-    // A save killed between its temporary copy and the rename leaves the
-    // copy ("<file>.XXXXXX"); the next start removes those of the program's
-    // own files, and nothing else.
-    void copiesOfUnfinishedSavesAreRemovedAtStart_data()
+    // A save killed between its temporary file and the rename leaves that
+    // file, named as only this program names them. The start removes those
+    // from the data folder, and from the show and .vtx folders (which may be
+    // shared, with another machine's save going on) once they are a day
+    // old; a file of any other name is never removed.
+    void leftoversOfInterruptedSavesAreRemovedAtStart_data()
     {
+        QTest::addColumn<QString>("folder");   // "data", "show" or "vtx"
+        QTest::addColumn<QString>("name");     // "" for a real leftover of a killed save
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<bool>("removed");
+        QString random;
+        for (int i = 0; i < 6; ++i)
+            random.append(QChar('a' + QRandomGenerator::global()->bounded(26)));
         const QString settings = QStringLiteral("BrennickCfg.xml");
         const QString store = QFileInfo(VirtualDeviceManager::StorePathFor(VirtualDeviceManager::Dongle900MHz)).fileName();
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("settings file's copy") << settings + ".qWeRty" << true;
-        QTest::newRow("DEMO store's copy") << store + ".AbcDEF" << true;
-        QTest::newRow("kept copy of a settings file that did not load") << settings + ".bad" << false;
-        QTest::newRow("five letters") << settings + ".AbcDE" << false;
-        QTest::newRow("seven letters") << settings + ".AbcDEFG" << false;
-        QTest::newRow("not a name of the program's") << QStringLiteral("notes.txt.AbcDEF") << false;
-        QTest::newRow("another name ending in the settings file's") << "My" + settings + ".AbcDEF" << false;
+        QTest::newRow("data: the settings save's own leftover") << "data" << QString() << 0 << true;
+        for (const QString &suffix : {QStringLiteral(".backup"), QStringLiteral(".orig01"), QStringLiteral(".bak123"),
+                                      "." + random, QStringLiteral(".bad")})
+            QTest::newRow(qPrintable("data: user's " + settings + suffix)) << "data" << settings + suffix << 30 << false;
+        QTest::newRow("data: user's copy of the DEMO store") << "data" << store + ".AbcDEF" << 30 << false;
+        QTest::newRow("data: user's notes") << "data" << QStringLiteral("notes.txt.AbcDEF") << 30 << false;
+        QTest::newRow("show folder: a save's leftover of today") << "show" << QString() << 0 << false;
+        QTest::newRow("show folder: a save's leftover two days old") << "show" << QString() << 2 << true;
+        QTest::newRow("show folder: user's old backup") << "show" << QStringLiteral("rig.shw.backup") << 30 << false;
+        QTest::newRow("vtx folder: a save's leftover of today") << "vtx" << QString() << 0 << false;
+        QTest::newRow("vtx folder: a save's leftover two days old") << "vtx" << QString() << 2 << true;
+        QTest::newRow("vtx folder: user's old copy") << "vtx" << QStringLiteral("rig.vtx.orig01") << 30 << false;
     }
 
-    void copiesOfUnfinishedSavesAreRemovedAtStart()
+    void leftoversOfInterruptedSavesAreRemovedAtStart()
     {
+        QFETCH(QString, folder);
         QFETCH(QString, name);
+        QFETCH(int, ageDays);
         QFETCH(bool, removed);
-        Seed(ConfigData());
+        static int n = 0;
+        const QString showFolder = AppData::LocalDataFolder() + QStringLiteral("shows%1").arg(++n);
+        const QString vtxFolder = AppData::LocalDataFolder() + QStringLiteral("vtx%1").arg(n);
+        QVERIFY(QDir().mkpath(showFolder) && QDir().mkpath(vtxFolder));
+        ConfigData config;
+        config.showFileFolder = showFolder;
+        config.virtualTx.FileFolderVTX = vtxFolder;
+        Seed(config);
         const QByteArray settings = ReadBytes(SettingsPath());
-        const QString path = AppData::LocalDataFolder() + name;
-        WriteBytes(path, "<?xml version=\"1.0\"?>\n<Brenn");
+        const QString target = folder == "data" ? AppData::LocalDataFolder()
+                               : folder == "show" ? showFolder + '/'
+                                                  : vtxFolder + '/';
+        const QStringList before = QDir(target).entryList(QDir::Files);
+
+        QString path = target + name;
+        if (name.isEmpty()) {
+            // The save killed by a file-size limit in its first kilobyte.
+            const QString kind = folder == "data" ? "settings" : folder;
+            const QString file = folder == "data" ? SettingsPath() : target + "rig." + (folder == "show" ? "shw" : "vtx");
+            QProcess child;
+            child.start(QStringLiteral(BRENNICK_SAVECHILD),
+                        {QStringLiteral("once"), kind, AppData::LocalDataFolder(), file, QStringLiteral("1024")});
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QStringList added = QDir(target).entryList(QDir::Files);
+            for (const QString &entry : before)
+                added.removeOne(entry);
+            QCOMPARE(added.size(), 1);
+            path = target + added.first();
+        } else {
+            WriteBytes(path, "<?xml version=\"1.0\"?>\n<Brenn");
+        }
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays), QFileDevice::FileModificationTime));
+        }
 
         auto window = NewWindow();
         QCOMPARE(QFile::exists(path), !removed);

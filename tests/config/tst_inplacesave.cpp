@@ -1,0 +1,357 @@
+// Shows and .vtx files written in place (a shared folder the user may not
+// write, a file they may): a write that fails part way, with or without the
+// old bytes going back at once; what the next start makes of the record
+// such a write leaves, for every state the file can be found in; and a
+// program killed at random moments of such saves. (Kills through the main
+// window's start: mainwindow_interruptedsaves.)
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+
+#include "appdata.h"
+#include "configfilefixture.h"
+#include "configmanager.h"
+#include "inplacesave.h"
+#include "savecontent.h"
+#include "testenvironment.h"
+
+namespace {
+
+enum class Failure { WriteOnly, WriteAndRestore, RecordFails };
+
+// "brennick-restore-*" in the data folder.
+QStringList Records(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("brennick-restore-*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestInPlaceSave : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    struct Setup {
+        QString dataFolder;   // ends with "/"
+        QString folder;       // the shared folder
+        QString path;         // the file in it
+        QByteArray oldBytes;
+        QByteArray newBytes;
+    };
+
+    // A fresh data folder and a shared folder holding the file with the old
+    // version (the small one when growing).
+    Setup Prepare(bool vtx, bool growing)
+    {
+        Setup setup;
+        const QString root = m_dir.filePath(QString::number(++m_case));
+        setup.dataFolder = root + QStringLiteral("/data/");
+        setup.folder = root + QStringLiteral("/shared");
+        setup.path = setup.folder + (vtx ? QStringLiteral("/rig.vtx") : QStringLiteral("/rig.shw"));
+        QDir().mkpath(setup.dataFolder);
+        QDir().mkpath(setup.folder);
+        setup.oldBytes = SaveTestBytes(vtx, !growing);
+        setup.newBytes = SaveTestBytes(vtx, growing);
+        WriteBytes(setup.path, setup.oldBytes);
+        return setup;
+    }
+
+    // Saves the new version in place with every file this process writes
+    // held to limit bytes. False when the permissions could not be enforced.
+    static bool SaveNew(const Setup &setup, bool vtx, bool growing, rlim_t limit, ConfigManager &manager, bool &saved)
+    {
+        manager.configFolder = setup.dataFolder;
+        return SaveInReadOnlyFolder(setup.folder, setup.path, true, limit, [&] {
+            saved = vtx ? manager.SaveVtx(setup.path, SaveTestVtx(growing))
+                        : manager.SaveShow(setup.path, SaveTestShow(growing));
+        });
+    }
+
+    static bool Loads(bool vtx, const QString &path)
+    {
+        ConfigManager manager;
+        if (vtx) {
+            VirtualTxConfig config;
+            return manager.LoadVtx(path, config);
+        }
+        ShowInfo show;
+        return manager.LoadShow(path, show);
+    }
+
+private slots:
+    // The limit stops the write of the new bytes (past the old end), both
+    // that write and the one putting the old bytes back (below the shorter
+    // version's end), or the record in the data folder already.
+    void failurePartWay_data()
+    {
+        QTest::addColumn<bool>("vtx");
+        QTest::addColumn<bool>("growing");
+        QTest::addColumn<Failure>("failure");
+        for (bool vtx : {false, true}) {
+            const QByteArray kind = vtx ? "vtx file, " : "show, ";
+            QTest::newRow(kind + "growing, the write fails") << vtx << true << Failure::WriteOnly;
+            QTest::newRow(kind + "growing, the write and the restore fail") << vtx << true << Failure::WriteAndRestore;
+            QTest::newRow(kind + "shrinking, the write and the restore fail") << vtx << false << Failure::WriteAndRestore;
+            QTest::newRow(kind + "growing, no record can be kept") << vtx << true << Failure::RecordFails;
+            QTest::newRow(kind + "shrinking, no record can be kept") << vtx << false << Failure::RecordFails;
+        }
+    }
+
+    void failurePartWay()
+    {
+        QFETCH(bool, vtx);
+        QFETCH(bool, growing);
+        QFETCH(Failure, failure);
+        const Setup setup = Prepare(vtx, growing);
+        const int oldSize = setup.oldBytes.size();
+        const int newSize = setup.newBytes.size();
+        const rlim_t limit = failure == Failure::WriteOnly         ? rlim_t(oldSize + (newSize - oldSize) / 2)
+                             : failure == Failure::WriteAndRestore ? rlim_t(qMin(oldSize, newSize) * 3 / 4)
+                                                                   : rlim_t(1024);
+        ConfigManager manager;
+        bool saved = true;
+        if (!SaveNew(setup, vtx, growing, limit, manager, saved))
+            QSKIP("running as root without the means to drop root's permission override");
+
+        QVERIFY(!saved);
+        const QString record = InPlaceSave::RecordPath(setup.dataFolder, setup.path);
+        QStringList messages{"Could not write " + setup.path};
+        if (failure == Failure::WriteAndRestore)
+            messages << "Could not restore " + setup.path;
+        if (failure == Failure::RecordFails)
+            messages = QStringList{"Could not write " + record};
+        QCOMPARE(manager.messages, messages);
+        // The record stays only for the next start to finish the restore;
+        // nothing else is left in either folder.
+        QCOMPARE(QDir(setup.dataFolder).entryList(QDir::Files | QDir::Hidden),
+                 failure == Failure::WriteAndRestore ? QStringList{QFileInfo(record).fileName()} : QStringList());
+        QCOMPARE(QDir(setup.folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(setup.path).fileName()});
+
+        // The next start.
+        const QVector<InPlaceSave::Recovery> recoveries = InPlaceSave::Recover(setup.dataFolder);
+        QCOMPARE(recoveries.size(), failure == Failure::WriteAndRestore ? 1 : 0);
+        QCOMPARE(ReadBytes(setup.path), setup.oldBytes);
+        QVERIFY(Loads(vtx, setup.path));
+        QCOMPARE(Records(setup.dataFolder), QStringList());
+    }
+
+    // A real record, kept by a write whose restore failed, and the file
+    // found at the next start in each state: what a write stopped at some
+    // moment leaves, a version of its own, a newer save, or gone.
+    void nextStart_data()
+    {
+        QTest::addColumn<bool>("growing");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("result");   // "old", "new" or "as found"
+        const int restored = InPlaceSave::Recovery::Restored;
+        const int changed = InPlaceSave::Recovery::Changed;
+        for (bool growing : {true, false}) {
+            const QByteArray way = growing ? "growing, " : "shrinking, ";
+            QTest::newRow(way + "nothing written yet") << growing << "old" << int(InPlaceSave::Recovery::Untouched) << "old";
+            QTest::newRow(way + "written and cut") << growing << "new" << int(InPlaceSave::Recovery::Finished) << "new";
+            QTest::newRow(way + "written to one byte past the first change") << growing << "prefix first change"
+                                                                          << restored << "old";
+            QTest::newRow(way + "first page written") << growing << "prefix 4096" << restored << "old";
+            QTest::newRow(way + "half written") << growing << "prefix half" << restored << "old";
+            QTest::newRow(way + "a newer save") << growing << "other" << changed << "as found";
+            QTest::newRow(way + "a newer save of the new length") << growing << "edited new" << changed << "as found";
+            QTest::newRow(way + "a newer save of the old length") << growing << "edited old" << changed << "as found";
+            QTest::newRow(way + "the file is gone") << growing << "gone" << int(InPlaceSave::Recovery::Missing) << "gone";
+            QTest::newRow(way + "the record is damaged") << growing << "damaged record"
+                                                         << int(InPlaceSave::Recovery::Unreadable) << "as found";
+        }
+        QTest::newRow("growing, written past the old end") << true << "prefix past old end" << restored << "old";
+        QTest::newRow("growing, blocks past the old end lost to a power cut") << true << "zeros past old end"
+                                                                               << restored << "old";
+        QTest::newRow("shrinking, written, not yet cut") << false << "new with old tail" << restored << "old";
+    }
+
+    void nextStart()
+    {
+        QFETCH(bool, growing);
+        QFETCH(QString, state);
+        QFETCH(int, kind);
+        QFETCH(QString, result);
+        const Setup setup = Prepare(false, growing);
+        const QByteArray &oldBytes = setup.oldBytes;
+        const QByteArray &newBytes = setup.newBytes;
+        ConfigManager manager;
+        bool saved = true;
+        if (!SaveNew(setup, false, growing, rlim_t(qMin(oldBytes.size(), newBytes.size()) * 3 / 4), manager, saved))
+            QSKIP("running as root without the means to drop root's permission override");
+        const QString record = InPlaceSave::RecordPath(setup.dataFolder, setup.path);
+        QVERIFY(QFile::exists(record));
+
+        // A newer save: another show, or one device renamed in either
+        // version, keeping its length.
+        auto renamed = [](QByteArray bytes) {
+            const int at = bytes.indexOf("dimmer 200 on line 2");
+            return bytes.replace(at, 6, "lamp #");
+        };
+        QByteArray found;
+        if (state == "old") {
+            found = oldBytes;
+        } else if (state == "new") {
+            found = newBytes;
+        } else if (state.startsWith("prefix ")) {
+            const QString at = state.mid(7);
+            int change = 0;
+            while (oldBytes.at(change) == newBytes.at(change))
+                ++change;
+            const int cut = at == "first change" ? change + 1
+                            : at == "half"       ? qMin(oldBytes.size(), newBytes.size()) / 2
+                            : at == "past old end" ? (oldBytes.size() + newBytes.size()) / 2
+                                                   : at.toInt();
+            found = newBytes.left(cut) + oldBytes.mid(cut);
+        } else if (state == "zeros past old end") {
+            found = newBytes.left(oldBytes.size()) + QByteArray(newBytes.size() - oldBytes.size(), '\0');
+        } else if (state == "new with old tail") {
+            found = newBytes + oldBytes.mid(newBytes.size());
+        } else if (state == "other") {
+            ShowInfo other = SaveTestShow(true);
+            other.subShows.remove(QStringLiteral("3003"));
+            QVERIFY(manager.SaveShow(setup.path, other));   // the folder is writable again: a rename
+            found = ReadBytes(setup.path);
+        } else if (state == "edited new") {
+            found = renamed(newBytes);
+        } else if (state == "edited old") {
+            found = renamed(oldBytes);
+        } else if (state == "damaged record") {
+            found = newBytes.left(newBytes.size() / 3) + oldBytes.mid(newBytes.size() / 3);
+            const QByteArray bytes = ReadBytes(record);
+            WriteBytes(record, bytes.left(bytes.size() / 2));
+        }
+        if (state == "gone")
+            QVERIFY(QFile::remove(setup.path));
+        else
+            WriteBytes(setup.path, found);
+
+        const QVector<InPlaceSave::Recovery> recoveries = InPlaceSave::Recover(setup.dataFolder);
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(int(recoveries[0].kind), kind);
+        QCOMPARE(recoveries[0].record, record);
+        if (state != "damaged record")
+            QCOMPARE(recoveries[0].path, setup.path);
+        QCOMPARE(Records(setup.dataFolder), QStringList());
+        if (result == "gone") {
+            QVERIFY(!QFile::exists(setup.path));
+            return;
+        }
+        const QByteArray expected = result == "old" ? oldBytes : result == "new" ? newBytes : found;
+        QCOMPARE(ReadBytes(setup.path), expected);
+        if (result != "as found")
+            QVERIFY(Loads(false, setup.path));
+    }
+
+    // A file the next start may not write keeps the record until a start
+    // that may.
+    void restoreWaitsForAWritableFile()
+    {
+        const Setup setup = Prepare(true, true);
+        ConfigManager manager;
+        bool saved = true;
+        if (!SaveNew(setup, true, true, rlim_t(setup.oldBytes.size() * 3 / 4), manager, saved))
+            QSKIP("running as root without the means to drop root's permission override");
+        const QByteArray torn = setup.newBytes.left(setup.oldBytes.size() / 2) + setup.oldBytes.mid(setup.oldBytes.size() / 2);
+        WriteBytes(setup.path, torn);
+
+        QVERIFY(QFile::setPermissions(setup.path, QFileDevice::ReadOwner));
+        QVector<InPlaceSave::Recovery> recoveries;
+        bool enforced = false;
+        {
+            EnforcedPermissions permissions;
+            enforced = permissions.IsActive();
+            if (enforced)
+                recoveries = InPlaceSave::Recover(setup.dataFolder);
+        }
+        QVERIFY(QFile::setPermissions(setup.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (!enforced)
+            QSKIP("running as root without the means to drop root's permission override");
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(int(recoveries[0].kind), int(InPlaceSave::Recovery::Unrestorable));
+        QCOMPARE(ReadBytes(setup.path), torn);
+        QCOMPARE(Records(setup.dataFolder).size(), 1);
+
+        recoveries = InPlaceSave::Recover(setup.dataFolder);
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(int(recoveries[0].kind), int(InPlaceSave::Recovery::Restored));
+        QCOMPARE(ReadBytes(setup.path), setup.oldBytes);
+        QCOMPARE(Records(setup.dataFolder), QStringList());
+    }
+
+    // Whatever the moment of the kill, the start's clean-up and recovery
+    // find the file loading as one of the two versions the child's loop
+    // writes in turn, and nothing left behind. How many kills land inside
+    // a write varies with the machine; none may leave a file that does not
+    // load.
+    void killedAtRandomMoments_data()
+    {
+        QTest::addColumn<bool>("vtx");
+        QTest::newRow("show") << false;
+        QTest::newRow("vtx file") << true;
+    }
+
+    void killedAtRandomMoments()
+    {
+        QFETCH(bool, vtx);
+        const Setup setup = Prepare(vtx, true);
+        const QString fileName = QFileInfo(setup.path).fileName();
+
+        // Kills fall within about two saves of the loop's start.
+        QElapsedTimer clock;
+        clock.start();
+        {
+            ConfigManager manager;
+            manager.configFolder = setup.dataFolder;
+            QVERIFY(vtx ? manager.SaveVtx(setup.path + ".timing", SaveTestVtx(true))
+                        : manager.SaveShow(setup.path + ".timing", SaveTestShow(true)));
+            QVERIFY(QFile::remove(setup.path + ".timing"));
+        }
+        const quint32 spanUs = quint32(qBound<qint64>(2000, clock.nsecsElapsed() / 1000 * 4, 200000));
+
+        constexpr int Kills = 15;
+        int restored = 0;
+        for (int i = 0; i < Kills; ++i) {
+            QProcess child;
+            QFile::setPermissions(setup.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            child.start(QStringLiteral(BRENNICK_SAVECHILD),
+                        {QStringLiteral("loop"), vtx ? QStringLiteral("vtx") : QStringLiteral("show"), setup.dataFolder,
+                         setup.path});
+            const bool ready = child.waitForReadyRead(30000) && child.readAll().startsWith("ready");
+            if (ready)
+                QThread::usleep(QRandomGenerator::global()->bounded(spanUs));
+            child.kill();
+            child.waitForFinished(30000);
+            QFile::setPermissions(setup.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 77)
+                QSKIP("running as root without the means to drop root's permission override");
+            QVERIFY(ready);
+
+            // What the start does first.
+            AppData::RemoveInterruptedSaves(setup.dataFolder);
+            for (const InPlaceSave::Recovery &recovery : InPlaceSave::Recover(setup.dataFolder)) {
+                QVERIFY(recovery.kind != InPlaceSave::Recovery::Changed);
+                restored += recovery.kind == InPlaceSave::Recovery::Restored ? 1 : 0;
+            }
+            const QByteArray found = ReadBytes(setup.path);
+            QVERIFY2(found == setup.oldBytes || found == setup.newBytes, qPrintable(QStringLiteral("kill %1").arg(i)));
+            QVERIFY(Loads(vtx, setup.path));
+            QCOMPARE(QDir(setup.dataFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(QDir(setup.folder).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+        }
+        qInfo("%d of %d kills were undone", restored, Kills);
+    }
+};
+
+BRENNICK_TEST_MAIN(TestInPlaceSave)
+#include "tst_inplacesave.moc"
