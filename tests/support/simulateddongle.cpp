@@ -172,7 +172,7 @@ void SimulatedDongle::ClosePty()
     plusRun = 0;
 }
 
-void SimulatedDongle::Wake()
+void SimulatedDongle::Wake() const
 {
     const quint64 one = 1;
     if (::write(wakeFd, &one, sizeof one) < 0) {
@@ -191,6 +191,8 @@ void SimulatedDongle::Run()
             std::lock_guard<std::mutex> lock(mutex);
             if (stopping)
                 return;
+            ++passes;
+            changed.notify_all();
             if (unplugRequested) {
                 ClosePty();
                 unplugRequested = false;
@@ -687,7 +689,10 @@ int SimulatedDongle::BadFrameCount() const
 
 void SimulatedDongle::ClearTraffic()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
+    // Frames the host wrote before belong to the traffic cleared, however
+    // far behind the thread is.
+    AllRead(lock, Clock::now() + std::chrono::milliseconds(5000));
     frames.clear();
     atCommands.clear();
     badFrames = 0;
@@ -701,6 +706,33 @@ bool SimulatedDongle::WaitForFrames(int count, int timeoutMs) const
         std::unique_lock<std::mutex> lock(mutex);
         if (frames.size() >= count)
             return true;
+        if (Clock::now() >= deadline)
+            return false;
+        changed.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+bool SimulatedDongle::WaitUntilAllRead(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    return AllRead(lock, Clock::now() + std::chrono::milliseconds(timeoutMs));
+}
+
+bool SimulatedDongle::AllRead(std::unique_lock<std::mutex> &lock, Clock::time_point deadline) const
+{
+    // The host's writes are flushed as they are made, so what it has
+    // written is in the line; no events are taken here.
+    for (;;) {
+        int unread = 0;
+        if (masterFd < 0 || ::ioctl(masterFd, FIONREAD, &unread) != 0)
+            return true; // unplugged: nothing more can be read
+        if (unread == 0) {
+            // A chunk the thread has just read may not be handled yet; it
+            // is once the thread is back at the top of its loop.
+            const quint64 seen = passes;
+            Wake();
+            return changed.wait_until(lock, deadline, [&] { return passes > seen || stopping; });
+        }
         if (Clock::now() >= deadline)
             return false;
         changed.wait_for(lock, std::chrono::milliseconds(2));

@@ -208,10 +208,19 @@ public:
     QVector<RecordedFrame> Frames(quint8 packetType) const;
     int FrameCount() const;
     int BadFrameCount() const;
+    // Forgets the frames and AT commands recorded so far, once every byte
+    // the host has written before has been read: a frame already sent never
+    // shows up after the clear, however far behind the dongle's thread is.
     void ClearTraffic();
     // Processes events (so that the host's writes go out) until the dongle
     // has recorded at least `count` frames; false when `timeoutMs` passed.
     bool WaitForFrames(int count, int timeoutMs = 5000) const;
+    // Waits until the dongle has read and handled every byte the host has
+    // written so far, so that the traffic recorded is all there is: after
+    // it, a frame that was not recorded was never sent. It takes no events,
+    // so no timer of the program can send meanwhile. False when `timeoutMs`
+    // passed first.
+    bool WaitUntilAllRead(int timeoutMs = 5000) const;
 
     // The line's speed. By default the dongle reads the host's bytes as soon
     // as they arrive. A paced reader takes at most `bytesPerSecond` (0: no
@@ -264,7 +273,9 @@ private:
     void OpenPty();
     void ClosePty();
     void Run();
-    void Wake();
+    void Wake() const;
+    // WaitUntilAllRead under the lock.
+    bool AllRead(std::unique_lock<std::mutex> &lock, Clock::time_point deadline) const;
     void HandleInput(const QByteArray &chunk, Clock::time_point at);
     void HandleFrameByte(quint8 byte);
     void ParseFrames();
@@ -293,6 +304,7 @@ private:
     std::thread thread;
     bool stopping = false;
     int wakeFd = -1;
+    quint64 passes = 0; // of the thread's loop, counted at its top
 
     QTemporaryDir folder;
     QString linkPath;
