@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int AtModeTimeoutMs = 10000;
+// The longest a call waits for the dongle to hear what the host has sent.
+constexpr int HeardWaitMs = 5000;
 // A paced line that stood idle carries no more than this many milliseconds'
 // worth of bytes at once.
 constexpr int PacedBurstMs = 2;
@@ -191,8 +193,6 @@ void SimulatedDongle::Run()
             std::lock_guard<std::mutex> lock(mutex);
             if (stopping)
                 return;
-            ++passes;
-            changed.notify_all();
             if (unplugRequested) {
                 ClosePty();
                 unplugRequested = false;
@@ -243,17 +243,24 @@ void SimulatedDongle::Run()
         if (fd < 0 || readLimit < 1)
             continue;
         if (fds[1].revents & POLLIN) {
-            const ssize_t n = ::read(fd, buffer, size_t(readLimit));
-            if (n > 0) {
+            {
+                // Bytes out of the line but not handled yet: the test's
+                // calls wait for them (Heard).
                 std::lock_guard<std::mutex> lock(mutex);
-                if (masterFd == fd) {
-                    bytesReceived += n;
-                    if (pacedRate > 0)
-                        lineFreeAt += std::chrono::nanoseconds(1000000000LL / pacedRate) * n;
-                    HandleInput(QByteArray(buffer, int(n)), Clock::now());
-                }
-                continue;
+                reading = true;
             }
+            const ssize_t n = ::read(fd, buffer, size_t(readLimit));
+            std::lock_guard<std::mutex> lock(mutex);
+            reading = false;
+            if (n > 0 && masterFd == fd) {
+                bytesReceived += n;
+                if (pacedRate > 0)
+                    lineFreeAt += std::chrono::nanoseconds(1000000000LL / pacedRate) * n;
+                HandleInput(QByteArray(buffer, int(n)), Clock::now());
+            }
+            changed.notify_all();
+            if (n > 0)
+                continue;
         }
         if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))
             std::this_thread::sleep_for(std::chrono::milliseconds(2)); // don't spin on a dead line
@@ -573,62 +580,62 @@ void SimulatedDongle::HandleAtLine(const QByteArray &line)
 
 void SimulatedDongle::InjectFault(Request request, int unit, Fault fault, int value, int times, int after)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     faults.append({request, unit, fault, value, times, after});
 }
 
 void SimulatedDongle::ClearFaults()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     faults.clear();
     withheld.clear();
 }
 
 void SimulatedDongle::SetGuardTimeMs(int ms)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     guardTimeMs = ms;
 }
 
 void SimulatedDongle::SetIdentification(const QByteArray &text)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     identification = text;
 }
 
 void SimulatedDongle::SetAtReply(const QByteArray &commandLine, const QByteArray &reply)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     atReplies.insert(commandLine, reply);
 }
 
 void SimulatedDongle::SetAnswersAtMode(bool answers)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     answersAtMode = answers;
 }
 
 void SimulatedDongle::SetBaudRate(int baud)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     baudRate = baud;
 }
 
 int SimulatedDongle::BaudRate() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return baudRate;
 }
 
 bool SimulatedDongle::InAtMode() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return atMode;
 }
 
 void SimulatedDongle::TimeOutAtMode()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     if (!atMode)
         return;
     atMode = false;
@@ -638,7 +645,7 @@ void SimulatedDongle::TimeOutAtMode()
 
 QStringList SimulatedDongle::AtCommands() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return atCommands;
 }
 
@@ -660,13 +667,13 @@ QString SimulatedDongle::HostLineSettings() const
 
 QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return frames;
 }
 
 QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames(quint8 packetType) const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     QVector<RecordedFrame> matching;
     for (const RecordedFrame &frame : frames) {
         if (quint8(frame.bytes[1]) == packetType)
@@ -677,22 +684,19 @@ QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames(quint8 packetTyp
 
 int SimulatedDongle::FrameCount() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return frames.size();
 }
 
 int SimulatedDongle::BadFrameCount() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return badFrames;
 }
 
 void SimulatedDongle::ClearTraffic()
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    // Frames the host wrote before belong to the traffic cleared, however
-    // far behind the thread is.
-    AllRead(lock, Clock::now() + std::chrono::milliseconds(5000));
+    const auto lock = Heard();
     frames.clear();
     atCommands.clear();
     badFrames = 0;
@@ -723,20 +727,27 @@ bool SimulatedDongle::AllRead(std::unique_lock<std::mutex> &lock, Clock::time_po
     // The host's writes are flushed as they are made, so what it has
     // written is in the line; no events are taken here.
     for (;;) {
-        int unread = 0;
-        if (masterFd < 0 || ::ioctl(masterFd, FIONREAD, &unread) != 0)
+        if (masterFd < 0)
             return true; // unplugged: nothing more can be read
-        if (unread == 0) {
-            // A chunk the thread has just read may not be handled yet; it
-            // is once the thread is back at the top of its loop.
-            const quint64 seen = passes;
-            Wake();
-            return changed.wait_until(lock, deadline, [&] { return passes > seen || stopping; });
-        }
+        // A poll of the line first lets the kernel finish moving bytes
+        // still on their way from the host's side, so that it sees them all.
+        pollfd line = {masterFd, POLLIN, 0};
+        const bool unread = ::poll(&line, 1, 0) > 0 && (line.revents & POLLIN);
+        if (!unread && !reading)
+            return true;
         if (Clock::now() >= deadline)
             return false;
         changed.wait_for(lock, std::chrono::milliseconds(2));
     }
+}
+
+std::unique_lock<std::mutex> SimulatedDongle::Heard() const
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    // A paced line is meant to lag behind the host.
+    if (pacedRate == 0)
+        AllRead(lock, Clock::now() + std::chrono::milliseconds(HeardWaitMs));
+    return lock;
 }
 
 void SimulatedDongle::SetPacedReadRate(int bytesPerSecond)
@@ -766,7 +777,7 @@ int SimulatedDongle::UnreadBytes() const
 
 void SimulatedDongle::Unplug()
 {
-    std::unique_lock<std::mutex> lock(mutex);
+    auto lock = Heard();
     if (masterFd < 0)
         return;
     unplugRequested = true;

@@ -85,7 +85,12 @@
 // the host's bounce succeeds.
 //
 // The dongle is not a QObject and has no signals; the accessors are thread
-// safe and may be called at any time from the test's thread.
+// safe and may be called at any time from the test's thread. Each call first
+// waits (taking no events) until the dongle has read and handled every byte
+// the host has written before it, however far behind the dongle's thread is
+// on a busy machine: a fault injected after a request never meets that
+// request, and a write the host has made is always seen. A paced line
+// (SetPacedReadRate) is left to lag.
 class SimulatedDongle
 {
 public:
@@ -208,9 +213,8 @@ public:
     QVector<RecordedFrame> Frames(quint8 packetType) const;
     int FrameCount() const;
     int BadFrameCount() const;
-    // Forgets the frames and AT commands recorded so far, once every byte
-    // the host has written before has been read: a frame already sent never
-    // shows up after the clear, however far behind the dongle's thread is.
+    // Forgets the frames and AT commands recorded so far: a frame the host
+    // sent before never shows up after the clear.
     void ClearTraffic();
     // Processes events (so that the host's writes go out) until the dongle
     // has recorded at least `count` frames; false when `timeoutMs` passed.
@@ -276,6 +280,10 @@ private:
     void Wake() const;
     // WaitUntilAllRead under the lock.
     bool AllRead(std::unique_lock<std::mutex> &lock, Clock::time_point deadline) const;
+    // The lock, once the dongle has heard what the host has sent so far (on
+    // a line that is not paced): every call of the test sees, and changes,
+    // the dongle as it is after the host's requests before the call.
+    std::unique_lock<std::mutex> Heard() const;
     void HandleInput(const QByteArray &chunk, Clock::time_point at);
     void HandleFrameByte(quint8 byte);
     void ParseFrames();
@@ -304,7 +312,7 @@ private:
     std::thread thread;
     bool stopping = false;
     int wakeFd = -1;
-    quint64 passes = 0; // of the thread's loop, counted at its top
+    bool reading = false; // bytes taken from the line, not handled yet
 
     QTemporaryDir folder;
     QString linkPath;
