@@ -591,6 +591,13 @@ void SimulatedDongle::ClearFaults()
     withheld.clear();
 }
 
+void SimulatedDongle::SendHeldReplies()
+{
+    const auto lock = Heard();
+    Write(withheld);
+    withheld.clear();
+}
+
 void SimulatedDongle::SetGuardTimeMs(int ms)
 {
     const auto lock = Heard();

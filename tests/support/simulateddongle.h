@@ -191,6 +191,9 @@ public:
     // Faults.
     void InjectFault(Request request, int unit, Fault fault, int value = 0, int times = 1, int after = 0);
     void ClearFaults();
+    // Sends the replies held back by LateReply now, on their own: an answer
+    // that comes after the host has given up on it, whatever the clock says.
+    void SendHeldReplies();
 
     // AT side.
     void SetGuardTimeMs(int ms);
