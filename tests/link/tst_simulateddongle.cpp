@@ -270,6 +270,21 @@ private slots:
         QCOMPARE(dongle->FrameCount(), 3);
     }
 
+    // Replies held back by LateReply go out on their own when asked for.
+    void heldRepliesAreSentOnRequest()
+    {
+        dongle->InjectFault(Request::OctetRead, 5, Fault::LateReply);
+        const QByteArray request = RadioFrame::OctetRead(5, 0x27);
+        QCOMPARE(Silence(request), QByteArray());
+        dongle->SendHeldReplies();
+        auto *port = serial->findChild<QSerialPort *>();
+        QVERIFY(port);
+        QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+        QCOMPARE(port->readAll().toHex(' '), Framed("AA B2 05 27 05").toHex(' '));
+        // Nothing is left to go ahead of the next reply.
+        QCOMPARE(Exchange(request).toHex(' '), Framed("AA B2 05 27 05").toHex(' '));
+    }
+
     void restartsAreCounted()
     {
         dongle->InjectFault(Request::Restart, 5, Fault::Silence);
