@@ -285,6 +285,20 @@ private slots:
         QCOMPARE(Exchange(request).toHex(' '), Framed("AA B2 05 27 05").toHex(' '));
     }
 
+    // A late answer goes out at the latest just ahead of the answer to the
+    // next request to its unit, however long it was to be held.
+    void lateAnswerComesAheadOfTheNextRequestsAnswer()
+    {
+        dongle->RemoveDevice(5);
+        SimulatedDongle::DeviceHandle device = dongle->AddDevice(5);
+        device.SetRegister(0x10, 1);
+        device.DelayNextReply(60000);
+        const QByteArray request = RadioFrame::OctetRead(5, 0x10);
+        QCOMPARE(Silence(request), QByteArray());
+        device.SetRegister(0x10, 2);
+        QCOMPARE(Exchange(request, 12).toHex(' '), (Framed("AA B2 05 10 01") + Framed("AA B2 05 10 02")).toHex(' '));
+    }
+
     void restartsAreCounted()
     {
         dongle->InjectFault(Request::Restart, 5, Fault::Silence);

@@ -367,6 +367,8 @@ void SimulatedDongle::HandleFrame(const QByteArray &frame)
     changed.notify_all();
 
     const quint8 type = quint8(frame[1]);
+    if (type == quint8(PacketType::OctetAccess) || type == quint8(PacketType::DeviceRequest))
+        SendLateAnswers(quint8(frame[2]));
     if (type == quint8(PacketType::OctetAccess))
         HandleOctetAccess(frame);
     else if (type == quint8(PacketType::DeviceRequest))
@@ -496,29 +498,46 @@ void SimulatedDongle::Reply(Request request, quint8 unit, const QVector<QByteArr
     }
     frames[0].prepend(withheld);
     withheld.clear();
-    // Answers due at the same moment go out in one piece, back to back.
+    // Answers due at the same moment go out in one piece, back to back. A
+    // piece with a device's late answer goes out at the latest when the
+    // host asks the unit again.
     QByteArray piece;
+    bool late = false;
     for (int i = 0; i < frames.size(); ++i) {
         const int due = delayMs + i * answerSpacingMs + ownDelaysMs.value(i);
         piece += frames[i];
+        late = late || ownDelaysMs.value(i) > 0;
         if (i + 1 < frames.size() && delayMs + (i + 1) * answerSpacingMs + ownDelaysMs.value(i + 1) == due)
             continue;
-        Send(piece, due);
+        Send(piece, due, late ? int(unit) : -1);
         piece.clear();
+        late = false;
     }
 }
 
-void SimulatedDongle::Send(const QByteArray &bytes, int delayMs)
+void SimulatedDongle::Send(const QByteArray &bytes, int delayMs, int lateUnit)
 {
     if (delayMs <= 0) {
         Write(bytes);
         return;
     }
-    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), bytes};
+    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), bytes, lateUnit};
     auto at = pending.begin();
     while (at != pending.end() && at->due <= output.due)
         ++at;
     pending.insert(at, output);
+}
+
+void SimulatedDongle::SendLateAnswers(quint8 unit)
+{
+    for (auto at = pending.begin(); at != pending.end();) {
+        if (at->lateUnit == int(unit)) {
+            Write(at->bytes);
+            at = pending.erase(at);
+        } else {
+            ++at;
+        }
+    }
 }
 
 bool SimulatedDongle::TakeFault(Request request, quint8 unit, FaultRule &rule)

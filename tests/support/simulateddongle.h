@@ -43,7 +43,8 @@
 //   in the order the devices were added: back to back, or each a set time
 //   after the one before (SetAnswerSpacingMs), as devices that answer in
 //   turns on air. A device may also answer its next request late
-//   (DeviceHandle::DelayNextReply). Addresses beyond the image read as 0 and
+//   (DeviceHandle::DelayNextReply), at the latest just ahead of the
+//   answers to the next request to its unit. Addresses beyond the image read as 0 and
 //   ignore writes.
 // - Calls that take `unit` mean the devices answering to that number now:
 //   the setters change every one of them, the getters (Register, Registers,
@@ -150,7 +151,10 @@ public:
         void SetRegisters(quint8 baseAddress, const QByteArray &values);
         void SetRegisterIgnoresWrites(quint8 address, bool ignores = true);
         int RestartCount() const;
-        // The device's next answer goes out `ms` after its turn; the answers
+        // The device's next answer goes out `ms` after its turn, or at the
+        // latest just ahead of the answers to the next request to its unit
+        // (the host gave up and asked again: the late answer comes while the
+        // new one is on its way, however slow the machine). The answers
         // after it come in their turn again.
         void DelayNextReply(int ms);
         void Remove();
@@ -275,6 +279,7 @@ private:
     {
         Clock::time_point due;
         QByteArray bytes;
+        int lateUnit = -1; // a late device answer: the next request to this unit sends it at once
     };
 
     void OpenPty();
@@ -297,8 +302,11 @@ private:
     // Sends the answers of every device at `unit` to one request, in turn;
     // `targets` are the devices that gave them, in the same order.
     void Reply(Request request, quint8 unit, const QVector<QByteArray> &answers, const QVector<Device *> &targets);
-    // Writes `bytes` now, or `delayMs` from now.
-    void Send(const QByteArray &bytes, int delayMs);
+    // Writes `bytes` now, or `delayMs` from now (at the latest at the next
+    // request to `lateUnit`, when that is given).
+    void Send(const QByteArray &bytes, int delayMs, int lateUnit = -1);
+    // Sends the late device answers held for the next request to `unit`.
+    void SendLateAnswers(quint8 unit);
     void Write(const QByteArray &bytes);
     bool TakeFault(Request request, quint8 unit, FaultRule &rule);
     // The devices at `unit`, in the order they were added; the first of them.
