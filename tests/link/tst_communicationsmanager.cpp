@@ -490,12 +490,16 @@ private slots:
     }
 
     // A probe gives up before the device answers; the late answer (the old
-    // value) must not pass for the read-back of a write that follows.
+    // value) must not pass for the read-back of a write that follows. The
+    // answer is held until the probe has given up, and comes 300 ms after it
+    // at the earliest, however slow the machine is.
     void lateAnswerIsNotTakenForTheReadBack()
     {
-        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 300);
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
         OctetValue probe = Octet(0x10);
         QVERIFY(!comm->ReadOctet(Unit, probe, 1));
+        QTest::qWait(300);
+        dongle->SendHeldReplies();
         auto *port = comm->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
         QVERIFY(port);
         QTRY_COMPARE(port->bytesAvailable(), qint64(6));

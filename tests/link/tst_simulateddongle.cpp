@@ -1,3 +1,4 @@
+#include <QSerialPort>
 #include <QtTest>
 
 #include "dmxblockframe.h"
@@ -241,6 +242,61 @@ private slots:
         const QByteArray firstLast = Framed("AA B2 05 10 02") + Framed("AA B2 05 10 01");
         QCOMPARE(Exchange(request, 12).toHex(' '), (firstComesLast ? firstLast : inOrder).toHex(' '));
         QCOMPARE(Exchange(request, 12).toHex(' '), inOrder.toHex(' '));
+    }
+
+    // Each call waits until the dongle has heard what the host sent before
+    // it, however far behind its thread is: every frame is counted at once,
+    // and a fault injected after a request is for the next one.
+    void callsSeeEverythingSentBefore()
+    {
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(serial->SendRequestNoReply(RadioFrame::Idle(), 0));
+        QCOMPARE(dongle->FrameCount(), 50);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::Idle(), 0));
+        dongle->ClearTraffic();
+        QCOMPARE(dongle->FrameCount(), 0);
+
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(5, 0x30, 0x12), 0));
+        QCOMPARE(dongle->Register(5, 0x30), quint8(0x12));
+        const QByteArray request = RadioFrame::OctetRead(5, 0x27);
+        QVERIFY(serial->SendRequestNoReply(request, 0));
+        dongle->InjectFault(Request::OctetRead, 5, Fault::WrongUnit);
+        QVERIFY(serial->SendRequestNoReply(request, 0));
+        auto *port = serial->findChild<QSerialPort *>();
+        QVERIFY(port);
+        QTRY_COMPARE(port->bytesAvailable(), qint64(12));
+        QCOMPARE(port->readAll().toHex(' '), (Framed("AA B2 05 27 05") + Framed("AA B2 06 27 05")).toHex(' '));
+        QVERIFY(dongle->WaitUntilAllRead());
+        QCOMPARE(dongle->FrameCount(), 3);
+    }
+
+    // Replies held back by LateReply go out on their own when asked for.
+    void heldRepliesAreSentOnRequest()
+    {
+        dongle->InjectFault(Request::OctetRead, 5, Fault::LateReply);
+        const QByteArray request = RadioFrame::OctetRead(5, 0x27);
+        QCOMPARE(Silence(request), QByteArray());
+        dongle->SendHeldReplies();
+        auto *port = serial->findChild<QSerialPort *>();
+        QVERIFY(port);
+        QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+        QCOMPARE(port->readAll().toHex(' '), Framed("AA B2 05 27 05").toHex(' '));
+        // Nothing is left to go ahead of the next reply.
+        QCOMPARE(Exchange(request).toHex(' '), Framed("AA B2 05 27 05").toHex(' '));
+    }
+
+    // A late answer goes out at the latest just ahead of the answer to the
+    // next request to its unit, however long it was to be held.
+    void lateAnswerComesAheadOfTheNextRequestsAnswer()
+    {
+        dongle->RemoveDevice(5);
+        SimulatedDongle::DeviceHandle device = dongle->AddDevice(5);
+        device.SetRegister(0x10, 1);
+        device.DelayNextReply(60000);
+        const QByteArray request = RadioFrame::OctetRead(5, 0x10);
+        QCOMPARE(Silence(request), QByteArray());
+        device.SetRegister(0x10, 2);
+        QCOMPARE(Exchange(request, 12).toHex(' '), (Framed("AA B2 05 10 01") + Framed("AA B2 05 10 02")).toHex(' '));
     }
 
     void restartsAreCounted()

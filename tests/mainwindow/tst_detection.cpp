@@ -246,7 +246,8 @@ void TestDetection::deviceOutsideTheRangeWidensIt()
     window->findChild<QTimer *>(QStringLiteral("pollTimer"))->stop();
     dongle.ClearTraffic();
     window->RegisterDetectedDevice(12, true);
-    QVERIFY(!dongle.WaitForFrames(1, 100));
+    QVERIFY(dongle.WaitUntilAllRead());
+    QCOMPARE(dongle.FrameCount(), 0);
     window->OnShuttingDown();
 }
 
@@ -306,6 +307,8 @@ void TestDetection::busyLinkSkipsTheTick()
 {
     SimulatedDongle dongle;
     BringNetworkUp(&dongle);
+    // Only the tick under test may send: the window's own poll is stopped.
+    network.Timer("pollTimer")->stop();
     const int unit = window->ScanUnit();
     dongle.ClearTraffic();
     window->Comms().SerialMutex().lock();
@@ -313,7 +316,9 @@ void TestDetection::busyLinkSkipsTheTick()
     window->Comms().SerialMutex().unlock();
     QCOMPARE(window->ScanUnit(), unit);
     QVERIFY(LogFile::Lines().contains(QStringLiteral("[Inf] Poll skipped ... CommMgr busy.")));
-    QVERIFY(!dongle.WaitForFrames(1, 200));
+    // Whatever the skipped tick wrote, the dongle has read it by now.
+    QVERIFY(dongle.WaitUntilAllRead());
+    QCOMPARE(dongle.FrameCount(), 0);
     window->OnShuttingDown();
 }
 

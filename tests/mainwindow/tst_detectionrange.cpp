@@ -93,10 +93,11 @@ void TestDetectionRange::narrowedRangeDropsDevices()
     dialogs.Expect(Title, QStringLiteral("Set the range of detectable Unit Numbers."), [&](QWidget *dialog) {
         band = dialog->findChild<QWidget *>(QStringLiteral("detectedDevWidget"))->styleSheet();
         // A tick while the dialog is open sends an idle frame, no probe.
+        // (The clear waits for the sweep's last probes to be heard; the
+        // window's own poll timer may add idle frames of its own.)
         dongle.ClearTraffic();
         window.OnAutoSendTimer();
-        dongle.WaitForFrames(1);
-        // (The window's own poll timer may add idle frames of its own.)
+        dongle.WaitUntilAllRead();
         sweepPaused = dongle.Frames(0x5D).isEmpty() && !dongle.Frames(0x5E).isEmpty();
 
         dialog->findChild<QSlider *>(QStringLiteral("endSlider"))->setValue(end);

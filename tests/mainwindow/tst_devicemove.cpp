@@ -267,9 +267,9 @@ void TestDeviceMove::restartQuestion()
     ui().restartDeviceButton->click();
     MODAL_DIALOGS_DONE(dialogs);
 
+    // No reply is awaited for the restart; the dongle's calls wait until it
+    // has heard the frame.
     const bool restarted = answer == QLatin1String("Yes");
-    if (restarted)   // no reply is awaited: the dongle's thread records it in its own time
-        QTRY_COMPARE_WITH_TIMEOUT(dongle.RestartCount(Unit), 1, 2000);
     QCOMPARE(Changes(dongle), restarted ? QStringList{QStringLiteral("Restart %1").arg(Unit)} : QStringList());
     // The device leaves the list at once; it comes back when a probe finds it.
     QCOMPARE(window().DeviceEntry(Unit).inUse, !restarted);

@@ -31,6 +31,9 @@ namespace {
 constexpr quint8 Unit = 6;       // four-channel dimmer, firmware 4.131
 constexpr quint8 OldUnit = 7;    // four-channel dimmer, firmware 4.117: one PWM and smoothing for the device
 constexpr quint8 DemoSixChannel = 3;
+// A slow device's reply: late, but well inside the link's 50 ms wait for a
+// first answer, with room for a busy machine.
+constexpr int SlowReplyMs = 5;
 
 const QString WriteError = QStringLiteral("An error occurred while writing data to this device.");
 
@@ -761,15 +764,17 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
 
     SelectUnit(Unit);
     dongle->ClearTraffic();
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+    // Every reply comes a little late, well within the link's 50 ms wait.
+    // The drag is posted, so it runs inside the first write's wait for its
+    // read-back, however fast or slow the machine is.
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs, -1);
     bool dragged = false;
     QTimer::singleShot(0, this, [&] {
         dragged = true;
         if (stopsTakingWrites) {
-            // Once the first write has reached the device (its read-back is
-            // held back 25 ms, within the link's 50 ms wait).
-            for (int ms = 0; ms < 20 && dongle->Register(Unit, 0x63) != 10; ++ms)
-                QTest::qSleep(1);
+            // The first write has reached the device (the dongle's calls
+            // wait until it has heard what was sent).
+            QCOMPARE(int(dongle->Register(Unit, 0x63)), 10);
             dongle->SetRegisterIgnoresWrites(Unit, 0x63);
         }
         for (int value = 11; value <= 20; ++value)
@@ -811,13 +816,13 @@ void TestDimmerControls::tweakStepsAgainstASlowDevice()
     QSlider *slider = ui().tweakHorizontalSlider;
     QCOMPARE(slider->value(), 0);
     dongle->ClearTraffic();
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs, -1);
     bool stepped = false;
+    // Posted: the step comes inside the first write's wait.
     QTimer::singleShot(0, this, [&] {
         stepped = true;
         if (stopsTakingWrites) {
-            for (int ms = 0; ms < 20 && dongle->Register(Unit, 0xAC) != 10; ++ms)
-                QTest::qSleep(1);
+            QCOMPARE(int(dongle->Register(Unit, 0xAC)), 10);
             dongle->SetRegisterIgnoresWrites(Unit, 0xAC);
         }
         slider->setValue(11);
@@ -915,7 +920,7 @@ void TestDimmerControls::blinkWheelWithoutFocus()
     QCOMPARE(slider->value(), 50);
     dongle->ClearTraffic();
     if (slowDevice)
-        dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+        dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs, -1);
     const auto laterNotches = [slider, notches] {
         for (int notch = 1; notch < notches; ++notch)
             TurnWheel(slider);

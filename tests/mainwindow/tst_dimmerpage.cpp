@@ -721,10 +721,13 @@ void TestDimmerPage::channelMap()
 void TestDimmerPage::marqueeScrollsAndReturns()
 {
     SetDimmer(Candra4, 4, 131, 3, {0, 1, 0, 0});
-    SelectUnit(Candra4);
-    QCOMPARE(ChannelRows().size(), 12);
     LumbraN &page = network.window->DimmerPage();
     QTimer *timer = page.ScrollTimer();
+    // The test ticks the marquee itself: its timer starts while the
+    // selection still reads the device, and must not tick in between.
+    const QSignalBlocker noTicks(timer);
+    SelectUnit(Candra4);
+    QCOMPARE(ChannelRows().size(), 12);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 150);
     timer->stop();

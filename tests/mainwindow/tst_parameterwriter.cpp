@@ -537,7 +537,10 @@ private slots:
         QFETCH(QStringList, requests);
         QFETCH(int, queued);
         QFETCH(QStringList, after);
-        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 20);
+        // The read-back answered a little late (well inside the link's 50 ms
+        // wait, with room for a busy machine); the requests are posted, so
+        // they come while the link waits for it.
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 5);
 
         bool ran = false;
         QVector<bool> results;

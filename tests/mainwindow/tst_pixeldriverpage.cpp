@@ -424,15 +424,17 @@ void TestPixelDriverPage::colourDragAgainstASlowDevice()
     dongle->SetRegister(Unit, 0x14, 3);
     SelectUnit();
     constexpr quint8 RedB = 0x7E;
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 25, -1);
+    // Every reply comes a little late, well inside the link's 50 ms wait,
+    // with room for a busy machine. The drag is posted, so it runs inside the
+    // first write's wait for its read-back, however fast the machine is.
+    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 5, -1);
     bool dragged = false;
     QTimer::singleShot(0, this, [&] {
         dragged = true;
         if (stopsTakingWrites) {
-            // Once the first write has reached the device (its read-back is
-            // held back 25 ms, within the link's 50 ms wait).
-            for (int ms = 0; ms < 20 && dongle->Register(Unit, RedB) != 10; ++ms)
-                QTest::qSleep(1);
+            // The first write has reached the device (the dongle's calls
+            // wait until it has heard what was sent).
+            QCOMPARE(int(dongle->Register(Unit, RedB)), 10);
             dongle->SetRegisterIgnoresWrites(Unit, RedB);
         }
         for (int value = 11; value <= 20; ++value)

@@ -175,8 +175,8 @@ void TestPrivateIdRepair::repairChain()
 
     window().FinishRestart();
     MODAL_DIALOGS_DONE(dialogs);
-    // The restart awaits no reply: the dongle's thread records it on its own time.
-    QTRY_COMPARE_WITH_TIMEOUT(dongle.RestartCount(Unit), 1, 2000);
+    // The restart awaits no reply; the dongle's calls wait until it has heard it.
+    QCOMPARE(dongle.RestartCount(Unit), 1);
     QStringList expected = Writes(Unit, 0x00, LoadedBytes);
     expected << Writes(Unit, 0x6A, Id0Mask().ToByteArray()) << Writes(Unit, 0x0D, QByteArray(1, '\0'))
              << QStringLiteral("Restart %1").arg(Unit);

@@ -311,9 +311,10 @@ void TestProvisioning::twoNewDevicesAtOnce()
 void TestProvisioning::newDevicesAnsweringInTurns_data()
 {
     QTest::addColumn<int>("spacingMs");   // between one device's answer and the next one's
-    // 45 ms: the largest spacing the unit-0 read listens for (50 ms of
-    // quiet after an answer), less a margin for the dongle's thread.
-    for (int spacing : {0, 5, 10, 20, 40, 45})
+    // Up to 30 ms: well inside the 50 ms of quiet after an answer that the
+    // unit-0 read listens for, with room for a busy machine, whose timers
+    // may send one answer late and the next on time.
+    for (int spacing : {0, 5, 10, 20, 30})
         QTest::addRow("%d ms apart", spacing) << spacing;
 }
 

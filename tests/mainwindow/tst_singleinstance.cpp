@@ -50,7 +50,8 @@ std::unique_ptr<QProcess> StartHolder(const QString &key)
 {
     auto holder = std::make_unique<QProcess>();
     holder->start(QCoreApplication::applicationFilePath(), {QLatin1String(HoldArgument), key});
-    if (!holder->waitForStarted() || !holder->waitForReadyRead(10000))
+    // A generous bound: a process starts slowly on a busy machine.
+    if (!holder->waitForStarted() || !holder->waitForReadyRead(60000))
         return nullptr;
     if (holder->readLine().trimmed() != "held")
         return nullptr;

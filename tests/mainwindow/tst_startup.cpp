@@ -437,6 +437,11 @@ private slots:
 
         window->OnThemeButtonClicked();
         QVERIFY(window->Progress().isVisible());
+        // The test finishes the switch itself; the window's own short timer
+        // would switch back at the next event.
+        auto *toggle = window->findChild<QTimer *>(QStringLiteral("themeToggleTimer"));
+        QVERIFY(toggle && toggle->isActive());
+        toggle->stop();
         window->FinishThemeToggle();
         QCOMPARE(window->Config().useNightTheme, !night);
         QVERIFY(!window->Progress().isVisible());

@@ -332,9 +332,10 @@ void TestUnconfirmedWrites::queuedWriteFails()
     const QByteArray before = dongle->Registers(quint8(unit)).mid(address, 2);
     dongle->SetRegisterIgnoresWrites(quint8(unit), quint8(address));
     dongle->SetRegisterIgnoresWrites(quint8(unit), quint8(address + 1));
-    // Every reply held back a little, so that the second change comes while
-    // the first write waits.
-    dongle->InjectFault(Request::OctetRead, unit, Fault::Delay, 25, -1);
+    // Every reply held back a little (well inside the link's 50 ms wait, with
+    // room for a busy machine); the second change is posted, so it comes
+    // while the first write waits.
+    dongle->InjectFault(Request::OctetRead, unit, Fault::Delay, 5, -1);
     bool changed = false;
     QTimer::singleShot(0, this, [&] {
         changed = true;

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int AtModeTimeoutMs = 10000;
+// The longest a call waits for the dongle to hear what the host has sent.
+constexpr int HeardWaitMs = 5000;
 // A paced line that stood idle carries no more than this many milliseconds'
 // worth of bytes at once.
 constexpr int PacedBurstMs = 2;
@@ -172,7 +174,7 @@ void SimulatedDongle::ClosePty()
     plusRun = 0;
 }
 
-void SimulatedDongle::Wake()
+void SimulatedDongle::Wake() const
 {
     const quint64 one = 1;
     if (::write(wakeFd, &one, sizeof one) < 0) {
@@ -241,17 +243,24 @@ void SimulatedDongle::Run()
         if (fd < 0 || readLimit < 1)
             continue;
         if (fds[1].revents & POLLIN) {
-            const ssize_t n = ::read(fd, buffer, size_t(readLimit));
-            if (n > 0) {
+            {
+                // Bytes out of the line but not handled yet: the test's
+                // calls wait for them (Heard).
                 std::lock_guard<std::mutex> lock(mutex);
-                if (masterFd == fd) {
-                    bytesReceived += n;
-                    if (pacedRate > 0)
-                        lineFreeAt += std::chrono::nanoseconds(1000000000LL / pacedRate) * n;
-                    HandleInput(QByteArray(buffer, int(n)), Clock::now());
-                }
-                continue;
+                reading = true;
             }
+            const ssize_t n = ::read(fd, buffer, size_t(readLimit));
+            std::lock_guard<std::mutex> lock(mutex);
+            reading = false;
+            if (n > 0 && masterFd == fd) {
+                bytesReceived += n;
+                if (pacedRate > 0)
+                    lineFreeAt += std::chrono::nanoseconds(1000000000LL / pacedRate) * n;
+                HandleInput(QByteArray(buffer, int(n)), Clock::now());
+            }
+            changed.notify_all();
+            if (n > 0)
+                continue;
         }
         if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))
             std::this_thread::sleep_for(std::chrono::milliseconds(2)); // don't spin on a dead line
@@ -358,6 +367,8 @@ void SimulatedDongle::HandleFrame(const QByteArray &frame)
     changed.notify_all();
 
     const quint8 type = quint8(frame[1]);
+    if (type == quint8(PacketType::OctetAccess) || type == quint8(PacketType::DeviceRequest))
+        SendLateAnswers(quint8(frame[2]));
     if (type == quint8(PacketType::OctetAccess))
         HandleOctetAccess(frame);
     else if (type == quint8(PacketType::DeviceRequest))
@@ -487,29 +498,46 @@ void SimulatedDongle::Reply(Request request, quint8 unit, const QVector<QByteArr
     }
     frames[0].prepend(withheld);
     withheld.clear();
-    // Answers due at the same moment go out in one piece, back to back.
+    // Answers due at the same moment go out in one piece, back to back. A
+    // piece with a device's late answer goes out at the latest when the
+    // host asks the unit again.
     QByteArray piece;
+    bool late = false;
     for (int i = 0; i < frames.size(); ++i) {
         const int due = delayMs + i * answerSpacingMs + ownDelaysMs.value(i);
         piece += frames[i];
+        late = late || ownDelaysMs.value(i) > 0;
         if (i + 1 < frames.size() && delayMs + (i + 1) * answerSpacingMs + ownDelaysMs.value(i + 1) == due)
             continue;
-        Send(piece, due);
+        Send(piece, due, late ? int(unit) : -1);
         piece.clear();
+        late = false;
     }
 }
 
-void SimulatedDongle::Send(const QByteArray &bytes, int delayMs)
+void SimulatedDongle::Send(const QByteArray &bytes, int delayMs, int lateUnit)
 {
     if (delayMs <= 0) {
         Write(bytes);
         return;
     }
-    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), bytes};
+    const PendingOutput output{Clock::now() + std::chrono::milliseconds(delayMs), bytes, lateUnit};
     auto at = pending.begin();
     while (at != pending.end() && at->due <= output.due)
         ++at;
     pending.insert(at, output);
+}
+
+void SimulatedDongle::SendLateAnswers(quint8 unit)
+{
+    for (auto at = pending.begin(); at != pending.end();) {
+        if (at->lateUnit == int(unit)) {
+            Write(at->bytes);
+            at = pending.erase(at);
+        } else {
+            ++at;
+        }
+    }
 }
 
 bool SimulatedDongle::TakeFault(Request request, quint8 unit, FaultRule &rule)
@@ -571,62 +599,69 @@ void SimulatedDongle::HandleAtLine(const QByteArray &line)
 
 void SimulatedDongle::InjectFault(Request request, int unit, Fault fault, int value, int times, int after)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     faults.append({request, unit, fault, value, times, after});
 }
 
 void SimulatedDongle::ClearFaults()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     faults.clear();
+    withheld.clear();
+}
+
+void SimulatedDongle::SendHeldReplies()
+{
+    const auto lock = Heard();
+    Write(withheld);
     withheld.clear();
 }
 
 void SimulatedDongle::SetGuardTimeMs(int ms)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     guardTimeMs = ms;
 }
 
 void SimulatedDongle::SetIdentification(const QByteArray &text)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     identification = text;
 }
 
 void SimulatedDongle::SetAtReply(const QByteArray &commandLine, const QByteArray &reply)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     atReplies.insert(commandLine, reply);
 }
 
 void SimulatedDongle::SetAnswersAtMode(bool answers)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     answersAtMode = answers;
 }
 
 void SimulatedDongle::SetBaudRate(int baud)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     baudRate = baud;
 }
 
 int SimulatedDongle::BaudRate() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return baudRate;
 }
 
 bool SimulatedDongle::InAtMode() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return atMode;
 }
 
 void SimulatedDongle::TimeOutAtMode()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     if (!atMode)
         return;
     atMode = false;
@@ -636,7 +671,7 @@ void SimulatedDongle::TimeOutAtMode()
 
 QStringList SimulatedDongle::AtCommands() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return atCommands;
 }
 
@@ -658,13 +693,13 @@ QString SimulatedDongle::HostLineSettings() const
 
 QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return frames;
 }
 
 QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames(quint8 packetType) const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     QVector<RecordedFrame> matching;
     for (const RecordedFrame &frame : frames) {
         if (quint8(frame.bytes[1]) == packetType)
@@ -675,19 +710,19 @@ QVector<SimulatedDongle::RecordedFrame> SimulatedDongle::Frames(quint8 packetTyp
 
 int SimulatedDongle::FrameCount() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return frames.size();
 }
 
 int SimulatedDongle::BadFrameCount() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return badFrames;
 }
 
 void SimulatedDongle::ClearTraffic()
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     frames.clear();
     atCommands.clear();
     badFrames = 0;
@@ -705,6 +740,40 @@ bool SimulatedDongle::WaitForFrames(int count, int timeoutMs) const
             return false;
         changed.wait_for(lock, std::chrono::milliseconds(2));
     }
+}
+
+bool SimulatedDongle::WaitUntilAllRead(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    return AllRead(lock, Clock::now() + std::chrono::milliseconds(timeoutMs));
+}
+
+bool SimulatedDongle::AllRead(std::unique_lock<std::mutex> &lock, Clock::time_point deadline) const
+{
+    // The host's writes are flushed as they are made, so what it has
+    // written is in the line; no events are taken here.
+    for (;;) {
+        if (masterFd < 0)
+            return true; // unplugged: nothing more can be read
+        // A poll of the line first lets the kernel finish moving bytes
+        // still on their way from the host's side, so that it sees them all.
+        pollfd line = {masterFd, POLLIN, 0};
+        const bool unread = ::poll(&line, 1, 0) > 0 && (line.revents & POLLIN);
+        if (!unread && !reading)
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        changed.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+std::unique_lock<std::mutex> SimulatedDongle::Heard() const
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    // A paced line is meant to lag behind the host.
+    if (pacedRate == 0)
+        AllRead(lock, Clock::now() + std::chrono::milliseconds(HeardWaitMs));
+    return lock;
 }
 
 void SimulatedDongle::SetPacedReadRate(int bytesPerSecond)
@@ -734,7 +803,7 @@ int SimulatedDongle::UnreadBytes() const
 
 void SimulatedDongle::Unplug()
 {
-    std::unique_lock<std::mutex> lock(mutex);
+    auto lock = Heard();
     if (masterFd < 0)
         return;
     unplugRequested = true;

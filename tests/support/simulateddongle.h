@@ -43,7 +43,8 @@
 //   in the order the devices were added: back to back, or each a set time
 //   after the one before (SetAnswerSpacingMs), as devices that answer in
 //   turns on air. A device may also answer its next request late
-//   (DeviceHandle::DelayNextReply). Addresses beyond the image read as 0 and
+//   (DeviceHandle::DelayNextReply), at the latest just ahead of the
+//   answers to the next request to its unit. Addresses beyond the image read as 0 and
 //   ignore writes.
 // - Calls that take `unit` mean the devices answering to that number now:
 //   the setters change every one of them, the getters (Register, Registers,
@@ -85,7 +86,12 @@
 // the host's bounce succeeds.
 //
 // The dongle is not a QObject and has no signals; the accessors are thread
-// safe and may be called at any time from the test's thread.
+// safe and may be called at any time from the test's thread. Each call first
+// waits (taking no events) until the dongle has read and handled every byte
+// the host has written before it, however far behind the dongle's thread is
+// on a busy machine: a fault injected after a request never meets that
+// request, and a write the host has made is always seen. A paced line
+// (SetPacedReadRate) is left to lag.
 class SimulatedDongle
 {
 public:
@@ -145,7 +151,10 @@ public:
         void SetRegisters(quint8 baseAddress, const QByteArray &values);
         void SetRegisterIgnoresWrites(quint8 address, bool ignores = true);
         int RestartCount() const;
-        // The device's next answer goes out `ms` after its turn; the answers
+        // The device's next answer goes out `ms` after its turn, or at the
+        // latest just ahead of the answers to the next request to its unit
+        // (the host gave up and asked again: the late answer comes while the
+        // new one is on its way, however slow the machine). The answers
         // after it come in their turn again.
         void DelayNextReply(int ms);
         void Remove();
@@ -186,6 +195,9 @@ public:
     // Faults.
     void InjectFault(Request request, int unit, Fault fault, int value = 0, int times = 1, int after = 0);
     void ClearFaults();
+    // Sends the replies held back by LateReply now, on their own: an answer
+    // that comes after the host has given up on it, whatever the clock says.
+    void SendHeldReplies();
 
     // AT side.
     void SetGuardTimeMs(int ms);
@@ -208,10 +220,18 @@ public:
     QVector<RecordedFrame> Frames(quint8 packetType) const;
     int FrameCount() const;
     int BadFrameCount() const;
+    // Forgets the frames and AT commands recorded so far: a frame the host
+    // sent before never shows up after the clear.
     void ClearTraffic();
     // Processes events (so that the host's writes go out) until the dongle
     // has recorded at least `count` frames; false when `timeoutMs` passed.
     bool WaitForFrames(int count, int timeoutMs = 5000) const;
+    // Waits until the dongle has read and handled every byte the host has
+    // written so far, so that the traffic recorded is all there is: after
+    // it, a frame that was not recorded was never sent. It takes no events,
+    // so no timer of the program can send meanwhile. False when `timeoutMs`
+    // passed first.
+    bool WaitUntilAllRead(int timeoutMs = 5000) const;
 
     // The line's speed. By default the dongle reads the host's bytes as soon
     // as they arrive. A paced reader takes at most `bytesPerSecond` (0: no
@@ -259,12 +279,19 @@ private:
     {
         Clock::time_point due;
         QByteArray bytes;
+        int lateUnit = -1; // a late device answer: the next request to this unit sends it at once
     };
 
     void OpenPty();
     void ClosePty();
     void Run();
-    void Wake();
+    void Wake() const;
+    // WaitUntilAllRead under the lock.
+    bool AllRead(std::unique_lock<std::mutex> &lock, Clock::time_point deadline) const;
+    // The lock, once the dongle has heard what the host has sent so far (on
+    // a line that is not paced): every call of the test sees, and changes,
+    // the dongle as it is after the host's requests before the call.
+    std::unique_lock<std::mutex> Heard() const;
     void HandleInput(const QByteArray &chunk, Clock::time_point at);
     void HandleFrameByte(quint8 byte);
     void ParseFrames();
@@ -275,8 +302,11 @@ private:
     // Sends the answers of every device at `unit` to one request, in turn;
     // `targets` are the devices that gave them, in the same order.
     void Reply(Request request, quint8 unit, const QVector<QByteArray> &answers, const QVector<Device *> &targets);
-    // Writes `bytes` now, or `delayMs` from now.
-    void Send(const QByteArray &bytes, int delayMs);
+    // Writes `bytes` now, or `delayMs` from now (at the latest at the next
+    // request to `lateUnit`, when that is given).
+    void Send(const QByteArray &bytes, int delayMs, int lateUnit = -1);
+    // Sends the late device answers held for the next request to `unit`.
+    void SendLateAnswers(quint8 unit);
     void Write(const QByteArray &bytes);
     bool TakeFault(Request request, quint8 unit, FaultRule &rule);
     // The devices at `unit`, in the order they were added; the first of them.
@@ -293,6 +323,7 @@ private:
     std::thread thread;
     bool stopping = false;
     int wakeFd = -1;
+    bool reading = false; // bytes taken from the line, not handled yet
 
     QTemporaryDir folder;
     QString linkPath;

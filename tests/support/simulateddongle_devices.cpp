@@ -52,7 +52,7 @@ quint8 SimulatedDongle::RegisterOf(const Device &device, quint8 address)
 
 SimulatedDongle::DeviceHandle SimulatedDongle::AddDevice(quint8 unit)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     Device device;
     device.id = ++lastDeviceId;
     device.registers[DeviceRegister::UnitNumber] = char(unit);
@@ -62,7 +62,7 @@ SimulatedDongle::DeviceHandle SimulatedDongle::AddDevice(quint8 unit)
 
 void SimulatedDongle::RemoveDevice(quint8 unit)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     devices.erase(std::remove_if(devices.begin(), devices.end(),
                                  [unit](const Device &device) {
                                      return quint8(device.registers[DeviceRegister::UnitNumber]) == unit;
@@ -77,20 +77,20 @@ bool SimulatedDongle::HasDevice(quint8 unit) const
 
 int SimulatedDongle::DeviceCount(quint8 unit) const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     return const_cast<SimulatedDongle *>(this)->DevicesAt(unit).size();
 }
 
 quint8 SimulatedDongle::Register(quint8 unit, quint8 address) const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     const Device *device = FirstDeviceAt(unit);
     return device ? RegisterOf(*device, address) : 0;
 }
 
 QByteArray SimulatedDongle::Registers(quint8 unit) const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     const Device *device = FirstDeviceAt(unit);
     return device ? device->registers : QByteArray();
 }
@@ -102,14 +102,14 @@ void SimulatedDongle::SetRegister(quint8 unit, quint8 address, quint8 value)
 
 void SimulatedDongle::SetRegisters(quint8 unit, quint8 baseAddress, const QByteArray &values)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     for (Device *device : DevicesAt(unit))
         PutRegisters(*device, baseAddress, values);
 }
 
 void SimulatedDongle::SetRegisterIgnoresWrites(quint8 unit, quint8 address, bool ignores)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     for (Device *device : DevicesAt(unit)) {
         if (address < DeviceRegister::Count)
             device->ignoresWrites[address] = ignores;
@@ -118,7 +118,7 @@ void SimulatedDongle::SetRegisterIgnoresWrites(quint8 unit, quint8 address, bool
 
 void SimulatedDongle::SetSensor(quint8 unit, quint8 selector, quint8 flags, quint16 value)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     QByteArray payload;
     payload.append(char(selector)).append(char(flags)).append(char(value >> 8)).append(char(value & 0xFF));
     for (Device *device : DevicesAt(unit))
@@ -127,7 +127,7 @@ void SimulatedDongle::SetSensor(quint8 unit, quint8 selector, quint8 flags, quin
 
 void SimulatedDongle::SetLegacyVersion(quint8 unit, quint8 major, quint8 minor)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     for (Device *device : DevicesAt(unit)) {
         device->legacyMajor = major;
         device->legacyMinor = minor;
@@ -136,21 +136,21 @@ void SimulatedDongle::SetLegacyVersion(quint8 unit, quint8 major, quint8 minor)
 
 void SimulatedDongle::SetEnhancedInfo(quint8 unit, const EnhancedInfo &info)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     for (Device *device : DevicesAt(unit))
         device->info = info;
 }
 
 int SimulatedDongle::RestartCount(quint8 unit) const
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     const Device *device = FirstDeviceAt(unit);
     return device ? device->restarts : 0;
 }
 
 void SimulatedDongle::SetAnswerSpacingMs(int ms)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto lock = Heard();
     answerSpacingMs = std::max(0, ms);
 }
 
@@ -167,7 +167,7 @@ Result SimulatedDongle::DeviceHandle::With(Result none, Use use) const
 {
     if (!dongle)
         return none;
-    std::lock_guard<std::mutex> lock(dongle->mutex);
+    const auto lock = dongle->Heard();
     Device *device = dongle->DeviceWithId(id);
     return device ? use(*device) : none;
 }
@@ -231,7 +231,7 @@ void SimulatedDongle::DeviceHandle::Remove()
 {
     if (!dongle)
         return;
-    std::lock_guard<std::mutex> lock(dongle->mutex);
+    const auto lock = dongle->Heard();
     QVector<Device> &devices = dongle->devices;
     devices.erase(std::remove_if(devices.begin(), devices.end(), [this](const Device &device) { return device.id == id; }),
                   devices.end());

@@ -145,7 +145,9 @@ void TestModalDialogHelper::ignoredClassIsLeftAlone()
     progress.setWindowModality(Qt::ApplicationModal);
     progress.show();
     QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(&progress));
-    QTest::qWait(50); // several polls of the helper
+    // Several polls of the helper with the box in front, however long they take.
+    const int polls = helper.Polls();
+    QTRY_VERIFY(helper.Polls() >= polls + 5);
     QVERIFY(progress.isVisible());
     MODAL_DIALOGS_DONE(helper);
 }

@@ -69,7 +69,8 @@ void TestVtxStream::defaultSettingsSendBlockZeroAndControlEvery24Ticks()
     const QStringList expected = QStringList{Control44} + Repeat({QStringLiteral("B0")}, 24)
                                  + QStringList{Control44, QStringLiteral("B0")};
     QCOMPARE(rig.Frames(expected.size()), expected);
-    QVERIFY(!rig.dongle.WaitForFrames(expected.size() + 1, 50));
+    QVERIFY(rig.dongle.WaitUntilAllRead());
+    QCOMPARE(rig.dongle.FrameCount(), expected.size());
 
     const QVector<SimulatedDongle::RecordedFrame> frames = rig.dongle.Frames();
     QCOMPARE(frames[0].bytes, HexBytes("AA 59 00 00 42 8F 02 01 28"));
@@ -336,7 +337,8 @@ void TestVtxStream::heldSerialLockSkipsWholeTicks()
     lock.lock();
     rig.Tick(3);
     lock.unlock();
-    QVERIFY(!rig.dongle.WaitForFrames(1, 50));
+    QVERIFY(rig.dongle.WaitUntilAllRead());
+    QCOMPARE(rig.dongle.FrameCount(), 0);
 
     // The skipped ticks did not count: the first frame after the release is
     // the stream-control frame, and the next one comes 24 ticks later.
@@ -393,7 +395,8 @@ void TestVtxStream::demoPortSendsNothing()
     rig.Slider(0)->setValue(99);
     rig.Tick(48);
     rig.window->close();
-    QVERIFY(!rig.dongle.WaitForFrames(1, 50));
+    QVERIFY(rig.dongle.WaitUntilAllRead());
+    QCOMPARE(rig.dongle.FrameCount(), 0);
     QCOMPARE(rig.host.stored.size(), 1);
     QVERIFY2(warnings.Messages().isEmpty(), qPrintable(warnings.Messages().join('\n')));
 }

@@ -93,12 +93,11 @@ inline bool Activate(VtxWindowRig &rig)
 }
 
 // Waits until the frames written so far have all arrived: at least
-// `minimum` (one a tick at least), then until none follows for 100 ms.
+// `minimum` (one a tick at least), and every byte in the line read.
 inline void Drain(VtxWindowRig &rig, int minimum)
 {
     rig.dongle.WaitForFrames(minimum);
-    while (rig.dongle.WaitForFrames(rig.dongle.FrameCount() + 1, 100)) {
-    }
+    rig.dongle.WaitUntilAllRead();
 }
 
 // The 512 DMX values of the last block frames received, by address - 1;

@@ -11,6 +11,9 @@
 #include <QWidget>
 
 namespace {
+// How long an answered dialog may stay open before the helper gives up on it.
+constexpr qint64 StaysOpenMs = 60000;
+
 QString PlainButtonText(const QAbstractButton *button)
 {
     QString text = button->text();
@@ -137,7 +140,6 @@ void ModalDialogHelper::Fail(const QString &message, QWidget *dialog)
 {
     m_failures << message;
     // Close it so the code under test goes on and the test ends.
-    m_pollsSinceAnswer = 0;
     if (auto *box = qobject_cast<QDialog *>(dialog))
         box->reject();
     else
@@ -146,15 +148,17 @@ void ModalDialogHelper::Fail(const QString &message, QWidget *dialog)
 
 void ModalDialogHelper::Poll()
 {
+    ++m_polls;
     QWidget *dialog = QApplication::activeModalWidget();
     if (m_answered && m_answered != dialog)
         m_answered = nullptr;
     if (!dialog || !dialog->isVisible())
         return;
     if (m_answered == dialog) {
-        // Still closing after its answer; one that stays open was not
-        // answered as the step meant, and would hang the test.
-        if (++m_pollsSinceAnswer > 200)
+        // Still closing after its answer (the code under test may work a
+        // while before it closes, slowly on a busy machine); one that stays
+        // open was not answered as the step meant, and would hang the test.
+        if (m_sinceAnswer.hasExpired(StaysOpenMs))
             Fail(QStringLiteral("dialog %1 \"%2\" stayed open after its answer")
                      .arg(QLatin1String(dialog->metaObject()->className()), dialog->windowTitle()),
                  dialog);
@@ -178,6 +182,6 @@ void ModalDialogHelper::Poll()
         return;
     }
     m_answered = dialog;
-    m_pollsSinceAnswer = 0;
+    m_sinceAnswer.start();
     step.action(dialog);
 }

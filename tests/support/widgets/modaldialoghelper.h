@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
@@ -47,6 +48,8 @@ public:
     static bool PressButton(QWidget *dialog, const QString &buttonText);
 
     int Pending() const { return m_steps.size(); }
+    // How often the helper has looked for a dialog so far.
+    int Polls() const { return m_polls; }
     QStringList Failures() const { return m_failures; }
     // True when every step was used and no dialog came unexpected.
     bool Done(QString *why) const;
@@ -67,7 +70,8 @@ private:
     QStringList m_ignored;
     QStringList m_failures;
     QPointer<QWidget> m_answered; // answered, waiting for it to close
-    int m_pollsSinceAnswer = 0;
+    QElapsedTimer m_sinceAnswer;
+    int m_polls = 0;
     QTimer m_timer;
 };
 
