@@ -5,7 +5,9 @@
 // loop ends and the application's aboutToQuit runs the shutdown. The repair
 // is never left between its writes: what is left of them is written before
 // the dongle's reset (its restart is not), and one log line names the unit
-// and what it was given, or what could not be written.
+// and what it was given, or what could not be written. A System ID move,
+// whose writes follow each other with no timer between them, is waited for
+// by the quit.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -80,6 +82,7 @@ private slots:
     void quitDuringTheRepair();
     void shutdownWriteFails_data();
     void shutdownWriteFails();
+    void systemIdMoveFinishesFirst();
 
 private:
     // The network up over the dongle, the unit selected and its repair
@@ -300,6 +303,37 @@ void TestRepairOnQuit::shutdownWriteFails()
         QCOMPARE(LogFile::LinesContaining(line.mid(6)).size(), 1);
     const QStringList lines = LogFile::Lines();
     QVERIFY(lines.indexOf(logged.last()) < lines.indexOf(TurningOff));
+}
+
+// The signal comes while the move's ID selection is written: its mask
+// follows before the program quits, and the notice after them is not shown.
+void TestRepairOnQuit::systemIdMoveFinishesFirst()
+{
+    SimulatedDongle dongle;
+    AddTruss(dongle, Unit, LoadedBytes, 3, RadioSettings().types[DongleDevice900].publicMask.ToByteArray());
+    Seed(network, DongleDevice900, Loaded);
+    network.Start(&dongle);
+    QVERIFY(network.up);
+    window().DeviceEntry(Unit).button->click();
+    QCOMPARE(window().SelectedUnit(), int(Unit));
+    network.Timer("pollTimer")->stop();
+    dongle.ClearTraffic();
+
+    const ChannelMask id1Mask = RadioSettings().types[DongleDevice900].idMasks[1];
+    ModalDialogHelper noBoxes;
+    Quit(
+        true,
+        [this] {
+            QComboBox *combo = window().Form().devIdComboBox;
+            combo->setCurrentIndex(1);
+            emit combo->activated(1);
+        },
+        true);
+    MODAL_DIALOGS_DONE(noBoxes);
+
+    QCOMPARE(Changes(dongle), Writes(Unit, 0x0D, QByteArray(1, '\x01')) + Writes(Unit, 0x6A, id1Mask.ToByteArray()));
+    QCOMPARE(int(dongle.Register(Unit, 0x0D)), 1);
+    QCOMPARE(dongle.Registers(Unit).mid(0x6A, 8), id1Mask.ToByteArray());
 }
 
 BRENNICK_GUI_TEST_MAIN(TestRepairOnQuit)
