@@ -319,6 +319,11 @@ bool CommonDeviceSettings::SameDeviceSelected()
     return false;
 }
 
+bool CommonDeviceSettings::StillShowing(int unit) const
+{
+    return readUnit == unit && host.SelectedUnit() == unit;
+}
+
 void CommonDeviceSettings::OnSrcDMXClicked(bool)
 {
     if (sourceTimeout & RadioSourceBit)
@@ -333,9 +338,18 @@ void CommonDeviceSettings::OnSrcVelkraClicked(bool)
 
 void CommonDeviceSettings::WriteSource(quint8 value)
 {
+    if (!SameDeviceSelected()) {
+        ShowSource();
+        SetTimeoutControls();
+        return;
+    }
+    const int unit = readUnit;
     int held = sourceTimeout;
-    if (SameDeviceSelected()
-        && host.WriteParamByte(quint8(readUnit), Octet(SourceTimeoutRegister, value), quint8(readUnit), true, &held)) {
+    const bool written =
+        host.WriteParamByte(quint8(unit), Octet(SourceTimeoutRegister, value), quint8(unit), true, &held);
+    if (!StillShowing(unit))
+        return;
+    if (written) {
         sourceTimeout = value;
         return;
     }
@@ -390,7 +404,14 @@ void CommonDeviceSettings::OnTimeoutEditingFinished(int v)
                 SetTimeoutControls();
                 return;
             }
-            if (WriteTimeout(value)) {
+            const int unit = readUnit;
+            const bool written = WriteTimeout(value);
+            // The steps asked for meanwhile were meant for that device too.
+            if (!StillShowing(unit)) {
+                pendingTimeoutStep = -1;
+                return;
+            }
+            if (written) {
                 sourceTimeout = value;
                 if (step != 0)
                     PlaceTimeoutLabel(step);
@@ -440,8 +461,10 @@ void CommonDeviceSettings::OnMuteChanEditingFinished()
     const quint16 word = quint16((enabled ? MuteEnabledBit : 0) + ui.muteChanSpinBox->value() - 1);
     if (word == muteWord)
         return;
-    if (SameDeviceSelected() && host.WriteParamWord(MuteRegister, word, readUnit, true, &muteWord)) {
-        ui.muteChanSpinBox->setEnabled(enabled);
+    const int unit = readUnit;
+    if (SameDeviceSelected() && host.WriteParamWord(MuteRegister, word, unit, true, &muteWord)) {
+        if (StillShowing(unit))
+            ui.muteChanSpinBox->setEnabled(enabled);
         return;
     }
     ShowMuteChannel();
@@ -503,7 +526,10 @@ bool CommonDeviceSettings::WriteDeviceChannelMask(const ChannelMask &mask, bool 
     QByteArray held = deviceMask.ToByteArray();
     if (held.size() != octets.size())
         held = QByteArray(octets.size(), '\0');
-    if (host.WriteParamBlocks(unit, blocks, interactive, &held)) {
+    const bool written = host.WriteParamBlocks(unit, blocks, interactive, &held);
+    if (!StillShowing(unit))
+        return written;
+    if (written) {
         deviceMask = mask;
         maskKnown = true;
         return true;

@@ -113,6 +113,11 @@ private:
     void ShowChannelWord();
     // True when the host still has the unit selected that was read.
     bool SameDeviceSelected();
+    // True while the controls and the stored copies are still those of
+    // `unit`, the device a write went to: the link processes events while
+    // it waits, and a device selected meanwhile has been read into them.
+    // Only then does the write's outcome belong in them.
+    bool StillShowing(int unit) const;
     bool WriteTimeout(quint8 value);
     // Writes the DMX source bit of register 0x60; after a failure the
     // controls show what the device holds, and when that could not be read

@@ -122,8 +122,11 @@ bool ParameterWriter::WriteParamWord(quint8 address, quint16 value, int callerUn
     QByteArray heldBytes = held ? WordBytes(*held) : QByteArray();
     const bool ok = WriteBlock(static_cast<quint8>(host.SelectedUnit()), WordBytes(value), address, interactive,
                                held ? &heldBytes : nullptr, &shown);
-    // An unread word (no bytes) stays as the caller showed it.
-    if (held)
+    // The link processes events while it waits: should another device have
+    // been selected meanwhile, `held` now keeps that device's word, which
+    // this write says nothing about. An unread word (no bytes) stays as the
+    // caller showed it.
+    if (held && host.IsChosenDevice(static_cast<quint8>(callerUnit)))
         GetWordFromReply(heldBytes, 0, held);
     return ok;
 }

@@ -107,7 +107,9 @@ public:
     // that `shown` says its control cannot show, the box says so.
     // `callerUnit`, the unit the caller captured when its action began, does
     // not address the write, but the write is refused like any other when it
-    // is no longer the selected unit.
+    // is no longer the selected unit. `held` is kept for the caller's device
+    // only: it is left alone when that device is no longer the chosen one
+    // once the write returns.
     bool WriteParamWord(quint8 address, quint16 value, int callerUnit, bool interactive, quint16 *held = nullptr,
                         const ShownRange &shown = ShownRange());
     // Gives the device that answers at unit 0 the number `newUnit` (register

@@ -181,6 +181,8 @@ void Tarnwick::OnShuttingDown()
     }
     paramWriter.KeepTimersStopped();
     modalBlur.SetPollTimer(nullptr);
+    // A confirmed repair is not left between its writes; its restart is.
+    FinishRepairOnQuit();
     commMgr.Log(Inf, QStringLiteral("Shutdown ... turning off radio."));
 
     // The serial manager remembers the last port it opened, which after a

@@ -492,6 +492,18 @@ private:
     bool TakeRepairStep(RepairStep step);
     void EndRepair();
     void EndRepairBeforeRestart();
+    // The repair's writes to repairUnit, each logged when it fails: its
+    // private-ID block, then its mask (mask radios) and ID selection, which
+    // stop at the first failure; `written` gets the name of each that landed.
+    bool WriteRepairIds(const QByteArray &block, bool interactive, QByteArray *held = nullptr);
+    bool WriteRepairSettings(bool interactive, QStringList *written);
+    // A quit stops the timed steps, but a device left with new private IDs
+    // and its old mask or ID selection would come up so at its next start,
+    // off the network. Run by the shutdown with the timers stopped: the
+    // writes left are made now, quietly, and the restart is left to the
+    // device's next start. One log line names the unit and what it was
+    // given.
+    void FinishRepairOnQuit();
 
     // Device list (tarnwick_devicelist.cpp).
     void CreateDeviceEntries();

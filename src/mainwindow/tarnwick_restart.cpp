@@ -49,6 +49,38 @@ QByteArray PrivateIdBytes(const QStringList &ids)
     return ids.size() == 3 ? bytes : QByteArray();
 }
 
+// The repair's writes, as its shutdown line names them.
+const QString RepairIdsName = QStringLiteral("private IDs");
+const QString RepairMaskName = QStringLiteral("RF mask");
+const QString RepairSelectionName = QStringLiteral("ID selection");
+
+// "a", "a and b", "a, b and c".
+QString ListedNames(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+           + names.last();
+}
+
+// What a repair that the shutdown finished or stopped gave the device.
+QString RepairShutdownLine(int unit, const QStringList &written, const QStringList &left, bool selected)
+{
+    QString text = QStringLiteral("Private-ID repair of unit %1 %2 at shutdown: ")
+                       .arg(unit)
+                       .arg(left.isEmpty() ? QStringLiteral("finished") : QStringLiteral("stopped"));
+    if (!written.isEmpty())
+        text += ListedNames(written) + QStringLiteral(" written");
+    if (left.isEmpty())
+        return text + QStringLiteral(". The device was not restarted: it takes them when it next starts.");
+    if (!written.isEmpty())
+        text += QStringLiteral("; ");
+    text += ListedNames(left) + QStringLiteral(" not written");
+    if (!selected)
+        text += QStringLiteral(", the device is no longer selected");
+    return text + QStringLiteral(". The device was not restarted.");
+}
+
 } // namespace
 
 QString Tarnwick::DongleSystemId() const
@@ -402,9 +434,7 @@ void Tarnwick::BeginRestart()
         return;
     }
     QByteArray held = PrivateIdBytes({selectedIds[0].text, selectedIds[1].text, selectedIds[2].text});
-    if (!WriteParamBlock(quint8(unit), block, DeviceRegister::PrivateIds, true, &held)) {
-        commMgr.Log(QStringLiteral("Err"),
-                    QStringLiteral("Could not write new private IDs to device with UnitNumber=%1").arg(unit));
+    if (!WriteRepairIds(block, true, &held)) {
         // Part of the block may have landed: the combo shows what the
         // device holds (or, when that could not be read, what it had).
         if (!held.isEmpty()) {
@@ -431,24 +461,11 @@ void Tarnwick::ContinueRestart()
     }
     // A device restarted with new IDs and an old or partial mask would be
     // off the network: the first failure ends the repair before the restart.
-    if (DongleScripts::UsesChannelMask(configData.radio.currentDongleType)
-        && !commonSettings.WriteDeviceChannelMask(pendingRepair.mask, true)) {
-        commMgr.Log(QStringLiteral("Err"),
-                    QStringLiteral("Could not write new RF mask to device with UnitNumber=%1").arg(unit));
+    QStringList written;
+    if (!WriteRepairSettings(true, &written)) {
         EndRepairBeforeRestart();
         return;
     }
-    const int selection = pendingRepair.restartIdIndex;
-    if (!WriteParamByte(quint8(unit), OctetValue{DeviceRegister::SelectedId, quint8(selection)}, quint8(unit), true)) {
-        commMgr.Log(QStringLiteral("Err"), QStringLiteral("Could not write ID selection to device with UnitNumber=%1. "
-                                                          "Value was to change from %2 to %3.")
-                                               .arg(unit)
-                                               .arg(selectedIdIndex)
-                                               .arg(selection));
-        EndRepairBeforeRestart();
-        return;
-    }
-    selectedIdIndex = selection;
     BeginModalBlur(true, false);
     ShowProgressMessage(QStringLiteral("Restarting the device ..."));
     ScheduleRepairStep(RepairStep::Finish, FinishRestartDelayMs);
@@ -480,6 +497,73 @@ void Tarnwick::FinishRestart()
     if (StillSelected(repairUnit, QStringLiteral("This device is no longer in the device list.\nIts new private IDs "
                                                  "were written, but it was not restarted.")))
         RestartSelectedDevice();
+    EndRepair();
+}
+
+bool Tarnwick::WriteRepairIds(const QByteArray &block, bool interactive, QByteArray *held)
+{
+    if (!block.isEmpty() && WriteParamBlock(quint8(repairUnit), block, DeviceRegister::PrivateIds, interactive, held))
+        return true;
+    commMgr.Log(QStringLiteral("Err"),
+                QStringLiteral("Could not write new private IDs to device with UnitNumber=%1").arg(repairUnit));
+    return false;
+}
+
+bool Tarnwick::WriteRepairSettings(bool interactive, QStringList *written)
+{
+    const int unit = repairUnit;
+    if (DongleScripts::UsesChannelMask(configData.radio.currentDongleType)) {
+        if (!commonSettings.WriteDeviceChannelMask(pendingRepair.mask, interactive)) {
+            commMgr.Log(QStringLiteral("Err"),
+                        QStringLiteral("Could not write new RF mask to device with UnitNumber=%1").arg(unit));
+            return false;
+        }
+        written->append(RepairMaskName);
+    }
+    const int selection = pendingRepair.restartIdIndex;
+    if (!WriteParamByte(quint8(unit), OctetValue{DeviceRegister::SelectedId, quint8(selection)}, quint8(unit),
+                        interactive)) {
+        commMgr.Log(QStringLiteral("Err"), QStringLiteral("Could not write ID selection to device with UnitNumber=%1. "
+                                                          "Value was to change from %2 to %3.")
+                                               .arg(unit)
+                                               .arg(selectedIdIndex)
+                                               .arg(selection));
+        return false;
+    }
+    selectedIdIndex = selection;
+    written->append(RepairSelectionName);
+    return true;
+}
+
+void Tarnwick::FinishRepairOnQuit()
+{
+    const RepairStep step = repairStep;
+    if (step != RepairStep::Begin && step != RepairStep::Continue && step != RepairStep::Finish)
+        return;
+    repairStep = RepairStep::Busy;
+
+    QStringList chain{RepairIdsName};
+    if (DongleScripts::UsesChannelMask(configData.radio.currentDongleType))
+        chain << RepairMaskName;
+    chain << RepairSelectionName;
+    QStringList written;
+    if (step != RepairStep::Begin)
+        written << RepairIdsName;
+    bool selected = true;
+    if (step == RepairStep::Finish) {
+        CloseProgressMessage();
+        EndModalBlur(true, false);
+        written = chain;
+    } else if (!IsChosenDevice(quint8(repairUnit))) {
+        // As between the steps: the writes go to the device chosen for them.
+        selected = false;
+    } else if (!written.isEmpty() || WriteRepairIds(PrivateIdBytes(pendingRepairIds), false)) {
+        written = QStringList{RepairIdsName};
+        WriteRepairSettings(false, &written);
+    }
+    const QStringList left = chain.mid(written.size());
+    commMgr.Log(left.isEmpty() ? QStringLiteral("Inf") : QStringLiteral("Err"),
+                RepairShutdownLine(repairUnit, written, left, selected));
     EndRepair();
 }
 

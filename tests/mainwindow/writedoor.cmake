@@ -2,28 +2,13 @@
 # writer, which checks that it goes to the device the user chose. The write
 # key makes any other call fail to compile (writedoorcompile.cmake); this scan
 # is a second guard: it fails when code above the radio link calls the link's
-# write or restart functions directly, or names the tests' key maker.
+# write, restart or serial-port functions directly or takes their address,
+# when a class takes the writer's name (the key's friend), or when the
+# program names the tests' key maker (writedoorscan.cmake).
 #
 #   cmake -DSOURCE_DIR=<src folder> -P writedoor.cmake
-file(GLOB_RECURSE sources "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
-set(bypasses "")
-foreach(source ${sources})
-  file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
-  # The link implements them; the writer is the one caller.
-  if(relative MATCHES "^link/" OR relative MATCHES "^mainwindow/parameterwriter\\.cpp$")
-    continue()
-  endif()
-  file(STRINGS "${source}" lines REGEX "(\\.|->)(WriteOctet|WriteDataBlock|RestartDevice)[ \t]*\\(|LinkTestAccess")
-  foreach(line ${lines})
-    # The writer's own functions of those names are the door itself.
-    if(line MATCHES "[Ww]riter(\\.|->)(WriteOctet|WriteDataBlock|RestartDevice)")
-      continue()
-    endif()
-    string(STRIP "${line}" line)
-    string(REPLACE ";" "," line "${line}")
-    list(APPEND bypasses "${relative}: ${line}")
-  endforeach()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/writedoorscan.cmake)
+writedoor_scan("${SOURCE_DIR}" bypasses)
 if(bypasses)
   list(JOIN bypasses "\n  " text)
   message(FATAL_ERROR "Device writes that bypass the parameter writer:\n  ${text}")
