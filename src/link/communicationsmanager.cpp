@@ -127,14 +127,18 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
 {
     const ReplyVerifier verifier(nullptr, replyTypeTable);
     int count = verifier.CountAnswers(received, replyType, answer);
+    // Whether every frame of the kind carries what the answer carries.
+    const bool agree = received.count(answer) == count;
     bool settled = true;
-    if (count > 1 && !serialManager.LastReplyUnmixed()) {
-        // One of the frames may be a late answer to an earlier attempt, and
-        // the newest frame, which gave the value, may be that one. The
-        // answers to one more attempt, on a line where no late answer can
-        // come any more, tell both.
-        // Unsettled when they disagree and a late answer may be among them.
-        settled = received.count(answer) == count || !serialManager.LastReplyMayHoldLateAnswer();
+    if (count > 1 && (!agree || !serialManager.LastReplyUnmixed())) {
+        // One of the frames may be a late answer to an earlier request, even
+        // one that came after the link stopped waiting for it, and the
+        // newest frame, which gave the value, may be that one. The answers
+        // to one more request, on a line where no late answer is expected
+        // any more, tell both; frames that disagree are never settled
+        // without them. Devices that really share the number answer there
+        // again, each with its own value: that is settled as shared.
+        settled = agree;
         count = 1;
         QByteArray again;
         if (serialManager.ExchangeOnQuietLine(request, again, replyTypeTable.LengthOf(replyType))

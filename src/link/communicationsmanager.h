@@ -43,7 +43,7 @@ public:
     // ReadOctet that, after the first answer, listens for the whole window
     // in which further devices at the unit may answer in their turn, so that
     // LastAnswerCount counts them all (new devices at unit 0). It costs
-    // about 50 ms more than ReadOctet when a device answers.
+    // about 110 ms more than ReadOctet when a device answers.
     bool ReadOctetAndListen(quint8 unit, OctetValue &octet, int attempts);
     // After a failed read: true when no device answered at all (not one
     // byte came back in any attempt, or the port is gone), false when
@@ -70,10 +70,12 @@ public:
     // reads. Frames are counted when they are whole, valid, of the reply's
     // kind, unit and register (or sensor), and can only answer this request
     // (see SerialManager::LastReplyUnmixed). When extra frames came in a
-    // reply that could hold a late answer to an earlier attempt, the
-    // request is sent once more on a quiet line and its answers are counted
-    // instead (1 when that one is not clear either), and its answer is the
-    // one read. A count above 1 is logged ("Wrn").
+    // reply that could hold a late answer to an earlier attempt, or carry
+    // different values, the request is sent once more on a quiet line and
+    // its answers are counted instead (1 when that one is not clear
+    // either), and its answer is the one read; frames that disagreed and
+    // got no clear answer there fail the read. A count above 1 is logged
+    // once per read ("Wrn").
     // DEMO devices always answer alone.
     int LastAnswerCount() const { return answerCount; }
 

@@ -48,6 +48,8 @@ SerialManager::SerialManager(QObject *parent, Logger *logger)
 {
     clock.start();
     connect(port, &QSerialPort::errorOccurred, this, &SerialManager::HandleError);
+    // Every arrival, whoever takes it, tells how long the line has been quiet.
+    connect(port, &QSerialPort::readyRead, this, [this] { NoteBytesHeard(); });
 }
 
 SerialManager::~SerialManager()
@@ -176,18 +178,39 @@ bool SerialManager::WaitForData(int timeoutMs)
     return port->isOpen() && arrived && port->bytesAvailable() > 0;
 }
 
-qint64 SerialManager::LateAnswerDue(const QByteArray &frame)
+void SerialManager::NoteBytesHeard()
+{
+    // An attempt whose quiet ran out before these bytes came is answered or lost.
+    ForgetQuietAttempts();
+    lastBytesAt = clock.elapsed();
+}
+
+void SerialManager::ForgetQuietAttempts()
 {
     const qint64 now = clock.elapsed();
-    qint64 due = -1;
     for (int i = unanswered.size() - 1; i >= 0; --i) {
-        const qint64 until = unanswered.at(i).sentAtMs + LateAnswerMs;
-        if (until <= now)
+        if (qMax(unanswered.at(i).sentAtMs, lastBytesAt) + LateAnswerMs <= now)
             unanswered.remove(i);
-        else if (unanswered.at(i).frame == frame)
-            due = qMax(due, until);
+    }
+}
+
+qint64 SerialManager::LateAnswerDue(const QByteArray &frame)
+{
+    ForgetQuietAttempts();
+    qint64 due = -1;
+    for (const UnansweredAttempt &attempt : unanswered) {
+        if (frame.isEmpty() || attempt.frame == frame)
+            due = qMax(due, qMax(attempt.sentAtMs, lastBytesAt) + LateAnswerMs);
     }
     return due;
+}
+
+void SerialManager::TakeArrivedBytes()
+{
+    if (!port->isOpen())
+        return;
+    port->waitForReadyRead(0);
+    port->clearError(); // the poll's timeout
 }
 
 bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount)
@@ -196,14 +219,18 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     const quint64 serial = ++exchangesStarted;
     ++exchangeDepth;
     const qint64 sentAt = clock.elapsed();
+    TakeArrivedBytes();
     // A late answer to an earlier attempt of this frame is one of its kind:
-    // it is taken now, with this reply, and makes it mixed.
-    const qint64 lateUntil = LateAnswerDue(frame);
+    // the drain waits for it, so that it comes with this reply (and makes
+    // it mixed) rather than with a later one.
+    const bool lateExpected = LateAnswerDue(frame) >= 0;
     const bool waiting = port->isOpen() && port->bytesAvailable() > 0;
-    const bool clean = !nested && !answerOutstanding && lateUntil < 0 && !waiting;
+    const bool clean = !nested && !answerOutstanding && !lateExpected && !waiting;
     lastReplyUnmixed = false;
-    lastReplyMayHoldLateAnswer = lateUntil >= 0 || waiting;
-    const bool collected = CollectReply(frame, reply, expectedCount, listening && !nested, lateUntil);
+    int quietMs = lateExpected ? LateAnswerMs : 0;
+    if (listening && !nested)
+        quietMs = qMax(quietMs, ListenWindowMs);
+    const bool collected = CollectReply(frame, reply, expectedCount, quietMs);
     --exchangeDepth;
     if (!collected) {
         answerOutstanding = true;
@@ -216,8 +243,7 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     return true;
 }
 
-bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount, bool listen,
-                                 qint64 lateUntilMs)
+bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount, int quietMs)
 {
     if (!SendRequestNoReply(frame, WriteReadPacingMs))
         return false;
@@ -243,17 +269,17 @@ bool SerialManager::CollectReply(const QByteArray &frame, QByteArray &reply, int
     if (!EnsurePortOpen(true))
         return false;
     reply = port->readAll();
-    Drain(reply, listen, lateUntilMs);
+    Drain(reply, quietMs);
     return true;
 }
 
-void SerialManager::Drain(QByteArray &reply, bool listen, qint64 lateUntilMs)
+void SerialManager::Drain(QByteArray &reply, int quietMs)
 {
     // Every device on the unit number answers, one after the other: take
     // what has come since, and what keeps coming, with this reply, so that
     // it never passes for the answer to the next request. The waits run no
     // events, so no timer's exchange can cut in.
-    if (!listen && lateUntilMs < 0) {
+    if (quietMs <= 0) {
         // Nothing more is waited for when nothing came (a wait after every
         // reply would slow every read).
         for (int round = 0; round < DrainRounds && port->waitForReadyRead(round == 0 ? 0 : DrainMs); ++round)
@@ -261,15 +287,18 @@ void SerialManager::Drain(QByteArray &reply, bool listen, qint64 lateUntilMs)
         port->clearError(); // the drain's timeout
         return;
     }
-    const qint64 limit = clock.elapsed() + ListenLimitMs;
-    qint64 lastBytesAt = clock.elapsed();
+    const qint64 start = clock.elapsed();
+    const qint64 limit = start + ListenLimitMs;
     for (;;) {
-        const qint64 until = qMin(limit, qMax(lateUntilMs, lastBytesAt + (listen ? ListenQuietMs : DrainMs)));
-        const qint64 now = clock.elapsed();
-        if (now >= until || !port->waitForReadyRead(int(until - now)))
+        const qint64 until = qMin(limit, qMax(lastBytesAt, start) + quietMs);
+        // Past the deadline one last look: bytes that came while this
+        // thread was held up still belong to this reply.
+        const qint64 waitMs = qMax<qint64>(0, until - clock.elapsed());
+        if (!port->waitForReadyRead(int(waitMs)))
             break;
         reply += port->readAll();
-        lastBytesAt = clock.elapsed();
+        if (clock.elapsed() >= limit)
+            break;
     }
     port->clearError();
 }
@@ -277,17 +306,23 @@ void SerialManager::Drain(QByteArray &reply, bool listen, qint64 lateUntilMs)
 bool SerialManager::ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount)
 {
     if (exchangeDepth == 0 && EnsurePortOpen(true)) {
-        qint64 until = -1;
-        for (const UnansweredAttempt &attempt : unanswered)
-            until = qMax(until, attempt.sentAtMs + LateAnswerMs);
+        const qint64 limit = clock.elapsed() + QuietLineLimitMs;
         for (;;) {
-            if (port->bytesAvailable() > 0) {
-                port->readAll();
-                until = qMax(until, clock.elapsed() + ListenQuietMs);
-            }
+            port->readAll(); // nobody's answer any more
+            const qint64 quietAt = qMax(LateAnswerDue(QByteArray()), lastBytesAt + ListenQuietMs);
             const qint64 now = clock.elapsed();
-            if (now >= until || !port->waitForReadyRead(int(until - now)))
+            if (now >= quietAt)
                 break;
+            if (now >= limit) {
+                port->clearError();
+                lastReplyUnmixed = false;
+                Log("Wrn", QStringLiteral("SerialManager::ExchangeOnQuietLine - the line did not fall quiet within "
+                                          "%1ms; nothing was sent")
+                               .arg(QuietLineLimitMs));
+                return false;
+            }
+            if (!port->waitForReadyRead(int(qMin(quietAt, limit) - now)) && port->error() != QSerialPort::TimeoutError)
+                break; // the port failed: the exchange finds out
         }
         port->readAll();
         port->clearError();

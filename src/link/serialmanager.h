@@ -60,14 +60,15 @@ public:
     // One exchange: write (1 ms pacing), wait up to 50 ms for data, then up to
     // three 20 ms waits for `expectedCount` bytes, then a drain that takes
     // what has come since and what keeps coming in 2 ms steps (another
-    // device's answer to the same request). The drain goes on while a late
-    // answer to an earlier unanswered attempt of the same frame may still
-    // come (LateAnswerMs after that attempt went out), so that such an
-    // answer comes with this reply and not with a later one; while
+    // device's answer to the same request). While a late answer to an
+    // earlier unanswered attempt of the same frame may still come, the
+    // drain goes on until the line has been quiet for LateAnswerMs, so that
+    // such an answer comes with this reply and not with a later one; while
     // listening (SetListening) it goes on until the line has been quiet for
-    // ListenQuietMs. `reply` receives whatever was available (possibly
-    // short, possibly with stale bytes ahead). False when nothing arrived or
-    // the port is gone.
+    // ListenWindowMs. Either drain ends after ListenLimitMs at the latest.
+    // `reply` receives whatever was available (possibly short, possibly
+    // with stale bytes ahead). False when nothing arrived or the port is
+    // gone.
     bool DoWriteAndRead(const QByteArray &frame, QByteArray &reply, int expectedCount);
     // Up to `attempts` exchanges, with 5, 10, 15 ... ms of back-off between them.
     // `accept`, when given, checks each reply that came: one it turns down (a
@@ -79,39 +80,45 @@ public:
     // that `accept` turned down.
     bool LastRequestUnanswered() const { return lastRequestUnanswered; }
     // One exchange on a quiet line: first, taking no events, waits until no
-    // late answer to an unanswered attempt can come any more and the line
-    // has been quiet for ListenQuietMs when it was not, and throws away what
-    // came meanwhile. Inside another exchange it is a plain exchange.
+    // late answer to an unanswered attempt is expected any more and the
+    // line has been quiet for ListenQuietMs, and throws away what came
+    // meanwhile. A line that does not fall quiet within QuietLineLimitMs is
+    // not asked at all: false, logged. Inside another exchange it is a
+    // plain exchange.
     bool ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount);
     // Whether every frame of the last reply collected can only answer its
     // own request, so that two frames of one kind are two answers: no
     // attempt went unanswered since the exchange before it collected its
-    // bytes, no attempt of the same frame went unanswered within
-    // LateAnswerMs (the request's own earlier attempts count too), no bytes
+    // bytes, no late answer to an attempt of the same frame was still
+    // expected (the request's own earlier attempts count too), no bytes
     // were waiting when the request went out, and no other exchange ran
     // inside it or around it. False after an exchange that collected
     // nothing.
     bool LastReplyUnmixed() const { return lastReplyUnmixed; }
-    // Whether the last reply collected may hold a late answer to an earlier
-    // attempt of the same frame: one such attempt went unanswered within
-    // LateAnswerMs, or bytes were waiting when the request went out.
-    bool LastReplyMayHoldLateAnswer() const { return lastReplyMayHoldLateAnswer; }
     // While set, an exchange that is not nested in another listens after
-    // its reply for the whole window in which a further device at the unit
-    // may answer: devices that share a number answer in turns, each within
-    // the 50 ms a first answer gets, so the listening ends once the line
-    // has been quiet that long (and after at most ListenLimitMs).
+    // its reply for every further device at the unit that answers in its
+    // turn: it hears answers for as long as the link would still take one
+    // (ListenWindowMs after the last answer heard), and after at most
+    // ListenLimitMs.
     void SetListening(bool listen) { listening = listen; }
 
-    // How long after an answer the line must stay quiet before no further
-    // device is expected to answer: the 50 ms a device gets to begin its answer.
+    // How long the line must stay quiet before a quiet-line exchange asks:
+    // the 50 ms a device gets to begin its answer.
     static constexpr int ListenQuietMs = 50;
-    // The longest a listening drain lasts.
-    static constexpr int ListenLimitMs = 250;
-    // How long after an attempt that got nothing its answer may still
-    // arrive: the 50 ms wait for data and the three 20 ms rounds a reply
-    // may take to come whole.
+    // How long a listening exchange goes on hearing after the last answer
+    // heard: the 50 ms wait for data and the three 20 ms rounds in which
+    // the link still takes an answer.
+    static constexpr int ListenWindowMs = 110;
+    // The longest a listening drain, or a drain that waits out late
+    // answers, lasts: three devices answering 120 ms apart are heard whole.
+    static constexpr int ListenLimitMs = 400;
+    // How long after an attempt that got nothing its late answer is still
+    // expected: until the line has been quiet this long, counted from the
+    // attempt and from the last bytes heard since (the 50 ms wait for data
+    // and the three 20 ms rounds a reply may take to come whole).
     static constexpr int LateAnswerMs = 110;
+    // The longest a quiet-line exchange waits for the line to fall quiet.
+    static constexpr int QuietLineLimitMs = 500;
     // The AT-mode exchange (not under the mutex): `preWaitMs` of silence, then
     // the request, then up to 3000 ms for data and up to three 40 ms waits for
     // exactly `expectedCount` bytes.
@@ -129,16 +136,21 @@ public slots:
 
 private:
     void Log(const char *tag, const QString &text);
-    // The exchange of DoWriteAndRead, without its bookkeeping. The drain
-    // goes on until `lateUntilMs` (on `clock`) and, when `listen`, until
-    // the line has been quiet for ListenQuietMs.
-    bool CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount, bool listen,
-                      qint64 lateUntilMs);
+    // The exchange of DoWriteAndRead, without its bookkeeping. With
+    // `quietMs` above 0 the drain goes on until the line has been quiet
+    // that long.
+    bool CollectReply(const QByteArray &frame, QByteArray &reply, int expectedCount, int quietMs);
     // Takes what keeps coming after a reply into `reply`.
-    void Drain(QByteArray &reply, bool listen, qint64 lateUntilMs);
-    // Forgets unanswered attempts whose late answer can no longer come, and
-    // returns when the last late answer to an attempt of `frame` may still
-    // come (-1: none may).
+    void Drain(QByteArray &reply, int quietMs);
+    // Takes bytes that have reached the port but not the buffer yet, so
+    // that they count as heard and as waiting.
+    void TakeArrivedBytes();
+    // Notes that the line carries bytes now.
+    void NoteBytesHeard();
+    // Forgets unanswered attempts whose late answer is no longer expected.
+    void ForgetQuietAttempts();
+    // When the last late answer to an unanswered attempt (of `frame`, or of
+    // any frame when empty) stops being expected (-1: none is).
     qint64 LateAnswerDue(const QByteArray &frame);
     // Processes events until new bytes arrive or `timeoutMs` have passed.
     bool WaitForData(int timeoutMs);
@@ -153,9 +165,10 @@ private:
     QElapsedTimer clock;
     // Attempts that got nothing and whose late answer may still come.
     QVector<UnansweredAttempt> unanswered;
+    // When the line last carried bytes (on `clock`; -1: never).
+    qint64 lastBytesAt = -1;
     bool answerOutstanding = false;
     bool lastReplyUnmixed = false;
-    bool lastReplyMayHoldLateAnswer = false;
     bool lastRequestUnanswered = false;
     bool listening = false;
     int exchangeDepth = 0;

@@ -290,6 +290,13 @@ private slots:
         QTest::newRow("two devices apart, listening") << "listen" << 2 << "apart" << 2;
         QTest::newRow("three devices apart, listening") << "listen" << 3 << "apart" << 3;
         QTest::newRow("two devices apart, first reply late, listening") << "listen" << 2 << "apart, late" << 2;
+        // Past the link's first-answer wait and its three rounds.
+        QTest::newRow("one device, first reply very late") << "octet" << 1 << "very late first reply" << 1;
+        QTest::newRow("one device, first reply very late, write read-back")
+            << "write" << 1 << "very late first reply" << 1;
+        QTest::newRow("one device, first reply very late, listening") << "listen" << 1 << "very late first reply" << 1;
+        QTest::newRow("two devices apart, first reply very late, listening")
+            << "listen" << 2 << "apart, very late" << 2;
     }
     void answerCount()
     {
@@ -313,7 +320,9 @@ private slots:
             dongle->InjectFault(request, Unit, Fault::WrongChecksum);
         if (before.startsWith("apart"))
             dongle->SetAnswerSpacingMs(30);
-        if (before.endsWith("late") || before == "late first reply")
+        if (before.endsWith("very late") || before == "very late first reply")
+            dongle->InjectFault(request, Unit, Fault::Delay, 120);
+        else if (before.endsWith("late") || before == "late first reply")
             dongle->InjectFault(request, Unit, Fault::Delay, 60);
 
         bool ok = false;
@@ -506,6 +515,72 @@ private slots:
 
         QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit));
         QCOMPARE(LinesAfterOpen(), QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"});
+    }
+
+    // A read whose first answer comes 100-130 ms late, then writes of the
+    // same register one after the other: wherever the late answer (the old
+    // value) lands, it is taken for no read-back and for no second device.
+    void lateAnswerIsTakenForNoLaterExchange_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        for (int late : {100, 110, 120, 130})
+            QTest::addRow("%d ms late", late) << late;
+    }
+    void lateAnswerIsTakenForNoLaterExchange()
+    {
+        QFETCH(int, lateMs);
+        for (int round = 0; round < 3; ++round) {
+            const quint8 old = quint8(0x30 + 2 * round);
+            dongle->SetRegister(Unit, 0x12, old);
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+            OctetValue read = Octet(0x12);
+            QVERIFY(comm->ReadOctet(Unit, read, 5));
+            QCOMPARE(int(read.value), int(old));
+            for (const quint8 value : {quint8(old + 1), quint8(old + 0x41)}) {
+                QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x12, value), Unit));
+                QCOMPARE(comm->LastWriteReadBack(), int(value));
+                QCOMPARE(comm->LastAnswerCount(), 1);
+            }
+            OctetValue after = Octet(0x12);
+            QVERIFY(comm->ReadOctet(Unit, after, 5));
+            QCOMPARE(int(after.value), old + 0x41);
+            QCOMPARE(comm->LastAnswerCount(), 1);
+        }
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
+        QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
+    }
+
+    // Two devices that really share a number, each holding its own value:
+    // asked once more on a quiet line they disagree again. The read is
+    // settled as shared, logged once, and nothing more is asked.
+    void devicesThatDisagreeSettleAsShared_data()
+    {
+        QTest::addColumn<int>("lateMs"); // the first answers' lateness; 0: on time
+        QTest::addColumn<int>("attempts"); // the most read frames the read may send before its quiet one
+        QTest::newRow("on time") << 0 << 1;
+        QTest::newRow("first answers 120 ms late") << 120 << 2;
+    }
+    void devicesThatDisagreeSettleAsShared()
+    {
+        QFETCH(int, lateMs);
+        QFETCH(int, attempts);
+        dongle->AddDevice(Unit).SetRegister(0x12, 0x99); // the first holds 0x42
+        if (lateMs > 0)
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+        dongle->ClearTraffic();
+
+        OctetValue octet = Octet(0x12);
+        QVERIFY(comm->ReadOctet(Unit, octet, 5));
+        QCOMPARE(comm->LastAnswerCount(), 2);
+        QVERIFY2(octet.value == 0x42 || octet.value == 0x99, qPrintable(QString::number(octet.value)));
+        const int reads = dongle->Frames(0x5D).size();
+        QVERIFY2(reads >= 2 && reads <= attempts + 1, qPrintable(QString::number(reads)));
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.filter(QStringLiteral("whole replies")),
+                 QStringList{"[Wrn] 2 whole replies from unit 3 answered one request: several devices share the "
+                             "unit number"});
+        QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
     }
 
     void writeOctetFollowsAUnitNumberChange()

@@ -417,6 +417,27 @@ private slots:
                                                 "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
     }
 
+    // Answers that keep coming, each before the line has been quiet long
+    // enough, do not hold the quiet-line exchange: it gives up within its
+    // bound and asks nothing.
+    void quietLineExchangeGivesUpOnALineThatNeverFallsQuiet()
+    {
+        // 500 devices at one number answer 20 ms apart: 10 s of answers.
+        for (int i = 0; i < 500; ++i)
+            dongle->AddDevice(7);
+        dongle->SetAnswerSpacingMs(20);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(7, 0x10), 0));
+        QVERIFY(dongle->WaitForFrames(1));
+        dongle->ClearTraffic();
+
+        QByteArray reply;
+        QVERIFY(!serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
+        QVERIFY(!serial->LastReplyUnmixed());
+        QCOMPARE(dongle->FrameCount(), 0);
+        QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] SerialManager::ExchangeOnQuietLine - the line did not fall "
+                                               "quiet within 500ms; nothing was sent"});
+    }
+
     void delayProcessesEventsUnlessItSleeps_data()
     {
         QTest::addColumn<bool>("useSleep");

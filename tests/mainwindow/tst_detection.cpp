@@ -366,9 +366,10 @@ void TestDetection::lateFirstReplyIsNoSecondDevice_data()
     QTest::addColumn<QString>("lateOn");
     QTest::addColumn<int>("lateMs");
     // Past the 50 ms the link waits for a first answer, so the late answer
-    // comes while the retry's own answer is on its way.
+    // comes while the retry's own answer is on its way, or after it, even
+    // past the three 20 ms rounds the link waits for a whole reply.
     for (const char *lateOn : {"poll read", "write read-back"}) {
-        for (int late : {50, 60, 70})
+        for (int late : {50, 60, 70, 100, 110, 120, 130})
             QTest::addRow("%s, %d ms late", lateOn, late) << QString::fromLatin1(lateOn) << late;
     }
 }

@@ -311,10 +311,9 @@ void TestProvisioning::twoNewDevicesAtOnce()
 void TestProvisioning::newDevicesAnsweringInTurns_data()
 {
     QTest::addColumn<int>("spacingMs");   // between one device's answer and the next one's
-    // Up to 30 ms: well inside the 50 ms of quiet after an answer that the
-    // unit-0 read listens for, with room for a busy machine, whose timers
-    // may send one answer late and the next on time.
-    for (int spacing : {0, 5, 10, 20, 30})
+    // 100 ms: the unit-0 read hears answers until the line has been quiet
+    // for 110 ms after the last one, less a margin for the dongle's thread.
+    for (int spacing : {0, 5, 10, 20, 45, 55, 80, 100})
         QTest::addRow("%d ms apart", spacing) << spacing;
 }
 
@@ -350,15 +349,20 @@ void TestProvisioning::newDevicesAnsweringInTurns()
 
 void TestProvisioning::lateFirstReplyIsOneDevice_data()
 {
+    QTest::addColumn<bool>("readBack"); // late: the read-back at the new number, or the read at unit 0
     QTest::addColumn<int>("lateMs");
     // Past the 50 ms the link waits for a first answer: the retry's own
-    // answer and the late one come together.
-    for (int late : {50, 60, 70})
-        QTest::addRow("%d ms late", late) << late;
+    // answer and the late one come together, or the late one comes after
+    // it, even past the three 20 ms rounds the link waits for a whole reply.
+    for (bool readBack : {false, true}) {
+        for (int late : {50, 60, 70, 100, 110, 120, 130})
+            QTest::addRow("%s, %d ms late", readBack ? "read-back" : "unit 0", late) << readBack << late;
+    }
 }
 
 void TestProvisioning::lateFirstReplyIsOneDevice()
 {
+    QFETCH(bool, readBack);
     QFETCH(int, lateMs);
 
     SimulatedDongle dongle;
@@ -369,7 +373,12 @@ void TestProvisioning::lateFirstReplyIsOneDevice()
     StartSearch(4);
     ProvisioningTimer()->start(3600 * 1000);
     dongle.ClearTraffic();
-    device.DelayNextReply(lateMs);
+    // No device answers at 4 before the write: the first read there is the
+    // write's read-back.
+    if (readBack)
+        dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::Delay, lateMs);
+    else
+        device.DelayNextReply(lateMs);
 
     ModalDialogHelper none;
     window->OnProvisioningTimer();
@@ -377,6 +386,7 @@ void TestProvisioning::lateFirstReplyIsOneDevice()
 
     const Ui_TarnwickClass &ui = window->Form();
     QCOMPARE(ui.deviceProvisioningStatusLabel->text(), QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("4"));
     QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
     QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 9), QByteArray("Latecomer"));
     QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());

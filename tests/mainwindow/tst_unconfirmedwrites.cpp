@@ -88,6 +88,8 @@ private slots:
     void unconfirmedOctets();
     void queuedWriteFails_data();
     void queuedWriteFails();
+    void lateAnswers_data();
+    void lateAnswers();
 
 private:
     // Selects the unit (read anew) with the poll stopped, so that a test's
@@ -356,6 +358,53 @@ void TestUnconfirmedWrites::queuedWriteFails()
                                           .arg(address))
                  .size(),
              1);
+}
+
+void TestUnconfirmedWrites::lateAnswers_data()
+{
+    QTest::addColumn<QString>("lateOn"); // "read": a read of the register before the writes; "read-back": the first write's
+    QTest::addColumn<int>("lateMs");
+    for (const char *lateOn : {"read", "read-back"}) {
+        for (int late : {100, 110, 120, 130})
+            QTest::addRow("%s, %d ms late", lateOn, late) << QString::fromLatin1(lateOn) << late;
+    }
+}
+
+// The device's first answer comes 100-130 ms late, after the link asked
+// again and got the answer to that; then the user chooses twice in a row.
+// The late answer, what the device held before, is taken for neither
+// read-back: no box, and the control shows what the device holds.
+void TestUnconfirmedWrites::lateAnswers()
+{
+    QFETCH(QString, lateOn);
+    QFETCH(int, lateMs);
+
+    Select(Dimmer);
+    QWidget *widget = Control(QStringLiteral("lingerelComboBox"));
+    QVERIFY(widget);
+    const int linesBefore = LogFile::Lines().size();
+    ModalDialogHelper none;
+    for (int round = 0; round < 2; ++round) {
+        const int first = 2 + 2 * round;
+        const int second = first + 1;
+        dongle->InjectFault(Request::OctetRead, Dimmer, Fault::Delay, lateMs);
+        if (lateOn == QLatin1String("read")) {
+            QByteArray held;
+            QVERIFY(network.window->ReadBackBlock(Dimmer, 0x1E, 1, &held));
+            QCOMPARE(held, QByteArray(1, char(dongle->Register(Dimmer, 0x1E))));
+        }
+        Change(widget, first);
+        Change(widget, second);
+        QCOMPARE(int(dongle->Register(Dimmer, 0x1E)), second);
+        QCOMPARE(Shown(widget), second);
+    }
+    MODAL_DIALOGS_DONE(none);
+    network.Timer("pollTimer")->stop();
+    const QStringList lines = LogFile::Lines().mid(linesBefore);
+    QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
+    QCOMPARE(lines.filter(QStringLiteral("WriteOctet - value")), QStringList());
+    Select(Dimmer);
+    QCOMPARE(Shown(Control(QStringLiteral("lingerelComboBox"))), 5);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestUnconfirmedWrites)
