@@ -578,8 +578,13 @@ bool ConfigManager::WriteInPlace(const QString &path, const QByteArray &bytes)
 {
     // The folder takes no temporary file but the file may be written (a
     // shared show folder). A kill during the write is undone at the next
-    // start from the record kept in the data folder.
-    switch (InPlaceSave::Write(path, bytes, configFolder)) {
+    // start, or the next save of the file, from the record kept in the data
+    // folder.
+    std::optional<InPlaceSave::Recovery> earlier;
+    const InPlaceSave::Result result = InPlaceSave::Write(path, bytes, configFolder, &earlier);
+    if (earlier)
+        emit InPlaceRecordResolved(*earlier);
+    switch (result) {
     case InPlaceSave::Result::Written:
         return true;
     case InPlaceSave::Result::NotOpened:

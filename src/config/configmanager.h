@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "configdata.h"
+#include "inplacesave.h"
 #include "showinfo.h"
 #include "virtualtxconfig.h"
 
@@ -20,8 +21,8 @@ class QXmlStreamWriter;
 // save never harms the old file. A show or .vtx file in a folder the user may
 // not write (a shared show folder) is written in place when the file itself
 // may be written, and its old bytes are put back when that write fails or,
-// after a kill, at the next start (InPlaceSave); the settings file is never
-// written in place.
+// after a kill, at the next start or the next save of that file
+// (InPlaceSave); the settings file is never written in place.
 class ConfigManager : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,11 @@ public:
     void WriteConfig(QXmlStreamWriter &writer, const ConfigData &config) const;
     void WriteShow(QXmlStreamWriter &writer, const ShowInfo &show) const;
     void WriteVtx(QXmlStreamWriter &writer, const VirtualTxConfig &vtx) const;
+
+signals:
+    // A save written in place found the record of an earlier write of the
+    // same file that was cut short, and resolved it first.
+    void InPlaceRecordResolved(const InPlaceSave::Recovery &recovery);
 
 private:
     // Value readers: called on a value element's start tag, they read the

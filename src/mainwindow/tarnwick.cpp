@@ -237,33 +237,52 @@ void Tarnwick::RemoveInterruptedSaves(const QString &folder, qint64 minimumAgeSe
 
 void Tarnwick::RecoverInPlaceSaves()
 {
+    for (const InPlaceSave::Recovery &recovery : InPlaceSave::Recover(configManager.configFolder))
+        LogInPlaceRecord(recovery);
+}
+
+void Tarnwick::LogInPlaceRecord(const InPlaceSave::Recovery &recovery)
+{
     const QString interrupted = QStringLiteral(" after a save that was interrupted");
-    for (const InPlaceSave::Recovery &recovery : InPlaceSave::Recover(configManager.configFolder)) {
-        switch (recovery.kind) {
-        case InPlaceSave::Recovery::Restored:
-            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Restored the old version of ") + recovery.path
-                                                   + interrupted);
-            break;
-        case InPlaceSave::Recovery::Unrestorable:
-            commMgr.Log(Err, QStringLiteral("Could not restore the old version of ") + recovery.path + interrupted
-                                 + QStringLiteral("; it is kept in ") + recovery.record);
-            break;
-        case InPlaceSave::Recovery::Changed:
-            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Left ") + recovery.path
-                                                   + QStringLiteral(" as it is: it was saved again") + interrupted);
-            break;
-        case InPlaceSave::Recovery::Missing:
-            commMgr.Log(QStringLiteral("Wrn"), QStringLiteral("Left ") + recovery.path
-                                                   + QStringLiteral(" alone: it is gone") + interrupted);
-            break;
-        case InPlaceSave::Recovery::Unreadable:
-            commMgr.Log(Err, QStringLiteral("Removed the damaged copy ") + recovery.record
-                                 + QStringLiteral(" of a save that was interrupted"));
-            break;
-        case InPlaceSave::Recovery::Finished:
-        case InPlaceSave::Recovery::Untouched:
-            break;   // the file holds a whole version; nothing to put back
-        }
+    const QString warning = QStringLiteral("Wrn");
+    switch (recovery.kind) {
+    case InPlaceSave::Recovery::Restored:
+        commMgr.Log(warning, QStringLiteral("Restored the old version of ") + recovery.path + interrupted);
+        break;
+    case InPlaceSave::Recovery::Unrestorable:
+        commMgr.Log(Err, QStringLiteral("Could not restore the old version of ") + recovery.path + interrupted
+                             + QStringLiteral("; it is kept in ") + recovery.record);
+        break;
+    case InPlaceSave::Recovery::Finished:
+        commMgr.Log(warning, QStringLiteral("Left ") + recovery.path
+                                 + QStringLiteral(" as it is: it holds the whole new version") + interrupted);
+        break;
+    case InPlaceSave::Recovery::Untouched:
+        commMgr.Log(warning, QStringLiteral("Left ") + recovery.path
+                                 + QStringLiteral(" as it is: it holds the whole old version") + interrupted);
+        break;
+    case InPlaceSave::Recovery::Changed:
+        commMgr.Log(warning, QStringLiteral("Left ") + recovery.path + QStringLiteral(" as it is: it was saved again")
+                                 + interrupted);
+        break;
+    case InPlaceSave::Recovery::NotFound:
+        // Once per start: each start looks at each record once.
+        commMgr.Log(warning, QStringLiteral("Could not check ") + recovery.path + interrupted
+                                 + QStringLiteral(": the file could not be found or read (its folder may be a network "
+                                                  "share not mounted yet, or one that may not be read); its old "
+                                                  "version stays in ")
+                                 + recovery.record + QStringLiteral(" for a later start"));
+        break;
+    case InPlaceSave::Recovery::TooOld:
+        commMgr.Log(warning, QStringLiteral("Removed ") + recovery.record + QStringLiteral(", the old version of ")
+                                 + recovery.path
+                                 + QStringLiteral(" kept since a save that was interrupted: it is more than %1 days old")
+                                       .arg(InPlaceSave::RecordKeptDays));
+        break;
+    case InPlaceSave::Recovery::Unreadable:
+        commMgr.Log(Err, QStringLiteral("Removed the damaged copy ") + recovery.record
+                             + QStringLiteral(" of a save that was interrupted"));
+        break;
     }
 }
 
@@ -366,6 +385,7 @@ void Tarnwick::ConnectSignals()
     connect(ui.celsiusButton, &QPushButton::clicked, this, &Tarnwick::OnCelsiusClicked);
     connect(ui.fahrenheitButton, &QPushButton::clicked, this, &Tarnwick::OnFahrenheitClicked);
     connect(ui.saveShowButton, &QPushButton::clicked, this, &Tarnwick::OnSaveShowClicked);
+    connect(&configManager, &ConfigManager::InPlaceRecordResolved, this, &Tarnwick::LogInPlaceRecord);
     connect(ui.newShowButton, &QPushButton::clicked, this, &Tarnwick::OnNewShowClicked);
     connect(ui.loadShowButton, &QPushButton::clicked, this, &Tarnwick::OnLoadShowClicked);
     commonSettings.Connect();

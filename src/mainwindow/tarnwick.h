@@ -355,6 +355,9 @@ private:
     void RemoveInterruptedSaves(const QString &folder, qint64 minimumAgeSeconds = 0);
     // Puts back the old bytes of files whose write in place was stopped.
     void RecoverInPlaceSaves();
+    // One line for what became of the record of an in-place save that was
+    // cut short, found at the start or by a later save of the same file.
+    void LogInPlaceRecord(const InPlaceSave::Recovery &recovery);
     void SetChannelOrderToolTip();
     void SaveFullGeometry();
     void EnterStartUpLayout();

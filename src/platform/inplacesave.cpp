@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,11 +101,11 @@ bool OverwriteFile(const QString &path, const QByteArray &bytes)
 
 Recovery::Kind Resolve(const Record &record)
 {
-    if (!QFileInfo::exists(record.path))
-        return Recovery::Missing;
+    // A folder that may not be read, or a share not mounted yet, looks the
+    // same as a file that is gone: nothing here tells them apart.
     QByteArray current;
     if (!ReadWhole(record.path, current))
-        return Recovery::Unrestorable;
+        return Recovery::NotFound;
     if (current == record.newBytes)
         return Recovery::Finished;
     if (!LeftByWrite(current, record.oldBytes, record.newBytes))
@@ -118,6 +119,37 @@ Recovery::Kind Resolve(const Record &record)
     return Recovery::Restored;
 }
 
+bool Stays(Recovery::Kind kind)
+{
+    return kind == Recovery::NotFound || kind == Recovery::Unrestorable;
+}
+
+// Age from the record's own time: it is written once and never touched
+// again.
+bool TooOld(const QString &recordPath)
+{
+    const QDateTime written = QFileInfo(recordPath).lastModified();
+    return written.isValid()
+           && written.secsTo(QDateTime::currentDateTime()) > qint64(RecordKeptDays) * 24 * 60 * 60;
+}
+
+// Resolves the record at recordPath and removes it unless it stays.
+Recovery ResolveRecord(const QString &recordPath)
+{
+    QByteArray bytes;
+    Record record;
+    Recovery recovery{Recovery::Unreadable, QString(), recordPath};
+    if (ReadWhole(recordPath, bytes) && ParseRecord(bytes, record)) {
+        recovery.path = record.path;
+        recovery.kind = Resolve(record);
+    }
+    if (Stays(recovery.kind) && TooOld(recordPath))
+        recovery.kind = Recovery::TooOld;
+    if (!Stays(recovery.kind))
+        QFile::remove(recordPath);
+    return recovery;
+}
+
 } // namespace
 
 QString RecordPath(const QString &recordFolder, const QString &path)
@@ -129,19 +161,29 @@ QString RecordPath(const QString &recordFolder, const QString &path)
     return QDir(recordFolder).filePath(RecordMark + QString::fromLatin1(key));
 }
 
-Result Write(const QString &path, const QByteArray &bytes, const QString &recordFolder)
+Result Write(const QString &path, const QByteArray &bytes, const QString &recordFolder,
+             std::optional<Recovery> *earlier)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QFile file(absolute);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return Result::NotOpened;
+
+    // A record still there belongs to an earlier write of this file that was
+    // cut short: it is resolved as the next start would, before the old
+    // bytes are read. One that stays is never replaced.
+    const QString recordPath = RecordPath(recordFolder, absolute);
+    if (QFileInfo::exists(recordPath)) {
+        const Recovery recovery = ResolveRecord(recordPath);
+        if (earlier)
+            *earlier = recovery;
+        if (Stays(recovery.kind))
+            return Result::NotGuarded;
+    }
+
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError || old.size() != file.size())
         return Result::NotOpened;
-
-    // A record still there belongs to a write that the next start has to
-    // undo; it is never replaced.
-    const QString recordPath = RecordPath(recordFolder, absolute);
     if (QFileInfo::exists(recordPath)
         || AtomicSave::Write(recordPath, RecordBytes({absolute, old, bytes})) != AtomicSave::Result::Saved)
         return Result::NotGuarded;
@@ -161,19 +203,8 @@ QVector<Recovery> Recover(const QString &recordFolder)
     const QDir folder(recordFolder);
     QVector<Recovery> recoveries;
     for (const QString &name : folder.entryList({RecordMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        if (!recordName.match(name).hasMatch())
-            continue;
-        const QString recordPath = folder.filePath(name);
-        QByteArray bytes;
-        Record record;
-        Recovery recovery{Recovery::Unreadable, QString(), recordPath};
-        if (ReadWhole(recordPath, bytes) && ParseRecord(bytes, record)) {
-            recovery.path = record.path;
-            recovery.kind = Resolve(record);
-        }
-        if (recovery.kind != Recovery::Unrestorable)
-            QFile::remove(recordPath);
-        recoveries.append(recovery);
+        if (recordName.match(name).hasMatch())
+            recoveries.append(ResolveRecord(folder.filePath(name)));
     }
     return recoveries;
 }

@@ -1,10 +1,13 @@
 // Shows and .vtx files written in place (a shared folder the user may not
 // write, a file they may): a write that fails part way, with or without the
 // old bytes going back at once; what the next start makes of the record
-// such a write leaves, for every state the file can be found in; and a
-// program killed at random moments of such saves. (Kills through the main
+// such a write leaves, for every state the file can be found in, for a file
+// that cannot be found and for a record kept too long; what the next write
+// of the same file makes of it; and a program killed at random moments of
+// such saves. (Kills through the main
 // window's start: mainwindow_interruptedsaves.)
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +20,8 @@
 #include "inplacesave.h"
 #include "savecontent.h"
 #include "testenvironment.h"
+
+#include <optional>
 
 namespace {
 
@@ -74,6 +79,29 @@ private:
             saved = vtx ? manager.SaveVtx(setup.path, SaveTestVtx(growing))
                         : manager.SaveShow(setup.path, SaveTestShow(growing));
         });
+    }
+
+    // A show saved in place whose write was stopped with the old bytes not
+    // back: the record is in the data folder, the file torn half way. False
+    // when the permissions could not be enforced.
+    bool Interrupt(Setup &setup, QByteArray &torn)
+    {
+        setup = Prepare(false, true);
+        ConfigManager manager;
+        bool saved = true;
+        if (!SaveNew(setup, false, true, rlim_t(setup.oldBytes.size() * 3 / 4), manager, saved))
+            return false;
+        const int half = setup.oldBytes.size() / 2;
+        torn = setup.newBytes.left(half) + setup.oldBytes.mid(half);
+        WriteBytes(setup.path, torn);
+        return true;
+    }
+
+    static void SetAge(const QString &path, int days)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime));
     }
 
     static bool Loads(bool vtx, const QString &path)
@@ -166,7 +194,7 @@ private slots:
             QTest::newRow(way + "a newer save") << growing << "other" << changed << "as found";
             QTest::newRow(way + "a newer save of the new length") << growing << "edited new" << changed << "as found";
             QTest::newRow(way + "a newer save of the old length") << growing << "edited old" << changed << "as found";
-            QTest::newRow(way + "the file is gone") << growing << "gone" << int(InPlaceSave::Recovery::Missing) << "gone";
+            QTest::newRow(way + "the file is gone") << growing << "gone" << int(InPlaceSave::Recovery::NotFound) << "gone";
             QTest::newRow(way + "the record is damaged") << growing << "damaged record"
                                                          << int(InPlaceSave::Recovery::Unreadable) << "as found";
         }
@@ -242,7 +270,9 @@ private slots:
         QCOMPARE(recoveries[0].record, record);
         if (state != "damaged record")
             QCOMPARE(recoveries[0].path, setup.path);
-        QCOMPARE(Records(setup.dataFolder), QStringList());
+        // A file not found may be back at a later start.
+        QCOMPARE(Records(setup.dataFolder),
+                 result == "gone" ? QStringList{QFileInfo(record).fileName()} : QStringList());
         if (result == "gone") {
             QVERIFY(!QFile::exists(setup.path));
             return;
@@ -251,6 +281,207 @@ private slots:
         QCOMPARE(ReadBytes(setup.path), expected);
         if (result != "as found")
             QVERIFY(Loads(false, setup.path));
+    }
+
+    // The file is not found at a start: its folder is not there (a share
+    // not mounted yet), is there but empty (a mount point without its
+    // share) or may not be read. Every such start keeps the record and
+    // reports it once; the first start that finds the file puts the old
+    // bytes back.
+    void recordWaitsUntilTheFileIsFound_data()
+    {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("the folder is not there") << "missing";
+        QTest::newRow("the folder is empty") << "empty";
+        QTest::newRow("the folder may not be read") << "unreadable";
+    }
+
+    void recordWaitsUntilTheFileIsFound()
+    {
+        QFETCH(QString, away);
+        Setup setup;
+        QByteArray torn;
+        if (!Interrupt(setup, torn))
+            QSKIP("running as root without the means to drop root's permission override");
+        const QString record = InPlaceSave::RecordPath(setup.dataFolder, setup.path);
+        const QString moved = setup.folder + QStringLiteral(".away");
+        if (away == "unreadable") {
+            QVERIFY(QFile::setPermissions(setup.folder, QFileDevice::Permissions()));
+        } else {
+            QVERIFY(QDir().rename(setup.folder, moved));
+            if (away == "empty")
+                QVERIFY(QDir().mkdir(setup.folder));
+        }
+
+        for (int start = 0; start < 2; ++start) {
+            QVector<InPlaceSave::Recovery> recoveries;
+            {
+                EnforcedPermissions permissions;
+                QVERIFY(permissions.IsActive());
+                recoveries = InPlaceSave::Recover(setup.dataFolder);
+            }
+            QCOMPARE(recoveries.size(), 1);
+            QCOMPARE(int(recoveries[0].kind), int(InPlaceSave::Recovery::NotFound));
+            QCOMPARE(recoveries[0].path, setup.path);
+            QCOMPARE(recoveries[0].record, record);
+            QCOMPARE(Records(setup.dataFolder), QStringList{QFileInfo(record).fileName()});
+        }
+
+        if (away == "unreadable") {
+            QVERIFY(QFile::setPermissions(setup.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner));
+        } else {
+            if (away == "empty")
+                QVERIFY(QDir().rmdir(setup.folder));
+            QVERIFY(QDir().rename(moved, setup.folder));
+        }
+        QCOMPARE(ReadBytes(setup.path), torn);
+        const QVector<InPlaceSave::Recovery> recoveries = InPlaceSave::Recover(setup.dataFolder);
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(int(recoveries[0].kind), int(InPlaceSave::Recovery::Restored));
+        QCOMPARE(ReadBytes(setup.path), setup.oldBytes);
+        QVERIFY(Loads(false, setup.path));
+        QCOMPARE(Records(setup.dataFolder), QStringList());
+    }
+
+    // A record older than the days it is kept goes when its file still
+    // cannot be checked; a file that is found is checked whatever the age.
+    void oldRecord_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("kept");
+        const int days = InPlaceSave::RecordKeptDays;
+        QTest::newRow("not found, a day short of the limit") << days - 1 << false
+                                                             << int(InPlaceSave::Recovery::NotFound) << true;
+        QTest::newRow("not found, a day past the limit") << days + 1 << false << int(InPlaceSave::Recovery::TooOld)
+                                                         << false;
+        QTest::newRow("not found, a year old") << 365 << false << int(InPlaceSave::Recovery::TooOld) << false;
+        QTest::newRow("found, a day past the limit") << days + 1 << true << int(InPlaceSave::Recovery::Restored)
+                                                     << false;
+    }
+
+    void oldRecord()
+    {
+        QFETCH(int, days);
+        QFETCH(bool, found);
+        QFETCH(int, kind);
+        QFETCH(bool, kept);
+        Setup setup;
+        QByteArray torn;
+        if (!Interrupt(setup, torn))
+            QSKIP("running as root without the means to drop root's permission override");
+        const QString record = InPlaceSave::RecordPath(setup.dataFolder, setup.path);
+        SetAge(record, days);
+        const QString moved = setup.folder + QStringLiteral(".away");
+        if (!found)
+            QVERIFY(QDir().rename(setup.folder, moved));
+
+        const QVector<InPlaceSave::Recovery> recoveries = InPlaceSave::Recover(setup.dataFolder);
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(int(recoveries[0].kind), kind);
+        QCOMPARE(recoveries[0].path, setup.path);
+        QCOMPARE(recoveries[0].record, record);
+        QCOMPARE(Records(setup.dataFolder), kept ? QStringList{QFileInfo(record).fileName()} : QStringList());
+        if (found)
+            QCOMPARE(ReadBytes(setup.path), setup.oldBytes);
+        else
+            QCOMPARE(ReadBytes(moved + QStringLiteral("/rig.shw")), torn);   // never touched
+    }
+
+    // The same file written again while its record waits (the share came
+    // back during the run): the record is resolved as a start would
+    // resolve it, then the file is written, guarded by a record of its own.
+    // Held to a limit, the write fails after a restore (its old version is
+    // the one put back), or the restore fails and the write is refused
+    // until the record can be resolved.
+    void writeResolvesTheWaitingRecordFirst_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("limit");   // "none", "write", "restore"
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("file");    // "written", "old" or "as found"
+        const int written = int(InPlaceSave::Result::Written);
+        QTest::newRow("torn") << "torn" << "none" << int(InPlaceSave::Recovery::Restored) << written << "written";
+        QTest::newRow("the new version") << "new" << "none" << int(InPlaceSave::Recovery::Finished) << written
+                                         << "written";
+        QTest::newRow("the old version") << "old" << "none" << int(InPlaceSave::Recovery::Untouched) << written
+                                         << "written";
+        QTest::newRow("a newer save") << "newer" << "none" << int(InPlaceSave::Recovery::Changed) << written
+                                      << "written";
+        QTest::newRow("a damaged record") << "damaged record" << "none" << int(InPlaceSave::Recovery::Unreadable)
+                                          << written << "written";
+        QTest::newRow("torn, then the write fails") << "torn" << "write" << int(InPlaceSave::Recovery::Restored)
+                                                    << int(InPlaceSave::Result::Failed) << "old";
+        QTest::newRow("torn, the restore fails") << "torn" << "restore" << int(InPlaceSave::Recovery::Unrestorable)
+                                                 << int(InPlaceSave::Result::NotGuarded) << "as found";
+    }
+
+    void writeResolvesTheWaitingRecordFirst()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, limit);
+        QFETCH(int, earlier);
+        QFETCH(int, result);
+        QFETCH(QString, file);
+        Setup setup;
+        QByteArray torn;
+        if (!Interrupt(setup, torn))
+            QSKIP("running as root without the means to drop root's permission override");
+        const QString record = InPlaceSave::RecordPath(setup.dataFolder, setup.path);
+        const QString recordName = QFileInfo(record).fileName();
+        auto renamed = [](QByteArray bytes) {
+            const int at = bytes.indexOf("dimmer 200 on line 2");
+            return bytes.replace(at, 6, "lamp #");
+        };
+        if (state == "new")
+            WriteBytes(setup.path, setup.newBytes);
+        else if (state == "old")
+            WriteBytes(setup.path, setup.oldBytes);
+        else if (state == "newer")
+            WriteBytes(setup.path, renamed(setup.oldBytes));
+        else if (state == "damaged record")
+            WriteBytes(record, ReadBytes(record).left(100));
+
+        // Another version again, the size of the new one.
+        const QByteArray bytes = renamed(setup.newBytes);
+        const int oldSize = setup.oldBytes.size();
+        std::optional<InPlaceSave::Recovery> resolved;
+        InPlaceSave::Result written;
+        {
+            std::optional<FileSizeLimit> size;
+            if (limit == "write")
+                size.emplace(rlim_t(oldSize + (bytes.size() - oldSize) / 2));
+            else if (limit == "restore")
+                size.emplace(rlim_t(oldSize / 4));
+            QVERIFY(!size || size->IsActive());
+            written = InPlaceSave::Write(setup.path, bytes, setup.dataFolder, &resolved);
+        }
+        QCOMPARE(int(written), result);
+        QVERIFY(resolved.has_value());
+        QCOMPARE(int(resolved->kind), earlier);
+        QCOMPARE(resolved->record, record);
+        if (state != "damaged record")
+            QCOMPARE(resolved->path, setup.path);
+        const QByteArray expected = file == "written" ? bytes : file == "old" ? setup.oldBytes : QByteArray();
+        if (file == "as found") {
+            // Only what a restore stopped part way can leave; the record
+            // stays for a later save or start.
+            QVERIFY(ReadBytes(setup.path) != bytes);
+            QVERIFY(InPlaceSave::LeftByWrite(ReadBytes(setup.path), setup.oldBytes, setup.newBytes));
+            QCOMPARE(Records(setup.dataFolder), QStringList{recordName});
+            resolved.reset();
+            QCOMPARE(int(InPlaceSave::Write(setup.path, bytes, setup.dataFolder, &resolved)),
+                     int(InPlaceSave::Result::Written));
+            QVERIFY(resolved.has_value());
+            QCOMPARE(int(resolved->kind), int(InPlaceSave::Recovery::Restored));
+            QCOMPARE(ReadBytes(setup.path), bytes);
+        } else {
+            QCOMPARE(ReadBytes(setup.path), expected);
+        }
+        QCOMPARE(Records(setup.dataFolder), QStringList());
     }
 
     // A file the next start may not write keeps the record until a start

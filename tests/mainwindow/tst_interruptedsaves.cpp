@@ -2,8 +2,10 @@
 // write, a file they may) by a program that is killed during the save: at a
 // chosen point of the write (a file-size limit whose crossing kills). After
 // the next start of the main window the file loads as the old or the new
-// version, and a newer save made in between is left as it is. (Kills at
-// random moments: config_inplacesave.)
+// version, and a newer save made in between is left as it is. A start that
+// cannot find the file keeps what it needs to put the old version back, for
+// a later start or a save of that file during the run. (Kills at random
+// moments: config_inplacesave.)
 
 #include "appdata.h"
 #include "configmanager.h"
@@ -14,10 +16,17 @@
 #include "inplacesave.h"
 #include "logfile.h"
 #include "logger.h"
+#include "modaldialoghelper.h"
 #include "savecontent.h"
 #include "tarnwick.h"
+#include "virtualtx.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -105,6 +114,43 @@ private:
         return manager.LoadShow(path, show);
     }
 
+    // The child killed three quarters into the file's write of the large
+    // version: the record waits in the data folder. False when the test
+    // cannot go on (skipped or failed).
+    bool KillInTheWrite(bool vtx)
+    {
+        Prepare(vtx);
+        QProcess child;
+        {
+            ReadOnlyFolder readOnly(m_folder);
+            child.start(QStringLiteral(BRENNICK_SAVECHILD),
+                        ChildArguments(QStringLiteral("once"), vtx)
+                            << QString::number(SaveTestBytes(vtx, true).size() * 3 / 4));
+            child.waitForFinished(30000);
+        }
+        if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == SkipExit) {
+            QTest::qSkip("running as root without the means to drop root's permission override", __FILE__, __LINE__);
+            return false;
+        }
+        [&] {
+            QCOMPARE(child.state(), QProcess::NotRunning);
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QVERIFY(QFile::exists(Record()));
+        }();
+        return !QTest::currentTestFailed();
+    }
+
+    QString Record() const { return InPlaceSave::RecordPath(AppData::LocalDataFolder(), m_path); }
+
+    int NotCheckedLines() const
+    {
+        return LogFile::Lines().count(QStringLiteral("[Wrn] Could not check ") + m_path
+                                      + QStringLiteral(" after a save that was interrupted: the file could not be "
+                                                       "found or read (its folder may be a network share not mounted "
+                                                       "yet, or one that may not be read); its old version stays in ")
+                                      + Record() + QStringLiteral(" for a later start"));
+    }
+
     int RestoredLines() const
     {
         return LogFile::Lines().count(QStringLiteral("[Wrn] Restored the old version of ") + m_path
@@ -181,6 +227,122 @@ private slots:
         QCOMPARE(SaveLeftovers(), QStringList());
         QCOMPARE(FilesIn(m_folder), QStringList{QFileInfo(m_path).fileName()});
         QCOMPARE(RestoredLines(), killed && point != "record" ? 1 : 0);
+    }
+
+    // Killed in the middle of the file's write; at the next start the
+    // show's folder is away (a network share not mounted yet, or mounted
+    // as an empty folder). That start keeps the record and says so; the
+    // first start that finds the folder back puts the old version back. A
+    // record more than 30 days old goes at the first start that cannot
+    // check its file.
+    void recordWaitsForItsFolder_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("days");
+        QTest::newRow("the folder is not there") << false << 0;
+        QTest::newRow("the folder is empty") << true << 0;
+        QTest::newRow("the folder is not there, the record 29 days old") << false << 29;
+        QTest::newRow("the folder is not there, the record 31 days old") << false << 31;
+    }
+
+    void recordWaitsForItsFolder()
+    {
+        QFETCH(bool, empty);
+        QFETCH(int, days);
+        if (!KillInTheWrite(false))
+            return;
+        const QByteArray torn = ReadBytes(m_path);
+        if (days != 0) {
+            QFile record(Record());
+            QVERIFY(record.open(QIODevice::ReadWrite));
+            QVERIFY(record.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime));
+        }
+        const QString away = m_folder + QStringLiteral(".away");
+        QVERIFY(QDir().rename(m_folder, away));
+        if (empty)
+            QVERIFY(QDir().mkdir(m_folder));
+
+        StartAndShutDown();
+        const bool tooOld = days > 30;
+        QCOMPARE(QFile::exists(Record()), !tooOld);
+        QCOMPARE(NotCheckedLines(), tooOld ? 0 : 1);
+        QCOMPARE(LogFile::Lines().count(QStringLiteral("[Wrn] Removed ") + Record() + QStringLiteral(", the old version of ")
+                                        + m_path + QStringLiteral(" kept since a save that was interrupted: it is more than 30 days old")),
+                 tooOld ? 1 : 0);
+        QCOMPARE(ReadBytes(away + QStringLiteral("/rig.shw")), torn);
+
+        if (empty)
+            QVERIFY(QDir().rmdir(m_folder));
+        QVERIFY(QDir().rename(away, m_folder));
+        StartAndShutDown();
+        QCOMPARE(SaveLeftovers(), QStringList());
+        QCOMPARE(NotCheckedLines(), 0);
+        if (tooOld) {
+            QCOMPARE(ReadBytes(m_path), torn);
+            return;
+        }
+        QCOMPARE(RestoredLines(), 1);
+        QCOMPARE(ReadBytes(m_path), SaveTestBytes(false, false));
+        QVERIFY(Loads(false, m_path));
+    }
+
+    // Killed in the middle of a .vtx file's write; the start cannot find
+    // the file, the folder comes back during the run, and the transmitter
+    // saves that file again: the save puts the old version back first (and
+    // says so), then writes in place and succeeds.
+    void saveDuringTheRunResolvesTheRecordFirst()
+    {
+        if (!KillInTheWrite(true))
+            return;
+        const QString away = m_folder + QStringLiteral(".away");
+        QVERIFY(QDir().rename(m_folder, away));
+
+        Tarnwick window(QStringLiteral("Windows, DPI Unaware"));
+        window.findChild<QTimer *>(QStringLiteral("goTimer"))->stop();
+        window.Comms().SetPortEnumerator(&NoPorts);
+        QVERIFY(QFile::exists(Record()));
+        QCOMPARE(NotCheckedLines(), 1);
+
+        QVERIFY(QDir().rename(away, m_folder));
+        VirtualTx *transmitter = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<VirtualTx *>(topLevel))
+                transmitter = found;
+        }
+        QVERIFY(transmitter);
+        window.Form().virtualTxButton->click();
+        bool enforced = false;
+        {
+            ReadOnlyFolder readOnly(m_folder);
+            EnforcedPermissions permissions;
+            enforced = permissions.IsActive();
+            if (enforced) {
+                ModalDialogHelper dialogs;
+                // Accepted as typed: the file is there, and QFileDialog's
+                // own accept would ask whether to replace it.
+                dialogs.Expect(QStringLiteral("Save Virtual TX Configuration File"), QString(), [this](QWidget *dialog) {
+                    auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+                    QVERIFY(fileDialog);
+                    fileDialog->setDirectory(m_folder);
+                    fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(m_path).fileName());
+                    fileDialog->QDialog::accept();
+                });
+                transmitter->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+                MODAL_DIALOGS_DONE(dialogs);
+            }
+        }
+        transmitter->close();
+        window.OnShuttingDown();
+        if (!enforced)
+            QSKIP("running as root without the means to drop root's permission override");
+
+        QCOMPARE(RestoredLines(), 1);
+        QCOMPARE(SaveLeftovers(), QStringList());
+        QCOMPARE(FilesIn(m_folder), QStringList{QFileInfo(m_path).fileName()});
+        const QByteArray saved = ReadBytes(m_path);
+        QVERIFY(saved != SaveTestBytes(true, false));
+        QVERIFY(saved != SaveTestBytes(true, true));
+        QVERIFY(Loads(true, m_path));
     }
 
     // Killed in the middle of the file's write, then saved again from
