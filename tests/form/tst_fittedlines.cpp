@@ -7,7 +7,7 @@
 
 #include "fittedlines.h"
 #include "guitestmain.h"
-#include "wrapfault.h"
+#include "messageboxlines.h"
 
 #include <QFont>
 #include <QFontMetrics>

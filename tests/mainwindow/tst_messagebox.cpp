@@ -6,11 +6,11 @@
 
 #include "guitestmain.h"
 #include "messageboxdialog.h"
+#include "messageboxlines.h"
 #include "messageboxpresenter.h"
 #include "modalblur.h"
 #include "modaldialoghelper.h"
 #include "stylebuilder.h"
-#include "wrapfault.h"
 
 #include <QCheckBox>
 #include <QGraphicsBlurEffect>
@@ -198,24 +198,6 @@ void TestMessageBox::lookFollowsTheme()
     box.close();
 }
 
-namespace {
-
-// The label that shows the box's text: the one visible label but the icon.
-QLabel *ShownLabel(QMessageBox &box)
-{
-    QLabel *shown = nullptr;
-    for (QLabel *label : box.findChildren<QLabel *>()) {
-        if (label->isVisible() && label->objectName() != QLatin1String("qt_msgboxex_icon_label")) {
-            if (shown)
-                return nullptr;
-            shown = label;
-        }
-    }
-    return shown;
-}
-
-} // namespace
-
 void TestMessageBox::everyLineFitsTheWindow_data()
 {
     QTest::addColumn<QString>("text");
@@ -285,7 +267,7 @@ void TestMessageBox::everyLineFitsTheWindow()
         seen = true;
         QCOMPARE(box->text(), text);
         QVERIFY2(box->width() <= windowWidth, qPrintable(QStringLiteral("%1 > %2").arg(box->width()).arg(windowWidth)));
-        QLabel *shown = ShownLabel(*box);
+        QLabel *shown = ShownTextLabel(*box);
         QVERIFY(shown);
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);

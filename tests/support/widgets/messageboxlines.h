@@ -3,6 +3,12 @@
 #include <QString>
 
 class QFontMetrics;
+class QLabel;
+class QMessageBox;
+
+// The label that shows a message box's text: the one visible label but its
+// icon; null when there is none or more than one.
+QLabel *ShownTextLabel(const QMessageBox &box);
 
 // What is wrong with `shown` as the lines of `given` laid out for a width
 // of maxWidth pixels in the given font, or an empty string when nothing is:

@@ -1,6 +1,8 @@
-#include "wrapfault.h"
+#include "messageboxlines.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace {
@@ -21,6 +23,19 @@ QString Quoted(const QString &text)
 }
 
 } // namespace
+
+QLabel *ShownTextLabel(const QMessageBox &box)
+{
+    QLabel *shown = nullptr;
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->objectName() == QLatin1String("qt_msgboxex_icon_label"))
+            continue;
+        if (shown)
+            return nullptr;
+        shown = label;
+    }
+    return shown;
+}
 
 QString WrapFault(const QString &given, const QString &shown, const QFontMetrics &metrics, int maxWidth, int slack)
 {
