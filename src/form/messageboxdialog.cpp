@@ -1,15 +1,14 @@
 #include "messageboxdialog.h"
 
-#include "pathlines.h"
+#include "fittedlines.h"
 #include "stylebuilder.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
-#include <QStringList>
 #include <QTextDocument>
 
 MessageBoxDialog::MessageBoxDialog(QWidget *parent, const StyleBuilder &styles)
@@ -36,11 +35,15 @@ MessageBoxDialog::MessageBoxDialog(QWidget *parent, const StyleBuilder &styles)
 
 void MessageBoxDialog::SetMessage(const QString &text, int icon, int buttons, bool showInhibit)
 {
+    // A box already shown sizes itself to its new text as given first.
+    ShowTextAsGiven();
     setIcon(static_cast<QMessageBox::Icon>(icon));
     setWindowTitle(tr("Brennick"));
     setText(text);
     setStandardButtons(static_cast<QMessageBox::StandardButtons>(buttons));
     m_inhibitCheckBox->setVisible(showInhibit);
+    if (isVisible())
+        FitTextToWindow();
 }
 
 namespace {
@@ -86,46 +89,93 @@ void MessageBoxDialog::changeEvent(QEvent *event)
 void MessageBoxDialog::showEvent(QShowEvent *event)
 {
     ApplyStyle();
-    FitPathsToWindow();
+    ShowTextAsGiven();
     // Sizes the box to its text.
     QMessageBox::showEvent(event);
+    FitTextToWindow();
 }
 
-// A path has no blanks where the text could wrap, so a long one would make
-// the box wider than the window it comes up over (the small start-up window
-// above all). Such a line is broken after its separators, measured in the
-// font the style sheet gives the text, within the width the window leaves
-// it beside the icon and the margins.
-void MessageBoxDialog::FitPathsToWindow()
+// The label that shows the text is QMessageBox's own while the box fits;
+// text() reads that label, so it keeps the text as given whatever is shown.
+void MessageBoxDialog::ShowTextAsGiven()
 {
-    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (!parentWidget() || !label || !layout() || Qt::mightBeRichText(text()))
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+    if (label)
+        label->show();
+    if (m_fittedLabel)
+        m_fittedLabel->hide();
+}
+
+// Qt wraps a text at its blanks only past a limit of its own (half the
+// screen, at most 500 px) and a path not at all, so a box can come up wider
+// than the window it comes up over (the small start-up window above all).
+// Such a box shows its text over lines that fit, in a label of its own in
+// the place of QMessageBox's, measured in the font the style sheet gives
+// it. The room for the text is worked out once from the box as Qt sized
+// it; a second round only takes off the pixel or two by which the label's
+// measure may differ from the font's.
+void MessageBoxDialog::FitTextToWindow()
+{
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    if (!parentWidget() || !label || !grid || Qt::mightBeRichText(text()))
         return;
     const int windowWidth = parentWidget()->window()->width();
-    label->ensurePolished();
-    const QFontMetrics metrics(label->font());
-    const QStringList lines = text().split(QLatin1Char('\n'));
-    int widest = 0;
-    for (const QString &line : lines)
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+    if (width() <= windowWidth)
+        return;
 
-    // The box is as wide as its layout's minimum with the text unwrapped;
-    // the label's own measure may differ from the font's by a pixel or two,
-    // which a second round takes off.
-    label->setWordWrap(false);
-    int excess = MinimumLayoutWidth() - windowWidth;
-    int room = widest - excess;
-    for (int round = 0; round < 3 && excess > 0 && room > 0; ++round) {
-        QStringList fitted;
-        for (const QString &line : lines) {
-            const bool isPath = line.contains(QLatin1Char('/')) || line.contains(QLatin1Char('\\'));
-            fitted.append(isPath && metrics.horizontalAdvance(line) > room ? PathLines(line, metrics, room) : line);
-        }
-        setText(fitted.join(QLatin1Char('\n')));
-        label->setWordWrap(false);
-        excess = MinimumLayoutWidth() - windowWidth;
+    QLabel *shown = FittedLabel(*label, *grid);
+    label->hide();
+    shown->show();
+    shown->ensurePolished();
+    const QFontMetrics metrics(shown->font());
+    // However narrow the window, the box is as wide as its buttons: the
+    // text may take that much.
+    shown->clear();
+    const int boxWidth = qMax(windowWidth, MinimumLayoutWidth());
+
+    const QString given = text();
+    int widest = 0;
+    for (const QString &line : given.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    shown->setText(given);
+    int room = widest - (MinimumLayoutWidth() - boxWidth);
+    for (int round = 0; round < 2 && room > 0; ++round) {
+        shown->setText(FittedLines(given, metrics, room));
+        const int excess = MinimumLayoutWidth() - boxWidth;
+        if (excess <= 0)
+            break;
         room -= excess;
     }
+    // Sizes the box to what it shows now; the text is the same.
+    setText(given);
+}
+
+// The label that shows the fitted text, made at the first box that needs
+// it and placed again wherever QMessageBox's label is (an icon set after a
+// show lays the box out anew).
+QLabel *MessageBoxDialog::FittedLabel(QLabel &label, QGridLayout &grid)
+{
+    if (!m_fittedLabel) {
+        m_fittedLabel = new QLabel(this);
+        m_fittedLabel->setObjectName(QStringLiteral("fittedTextLabel"));
+        m_fittedLabel->setTextFormat(Qt::PlainText);
+        m_fittedLabel->setTextInteractionFlags(label.textInteractionFlags());
+        m_fittedLabel->setAlignment(label.alignment());
+        m_fittedLabel->setContentsMargins(label.contentsMargins());
+        m_fittedLabel->setIndent(label.indent());
+        m_fittedLabel->setMargin(label.margin());
+        m_fittedLabel->setSizePolicy(label.sizePolicy());
+    }
+    if (grid.indexOf(m_fittedLabel) < 0) {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 1;
+        int columnSpan = 1;
+        grid.getItemPosition(grid.indexOf(&label), &row, &column, &rowSpan, &columnSpan);
+        grid.addWidget(m_fittedLabel, row, column, rowSpan, columnSpan);
+    }
+    return m_fittedLabel;
 }
 
 int MessageBoxDialog::MinimumLayoutWidth() const

@@ -7,6 +7,8 @@
 #include "messageboxanswer.h"
 
 class QCheckBox;
+class QGridLayout;
+class QLabel;
 class StyleBuilder;
 
 // The system's message box: a fixed title, no close button (it ends only
@@ -42,9 +44,14 @@ protected:
 private:
     void RetranslateUi();
     void ApplyStyle();
-    void FitPathsToWindow();
+    void ShowTextAsGiven();
+    void FitTextToWindow();
+    QLabel *FittedLabel(QLabel &label, QGridLayout &grid);
     int MinimumLayoutWidth() const;
 
     const StyleBuilder &m_styles;
     QCheckBox *m_inhibitCheckBox;
+    // Shows the text over lines that fit the window, when the text as given
+    // would not; null until a box needs it.
+    QLabel *m_fittedLabel = nullptr;
 };

@@ -20,8 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QSet>
@@ -112,16 +114,24 @@ QString LandingPage()
     return QDir::cleanPath(HelpFolder() + QStringLiteral("Velkra_LandingPage.html"));
 }
 
-// The box that says where the guide is, answered. A path too wide for the
-// window is broken over lines: joined back, it is whole.
-void ExpectWhereTheGuideIs(ModalDialogHelper &dialogs)
+// The box that says where the guide is, answered: its text as the program
+// gives it (the sentence whole, the path whole), and the box no wider than
+// the window it comes up over, the small start-up window.
+void ExpectWhereTheGuideIs(ModalDialogHelper &dialogs, const QWidget &window)
 {
-    const QString page = LandingPage();
-    dialogs.Expect(QStringLiteral("Brennick"), NotOpenedBox, [page](QWidget *box) {
-        const QString text = ModalDialogHelper::DialogText(box);
-        QVERIFY2(QString(text).remove(QLatin1Char('\n')).contains(QStringLiteral("web browser:") + page),
-                 qPrintable(text));
-        ModalDialogHelper::PressButton(box, QStringLiteral("OK"));
+    const QString text = QStringLiteral("The user guide could not be opened: no web browser was found.\n\n"
+                                        "Open this file in a web browser:\n")
+                         + QDir::toNativeSeparators(LandingPage());
+    dialogs.Expect(QStringLiteral("Brennick"), NotOpenedBox, [text, &window](QWidget *dialog) {
+        // Answered however the checks end.
+        const auto answer =
+            qScopeGuard([dialog] { ModalDialogHelper::PressButton(dialog, QStringLiteral("OK")); });
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(window.width(), 350);
+        QVERIFY2(box->width() <= window.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(box->width()).arg(window.width())));
     });
 }
 
@@ -330,7 +340,7 @@ private slots:
         auto window = NewWindow();
         QVERIFY(QFileInfo::exists(LandingPage()));
         ModalDialogHelper dialogs;
-        ExpectWhereTheGuideIs(dialogs);
+        ExpectWhereTheGuideIs(dialogs, *window);
         window->Form().helpButton->click();
         if (!opener.isEmpty()) {
             // However long the opener takes to fail on a busy machine.

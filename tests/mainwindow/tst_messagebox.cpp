@@ -1,10 +1,12 @@
 // The system's message box: the answer of each button set, what it shows,
-// that it has no close button, its look in both themes, that a long path
-// in its text is broken over lines so that it fits the window it comes up
-// over, and that the main window is blurred only while it is open.
+// that it has no close button, its look in both themes, that a line too
+// wide for the window it comes up over is shown over lines that fit while
+// its text stays as given, and that the main window is blurred only while
+// it is open.
 
 #include "guitestmain.h"
 #include "messageboxdialog.h"
+#include "messageboxlines.h"
 #include "messageboxpresenter.h"
 #include "modalblur.h"
 #include "modaldialoghelper.h"
@@ -14,6 +16,7 @@
 #include <QGraphicsBlurEffect>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QtTest>
 
@@ -33,8 +36,8 @@ private slots:
     void showsTextTitleAndNoCloseButton();
     void lookFollowsTheme_data();
     void lookFollowsTheme();
-    void pathFitsTheWindow_data();
-    void pathFitsTheWindow();
+    void everyLineFitsTheWindow_data();
+    void everyLineFitsTheWindow();
 
 private:
     bool m_night = false;
@@ -195,14 +198,19 @@ void TestMessageBox::lookFollowsTheme()
     box.close();
 }
 
-void TestMessageBox::pathFitsTheWindow_data()
+void TestMessageBox::everyLineFitsTheWindow_data()
 {
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("windowWidth");   // the small start-up window or the full one
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("broken");
+    QTest::addColumn<bool>("night");
+    QTest::addColumn<bool>("fits");         // the box fits as Qt sizes it: left alone
 
+    const QString help = QStringLiteral(
+        "The user guide could not be opened: no web browser was found.\n\n"
+        "Open this file in a web browser:\n"
+        "/tmp/brennick-home-Xa91Qz/home/.local/share/Brennick/Brennick/HTMLHelp/Velkra_LandingPage.html");
+    const QString sentence = QStringLiteral(
+        "More than one device now answers at Unit Number 4. Power all but one of them down and try again.");
     QString wide = QStringLiteral("/home");
     QString cjk = QStringLiteral("/home");
     for (int name = 0; name < 4; ++name) {
@@ -211,57 +219,80 @@ void TestMessageBox::pathFitsTheWindow_data()
     }
     wide += QStringLiteral("/Rig.VelkraDB");
     cjk += QStringLiteral("\\Rig.vtx");
-    const struct
-    {
-        const char *name;
-        const char *heading;
-        int icon;
-    } boxes[] = {
-        {"settings", "The settings could not be saved to", 3},
-        {"show", "The Show could not be saved to", 3},
-        {"transmitter", "The Virtual TX file could not be saved to", 2},
-    };
-    for (const auto &box : boxes) {
-        for (const int width : {350, 870}) {
-            QTest::addRow("%s, %d, wide letters", box.name, width) << box.heading << box.icon << width << wide << true;
-            QTest::addRow("%s, %d, CJK letters", box.name, width) << box.heading << box.icon << width << cjk << true;
-        }
+    const QString inASentence = QStringLiteral("The Show could not be saved to ") + wide
+                                + QStringLiteral(" because the disk is full.");
+    const QString oneLongWord =
+        QStringLiteral("Device ID 0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123 was not found.");
+
+    for (const bool night : {false, true}) {
+        const char *theme = night ? "night" : "day";
+        QTest::addRow("help box over the start-up window, %s", theme) << help << 350 << night << false;
+        QTest::addRow("long sentence, %s", theme) << sentence << 350 << night << false;
+        QTest::addRow("path inside a sentence, %s", theme) << inASentence << 350 << night << false;
     }
-    QTest::newRow("a path that fits stays whole") << "The Show could not be saved to" << 3 << 350
-                                                  << "/home/user/Shows/Rig.VelkraDB" << false;
+    for (const int width : {350, 870}) {
+        QTest::addRow("Show, wide letters, %d", width)
+            << QStringLiteral("The Show could not be saved to\n") + wide << width << false << false;
+        QTest::addRow("settings, CJK letters, %d", width)
+            << QStringLiteral("The settings could not be saved to\n") + cjk << width << false << false;
+    }
+    QTest::newRow("one word too wide") << oneLongWord << 350 << false << false;
+    QTest::newRow("fits, day") << QStringLiteral("The Show could not be saved to\n/home/user/Shows/Rig.VelkraDB")
+                               << 350 << false << true;
+    QTest::newRow("fits, night") << QStringLiteral("Do you wish to save your Show changes?") << 350 << true << true;
+    QTest::newRow("wrapped by Qt in the full window") << sentence + QLatin1Char(' ') + sentence << 870 << false
+                                                      << true;
 }
 
-// A path has no blanks to wrap at: its line is broken after separators (and
-// inside a name only where the name alone is too wide), so that the box is
-// no wider than the window; joined back, the path is whole, and the other
-// lines are as they were.
-void TestMessageBox::pathFitsTheWindow()
+// A line wider than the window the box comes up over (a sentence at word
+// boundaries, a path after its separators) is shown over lines, no more of
+// them than the width needs, in the font and colour of the box's text;
+// text() stays as given. A box that fits is left as Qt lays it out.
+void TestMessageBox::everyLineFitsTheWindow()
 {
-    QFETCH(QString, heading);
-    QFETCH(int, icon);
+    QFETCH(QString, text);
     QFETCH(int, windowWidth);
-    QFETCH(QString, path);
-    QFETCH(bool, broken);
+    QFETCH(bool, night);
+    QFETCH(bool, fits);
 
+    m_night = night;
     m_mainWindow->resize(windowWidth, 300);
-    const QString text = heading + QStringLiteral("\n") + path;
-    QString shown;
-    int boxWidth = -1;
+    bool seen = false;
     ModalDialogHelper helper;
-    helper.Expect("MessageBoxDialog", heading, [&](QWidget *dialog) {
+    helper.Expect("MessageBoxDialog", text.section(QLatin1Char(' '), 0, 2), [&](QWidget *dialog) {
+        // Answered however the checks end.
+        const auto answer = qScopeGuard([dialog] { ModalDialogHelper::PressButton(dialog, "OK"); });
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
-        shown = box->text();
-        boxWidth = box->width();
-        QVERIFY(ModalDialogHelper::PressButton(box, "OK"));
+        seen = true;
+        QCOMPARE(box->text(), text);
+        QVERIFY2(box->width() <= windowWidth, qPrintable(QStringLiteral("%1 > %2").arg(box->width()).arg(windowWidth)));
+        QLabel *shown = ShownTextLabel(*box);
+        QVERIFY(shown);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        if (fits) {
+            QCOMPARE(shown, label);
+        } else {
+            // The font and colour the style sheet gives the box's text.
+            label->ensurePolished();
+            QCOMPARE(shown->font(), label->font());
+            QCOMPARE(shown->font().pixelSize(), 12);
+            QCOMPARE(shown->palette().color(QPalette::WindowText) == QColor(Qt::white), night);
+            const QFontMetrics metrics(shown->font());
+            int widest = 0;
+            for (const QString &line : shown->text().split(QLatin1Char('\n')))
+                widest = qMax(widest, metrics.horizontalAdvance(line));
+            // The text's room: the window less what the box takes beside
+            // its text, known within the pixel or two of the label's measure.
+            const int room = windowWidth - (box->width() - widest);
+            const QString fault = WrapFault(text, shown->text(), metrics, room, 3);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + shown->text()));
+        }
     });
-    m_presenter->ShowMessageBox(text, icon, 0x400);
+    m_presenter->ShowMessageBox(text, 3, 0x400);
     MODAL_DIALOGS_DONE(helper);
-
-    QVERIFY2(boxWidth <= windowWidth, qPrintable(QStringLiteral("%1 > %2").arg(boxWidth).arg(windowWidth)));
-    QVERIFY2(shown.startsWith(heading + QStringLiteral("\n")), qPrintable(shown));
-    QCOMPARE(shown.count(QLatin1Char('\n')) > 1, broken);
-    QCOMPARE(QString(shown).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+    QVERIFY(seen);
 }
 
 BRENNICK_GUI_TEST_MAIN(TestMessageBox)

@@ -1,11 +1,12 @@
 // The boxes that say a save failed name the file, whose path has no blanks
 // to wrap at: for paths of wide letters and of CJK letters, longer than
 // either window is wide, each box (settings, show, transmitter) is no wider
-// than the main window it comes up over, small or full, and its text still
-// holds the whole path, broken over lines.
+// than the main window it comes up over, small or full, and shows the whole
+// path broken over lines, while its text holds the path as given.
 
 #include "configmanager.h"
 #include "guitestmain.h"
+#include "messageboxlines.h"
 #include "modaldialoghelper.h"
 #include "runningnetwork.h"
 #include "tarnwick.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -150,12 +152,15 @@ private slots:
         if (box == QLatin1String("transmitter"))
             dialogs.Expect(QStringLiteral("Save Virtual TX Configuration File"), QString(), TypeFile(path));
         QString text;
+        QString shown;
         int boxWidth = -1;
         int windowWidth = -1;
         dialogs.Expect(QStringLiteral("Brennick"), heading, [&](QWidget *dialog) {
             auto *messageBox = qobject_cast<QMessageBox *>(dialog);
             QVERIFY(messageBox);
             text = messageBox->text();
+            if (QLabel *label = ShownTextLabel(*messageBox))
+                shown = label->text();
             boxWidth = messageBox->width();
             windowWidth = window.width();
             messageBox->button(QMessageBox::Ok)->click();
@@ -171,8 +176,9 @@ private slots:
         MODAL_DIALOGS_DONE(dialogs);
 
         QVERIFY2(boxWidth <= windowWidth, qPrintable(QStringLiteral("%1 > %2").arg(boxWidth).arg(windowWidth)));
-        QVERIFY2(text.count(QLatin1Char('\n')) > 1, qPrintable(text));
-        QCOMPARE(text.remove(QLatin1Char('\n')), heading.trimmed() + QDir::toNativeSeparators(path));
+        QCOMPARE(text, heading + QDir::toNativeSeparators(path));
+        QVERIFY2(shown.count(QLatin1Char('\n')) > 1, qPrintable(shown));
+        QCOMPARE(shown.remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
 
         window.OnShuttingDown();
     }

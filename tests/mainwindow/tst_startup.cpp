@@ -564,9 +564,8 @@ private slots:
         QCOMPARE(LogFile::Lines().count(failed), 1);
         if (shown) {
             QVERIFY(fits);
-            // The path is broken over lines, not cut.
-            QCOMPARE(text.remove(QLatin1Char('\n')),
-                     SaveFailedBox.trimmed() + QDir::toNativeSeparators(SettingsPath()));
+            // The whole path, as given: the box may show it over lines.
+            QCOMPARE(text, SaveFailedBox + QDir::toNativeSeparators(SettingsPath()));
         }
 
         if (network.window) {
