@@ -6,6 +6,7 @@
 // random moments: config_inplacesave.)
 
 #include "appdata.h"
+#include "checked.h"
 #include "configmanager.h"
 #include "enforcedpermissions.h"
 #include "fakeportenumerator.h"
@@ -86,7 +87,7 @@ private:
         m_folder = m_dir.filePath(QStringLiteral("shared%1").arg(++m_case));
         QVERIFY(QDir().mkpath(m_folder));
         m_path = m_folder + (vtx ? QStringLiteral("/rig.vtx") : QStringLiteral("/rig.shw"));
-        WriteBytes(m_path, SaveTestBytes(vtx, false));
+        CHECKED(WriteBytes(m_path, SaveTestBytes(vtx, false)));
     }
 
     QStringList ChildArguments(const QString &mode, bool vtx) const
@@ -143,7 +144,7 @@ private slots:
     {
         QFETCH(bool, vtx);
         QFETCH(QString, point);
-        Prepare(vtx);
+        CHECKED(Prepare(vtx));
         const QByteArray oldBytes = SaveTestBytes(vtx, false);
         const QByteArray newBytes = SaveTestBytes(vtx, true);
         const qint64 limit = point == "record"           ? 1024
@@ -200,7 +201,7 @@ private slots:
     {
         QFETCH(bool, vtx);
         QFETCH(bool, byRename);
-        Prepare(vtx);
+        CHECKED(Prepare(vtx));
         QProcess child;
         {
             ReadOnlyFolder readOnly(m_folder);
@@ -224,7 +225,7 @@ private slots:
             QVERIFY(vtx ? elsewhere.SaveVtx(m_path, config) : elsewhere.SaveShow(m_path, show));
         } else {
             QVERIFY(vtx ? elsewhere.SaveVtx(m_path + ".scratch", config) : elsewhere.SaveShow(m_path + ".scratch", show));
-            WriteBytes(m_path, ReadBytes(m_path + ".scratch"));
+            CHECKED(WriteBytes(m_path, ReadBytes(m_path + ".scratch")));
             QVERIFY(QFile::remove(m_path + ".scratch"));
         }
         const QByteArray newer = ReadBytes(m_path);
