@@ -79,6 +79,11 @@ void MessageBoxDialog::EndAllForQuit()
     endedForQuit = true;
 }
 
+void MessageBoxDialog::ShowAgain()
+{
+    endedForQuit = false;
+}
+
 void MessageBoxDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

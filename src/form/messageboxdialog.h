@@ -36,6 +36,9 @@ public:
     // The program is quitting: the boxes open now are being ended, and they
     // and every box asked for from now on are unanswered.
     static void EndAllForQuit();
+    // A new main window is a new session: its boxes are shown again,
+    // whatever an earlier window's quit ended.
+    static void ShowAgain();
 
 protected:
     void changeEvent(QEvent *event) override;

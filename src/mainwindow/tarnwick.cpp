@@ -21,6 +21,7 @@
 #include "appdata.h"
 #include "dongletypeentry.h"
 #include "inplacesave.h"
+#include "messageboxdialog.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ Tarnwick::Tarnwick(const QString &dpiInfo, QWidget *parent)
     , messageBoxes(this, styles, modalBlur)
     , commonSettings(ui, *this, this)
 {
+    MessageBoxDialog::ShowAgain();
     deviceButtonGroup.setExclusive(true);
 
     // The settings' defaults are those of a new ConfigData. They are read

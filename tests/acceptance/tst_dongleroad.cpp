@@ -22,6 +22,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "deviceregisters.h"
 #include "dongletype.h"
@@ -191,7 +192,7 @@ void TestDongleRoad::refusedSetupSilentDeviceAndSecondRun()
         MODAL_DIALOGS_DONE(dialogs);
     }
     QVERIFY(dongle->AtCommands().contains(QStringLiteral("ATNI Velkra_900_QT")));
-    NetworkUpAndSwept(false);
+    CHECKED(NetworkUpAndSwept(false));
 
     // Each device renamed on the device itself.
     {
@@ -271,7 +272,7 @@ void TestDongleRoad::refusedSetupSilentDeviceAndSecondRun()
         road.Ui().useDongleButton->click();
         MODAL_DIALOGS_DONE(dialogs);
     }
-    NetworkUpAndSwept(true);
+    CHECKED(NetworkUpAndSwept(true));
     {
         ModalDialogHelper dialogs;
         dialogs.Expect(QStringLiteral("Open Show File"), QString(), UserRoad::ChooseFile(showPath));

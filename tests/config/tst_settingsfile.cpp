@@ -5,6 +5,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "checked.h"
 #include "filesizelimit.h"
 #include "configfilefixture.h"
 #include "configmanager.h"
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(loaded.radio.records[0].valid, false);
         for (int slot = 1; slot < DongleTypeCount; ++slot) {
             QVERIFY2(loaded.radio.records[slot].valid, qPrintable(QString::number(slot)));
-            VerifySameRecord(loaded.radio.records[slot], saved.radio.records[slot]);
+            CHECKED(VerifySameRecord(loaded.radio.records[slot], saved.radio.records[slot]));
         }
         QCOMPARE(loaded.virtualTx.FileFolderVTX, saved.virtualTx.FileFolderVTX);
         QCOMPARE(VtxText(loaded.virtualTx), VtxText(saved.virtualTx));

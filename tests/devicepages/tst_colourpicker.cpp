@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "colourpicker.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -130,7 +131,7 @@ void TestColourPicker::colours()
     QVERIFY(label);
     QCOMPARE(label->geometry().center().y() - checked->geometry().center().y(), 1);
     picker->show();
-    Finish(Animation(*picker, "openAnimation"));
+    CHECKED(Finish(Animation(*picker, "openAnimation")));
     const QImage image = label->grab().toImage();
     QCOMPARE(image.pixelColor(image.rect().center()), colour);
 }
@@ -170,7 +171,7 @@ void TestColourPicker::slidesOpenAndCollapses()
     QVERIFY(open);
     QCOMPARE(open->duration(), 600);
     QCOMPARE(picker->geometry(), QRect(AnchorX - 14, AnchorY + 5, 110, 0));
-    Finish(open);
+    CHECKED(Finish(open));
     QCOMPARE(picker->geometry(), QRect(AnchorX - 14, AnchorY + 5 - 162, 110, 162));
     QVERIFY(picker->isVisible());
 
@@ -180,7 +181,7 @@ void TestColourPicker::slidesOpenAndCollapses()
     QVERIFY(collapse);
     QCOMPARE(collapse->duration(), 120);
     QVERIFY(picker->isVisible());   // accepted only once collapsed
-    Finish(collapse);
+    CHECKED(Finish(collapse));
     QCOMPARE(picker->result(), int(QDialog::Accepted));
     QVERIFY(!picker->isVisible());
     QCOMPARE(picker->geometry(), QRect(AnchorX - 14, AnchorY + 5, 110, 0));
@@ -196,7 +197,7 @@ void TestColourPicker::okDuringTheSlide()
     picker->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     // Only the collapse moves the window from here on.
     QCOMPARE(open->state(), QAbstractAnimation::Stopped);
-    Finish(Animation(*picker, "collapseAnimation"));
+    CHECKED(Finish(Animation(*picker, "collapseAnimation")));
     QCOMPARE(picker->result(), int(QDialog::Accepted));
     QCOMPARE(picker->geometry().height(), 0);
     QCOMPARE(picker->geometry().bottom() + 1, AnchorY + 5);

@@ -17,6 +17,7 @@
 #include "lumbran.h"
 #include "simulateddongle.h"
 #include "standindevicepagehost.h"
+#include "timingpremise.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ private slots:
 
 private:
     QVector<int> Reads() const;
+    // A repeated case's fresh dongle and page.
+    void Fresh();
+    static TimingPremise AnsweredInTime();
 
     std::unique_ptr<WarningGuard> warnings;
     std::unique_ptr<SimulatedDongle> dongle;
@@ -92,6 +96,20 @@ void TestLumbraN::cleanup()
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
+void TestLumbraN::Fresh()
+{
+    cleanup();
+    init();
+}
+
+// The cases that count the reads a load sends: an answer that came after the
+// link's 50 ms wait for a first answer would be asked for again. The dongle
+// answers at once; 10 ms of the wait are left to the pseudo-terminal.
+TimingPremise TestLumbraN::AnsweredInTime()
+{
+    return TimingPremise(QStringLiteral("every answer comes within the link's 50 ms wait for it"), 40);
+}
+
 QVector<int> TestLumbraN::Reads() const
 {
     QVector<int> reads;
@@ -107,46 +125,60 @@ QVector<int> TestLumbraN::Reads() const
 // controls keep what they showed.
 void TestLumbraN::levelZeroReadsOnlyStartsAndCurves()
 {
-    Ui_TarnwickClass &ui = form->ui;
-    dongle->SetRegister(Unit, 0x62, 5);
-    dongle->SetRegisters(Unit, 0x0E, Words({0, 2, 7, 3}));
-    ui.nonDimThresholdSpinBox->setValue(77);
-    ui.dim24_1_SpinBox->setValue(12);
-    {
-        // Not the user's click: that would write the blink duration.
-        const QSignalBlocker blocker(ui.blinkCheckBox);
-        ui.blinkCheckBox->setChecked(true);
-    }
+    AnsweredInTime().Run(
+        [this](TimingPremise::Try &attempt) {
+            Ui_TarnwickClass &ui = form->ui;
+            dongle->SetRegister(Unit, 0x62, 5);
+            dongle->SetRegisters(Unit, 0x0E, Words({0, 2, 7, 3}));
+            ui.nonDimThresholdSpinBox->setValue(77);
+            ui.dim24_1_SpinBox->setValue(12);
+            {
+                // Not the user's click: that would write the blink duration.
+                const QSignalBlocker blocker(ui.blinkCheckBox);
+                ui.blinkCheckBox->setChecked(true);
+            }
 
-    QVERIFY(page->ShowDevice(Unit, Version(3, 50), 3, DimmerKey{QStringLiteral("S/N unassigned"), 3}));
-    QCOMPARE(Reads(), (QVector<int>{0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
-    QVERIFY(host->writes.isEmpty());
-    QVERIFY(host->messages.isEmpty());
-    QVERIFY(!page->IsLoading());
-    QCOMPARE(page->CurrentPersonality().name, QStringLiteral("DMX ➜ Dimmers (Direct)"));
-    QCOMPARE(ui.subDev0ComboBox->currentText(), QStringLiteral("Linear"));
-    QCOMPARE(ui.subDev1ComboBox->currentText(), QStringLiteral("Non-Dim"));
-    QCOMPARE(ui.subDev1SpinBox->value(), 8);
-    QCOMPARE(ui.nonDimThresholdSpinBox->value(), 77);
-    QCOMPARE(ui.dim24_1_SpinBox->value(), 12);
-    QVERIFY(ui.blinkCheckBox->isChecked());
-    QVERIFY(ui.activePersonalityWidget->isHidden());
-    QVERIFY(!ui.velkraFeatureStackedWidget->isEnabled());
-    QCOMPARE(page->ChannelMap().Entries().size(), 2);
+            const bool shown = page->ShowDevice(Unit, Version(3, 50), 3, DimmerKey{QStringLiteral("S/N unassigned"), 3});
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(shown);
+            QCOMPARE(Reads(), (QVector<int>{0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
+            QVERIFY(host->writes.isEmpty());
+            QVERIFY(host->messages.isEmpty());
+            QVERIFY(!page->IsLoading());
+            QCOMPARE(page->CurrentPersonality().name, QStringLiteral("DMX ➜ Dimmers (Direct)"));
+            QCOMPARE(ui.subDev0ComboBox->currentText(), QStringLiteral("Linear"));
+            QCOMPARE(ui.subDev1ComboBox->currentText(), QStringLiteral("Non-Dim"));
+            QCOMPARE(ui.subDev1SpinBox->value(), 8);
+            QCOMPARE(ui.nonDimThresholdSpinBox->value(), 77);
+            QCOMPARE(ui.dim24_1_SpinBox->value(), 12);
+            QVERIFY(ui.blinkCheckBox->isChecked());
+            QVERIFY(ui.activePersonalityWidget->isHidden());
+            QVERIFY(!ui.velkraFeatureStackedWidget->isEnabled());
+            QCOMPARE(page->ChannelMap().Entries().size(), 2);
+        },
+        [this] { Fresh(); });
 }
 
 void TestLumbraN::invalidPersonalityIsReported()
 {
-    dongle->SetRegister(Unit, 0x62, 0x83);
-    QVERIFY(!page->ShowDevice(Unit, Version(4, 31), 3, DimmerKey{QStringLiteral("A"), 3}));
-    QCOMPARE(host->messages.size(), 1);
-    QCOMPARE(host->messages.at(0).text,
-             QStringLiteral("This device has returned an invalid Personality value.\n\nPlease restore factory default "
-                            "configuration values on the device using its hardware buttons, then try again to read "
-                            "the device."));
-    QCOMPARE(host->messages.at(0).icon, int(QMessageBox::Critical));
-    QCOMPARE(Reads(), QVector<int>{0x62});
-    QVERIFY(host->writes.isEmpty());
+    AnsweredInTime().Run(
+        [this](TimingPremise::Try &attempt) {
+            dongle->SetRegister(Unit, 0x62, 0x83);
+            const bool shown = page->ShowDevice(Unit, Version(4, 31), 3, DimmerKey{QStringLiteral("A"), 3});
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(!shown);
+            QCOMPARE(host->messages.size(), 1);
+            QCOMPARE(host->messages.at(0).text,
+                     QStringLiteral("This device has returned an invalid Personality value.\n\nPlease restore factory "
+                                    "default configuration values on the device using its hardware buttons, then try "
+                                    "again to read the device."));
+            QCOMPARE(host->messages.at(0).icon, int(QMessageBox::Critical));
+            QCOMPARE(Reads(), QVector<int>{0x62});
+            QVERIFY(host->writes.isEmpty());
+        },
+        [this] { Fresh(); });
 }
 
 // The page asks the host for the colours of the shown dimmer at each load,

@@ -8,6 +8,7 @@
 #include "logfile.h"
 #include "simulateddongle.h"
 #include "testenvironment.h"
+#include "timingpremise.h"
 
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
@@ -304,57 +305,69 @@ private slots:
         QFETCH(int, devices);
         QFETCH(QString, before);
         QFETCH(int, count);
-        for (int i = 1; i < devices; ++i)
-            dongle->AddDevice(Unit);
-        const Request request = call == "sensor" ? Request::Sensor : Request::OctetRead;
-        OctetValue octet = Octet(0x12);
-        if (before == "late reply")
-            dongle->InjectFault(request, Unit, Fault::LateReply);
-        if (before == "late earlier read") {
-            dongle->InjectFault(request, Unit, Fault::LateReply);
-            QVERIFY(!comm->ReadOctet(Unit, octet, 1));
-        }
-        if (before == "unanswered probe")
-            QVERIFY(!comm->ReadOctet(9, octet, 1));
-        if (before == "garbled")
-            dongle->InjectFault(request, Unit, Fault::WrongChecksum);
-        if (before.startsWith("apart"))
-            dongle->SetAnswerSpacingMs(30);
-        if (before.endsWith("very late") || before == "very late first reply")
-            dongle->InjectFault(request, Unit, Fault::Delay, 120);
-        else if (before.endsWith("late") || before == "late first reply")
-            dongle->InjectFault(request, Unit, Fault::Delay, 60);
+        // The rows put answers against the link's windows (the 50 ms wait for
+        // a first answer, its 20 ms rounds, the 110 ms listening window); the
+        // closest leaves 10 ms.
+        TimingPremise(QStringLiteral("answers land within 10 ms of their turn"), 10).Run(
+            [&](TimingPremise::Try &attempt) {
+                for (int i = 1; i < devices; ++i)
+                    dongle->AddDevice(Unit);
+                const Request request = call == "sensor" ? Request::Sensor : Request::OctetRead;
+                OctetValue octet = Octet(0x12);
+                if (before == "late reply")
+                    dongle->InjectFault(request, Unit, Fault::LateReply);
+                if (before == "late earlier read") {
+                    dongle->InjectFault(request, Unit, Fault::LateReply);
+                    QVERIFY(!comm->ReadOctet(Unit, octet, 1));
+                }
+                if (before == "unanswered probe")
+                    QVERIFY(!comm->ReadOctet(9, octet, 1));
+                if (before == "garbled")
+                    dongle->InjectFault(request, Unit, Fault::WrongChecksum);
+                if (before.startsWith("apart"))
+                    dongle->SetAnswerSpacingMs(30);
+                if (before.endsWith("very late") || before == "very late first reply")
+                    dongle->InjectFault(request, Unit, Fault::Delay, 120);
+                else if (before.endsWith("late") || before == "late first reply")
+                    dongle->InjectFault(request, Unit, Fault::Delay, 60);
 
-        bool ok = false;
-        if (call == "octet") {
-            ok = comm->ReadOctet(Unit, octet, 5);
-        } else if (call == "listen") {
-            ok = comm->ReadOctetAndListen(Unit, octet, 5);
-        } else if (call == "sensor") {
-            SensorReading reading;
-            ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
-        } else if (call == "info") {
-            DeviceInfoReply info;
-            ok = comm->ReadEnhancedDeviceInfo(Unit, info);
-        } else if (call == "legacy") {
-            LegacyVersion version;
-            ok = comm->ReadLegacyFirmwareVersion(Unit, version);
-        } else if (call == "block") {
-            DataBlock block;
-            block.baseAddress = 0x10;
-            block.data = QByteArray(4, '\0');
-            ok = comm->ReadDataBlock(Unit, block, true);
-        } else {
-            ok = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit);
-        }
-        QVERIFY(ok);
-        QCOMPARE(comm->LastAnswerCount(), count);
-        const QStringList warnings = LinesAfterOpen().filter(QStringLiteral("whole replies"));
-        QCOMPARE(warnings.isEmpty(), count == 1);
-        const QString warning = QStringLiteral(
-            "[Wrn] %1 whole replies from unit 3 answered one request: several devices share the unit number");
-        for (const QString &line : warnings)
-            QCOMPARE(line, warning.arg(count));
+                bool ok = false;
+                if (call == "octet") {
+                    ok = comm->ReadOctet(Unit, octet, 5);
+                } else if (call == "listen") {
+                    ok = comm->ReadOctetAndListen(Unit, octet, 5);
+                } else if (call == "sensor") {
+                    SensorReading reading;
+                    ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+                } else if (call == "info") {
+                    DeviceInfoReply info;
+                    ok = comm->ReadEnhancedDeviceInfo(Unit, info);
+                } else if (call == "legacy") {
+                    LegacyVersion version;
+                    ok = comm->ReadLegacyFirmwareVersion(Unit, version);
+                } else if (call == "block") {
+                    DataBlock block;
+                    block.baseAddress = 0x10;
+                    block.data = QByteArray(4, '\0');
+                    ok = comm->ReadDataBlock(Unit, block, true);
+                } else {
+                    ok = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit);
+                }
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(ok);
+                QCOMPARE(comm->LastAnswerCount(), count);
+                const QStringList warnings = LinesAfterOpen().filter(QStringLiteral("whole replies"));
+                QCOMPARE(warnings.isEmpty(), count == 1);
+                const QString warning = QStringLiteral(
+                    "[Wrn] %1 whole replies from unit 3 answered one request: several devices share the unit number");
+                for (const QString &line : warnings)
+                    QCOMPARE(line, warning.arg(count));
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // A timer's read inside a read of the same register: one reply may hold
@@ -529,26 +542,44 @@ private slots:
     void lateAnswerIsTakenForNoLaterExchange()
     {
         QFETCH(int, lateMs);
-        for (int round = 0; round < 3; ++round) {
-            const quint8 old = quint8(0x30 + 2 * round);
-            dongle->SetRegister(Unit, 0x12, old);
-            dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
-            OctetValue read = Octet(0x12);
-            QVERIFY(comm->ReadOctet(Unit, read, 5));
-            QCOMPARE(int(read.value), int(old));
-            for (const quint8 value : {quint8(old + 1), quint8(old + 0x41)}) {
-                QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x12, value), Unit));
-                QCOMPARE(comm->LastWriteReadBack(), int(value));
-                QCOMPARE(comm->LastAnswerCount(), 1);
-            }
-            OctetValue after = Octet(0x12);
-            QVERIFY(comm->ReadOctet(Unit, after, 5));
-            QCOMPARE(int(after.value), old + 0x41);
-            QCOMPARE(comm->LastAnswerCount(), 1);
-        }
-        const QStringList lines = LinesAfterOpen();
-        QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
-        QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
+        // Late answers further off their time than 20 ms come past the rows'
+        // 100-130 ms, where this case does not look.
+        TimingPremise(QStringLiteral("an answer %1 ms late lands within 20 ms of its time").arg(lateMs), 20).Run(
+            [&](TimingPremise::Try &attempt) {
+                for (int round = 0; round < 3; ++round) {
+                    const quint8 old = quint8(0x30 + 2 * round);
+                    dongle->SetRegister(Unit, 0x12, old);
+                    dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+                    OctetValue read = Octet(0x12);
+                    const bool readOk = comm->ReadOctet(Unit, read, 5);
+                    QVector<int> readBacks, counts;
+                    bool written = true;
+                    for (const quint8 value : {quint8(old + 1), quint8(old + 0x41)}) {
+                        written = comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x12, value), Unit) && written;
+                        readBacks << comm->LastWriteReadBack();
+                        counts << comm->LastAnswerCount();
+                    }
+                    OctetValue after = Octet(0x12);
+                    const bool afterOk = comm->ReadOctet(Unit, after, 5);
+                    counts << comm->LastAnswerCount();
+                    if (!attempt.Held(*dongle))
+                        return;
+                    QVERIFY(readOk);
+                    QCOMPARE(int(read.value), int(old));
+                    QVERIFY(written);
+                    QCOMPARE(readBacks, (QVector<int>{old + 1, old + 0x41}));
+                    QVERIFY(afterOk);
+                    QCOMPARE(int(after.value), old + 0x41);
+                    QCOMPARE(counts, (QVector<int>{1, 1, 1}));
+                }
+                const QStringList lines = LinesAfterOpen();
+                QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
+                QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // Two devices that really share a number, each holding its own value:
@@ -565,22 +596,34 @@ private slots:
     {
         QFETCH(int, lateMs);
         QFETCH(int, attempts);
-        dongle->AddDevice(Unit).SetRegister(0x12, 0x99); // the first holds 0x42
-        if (lateMs > 0)
-            dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
-        dongle->ClearTraffic();
+        // The count of reads sent depends on where the late answers land
+        // against the link's 20 ms rounds.
+        TimingPremise(QStringLiteral("answers land within 20 ms of their turn"), 20).Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->AddDevice(Unit).SetRegister(0x12, 0x99); // the first holds 0x42
+                if (lateMs > 0)
+                    dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+                dongle->ClearTraffic();
 
-        OctetValue octet = Octet(0x12);
-        QVERIFY(comm->ReadOctet(Unit, octet, 5));
-        QCOMPARE(comm->LastAnswerCount(), 2);
-        QVERIFY2(octet.value == 0x42 || octet.value == 0x99, qPrintable(QString::number(octet.value)));
-        const int reads = dongle->Frames(0x5D).size();
-        QVERIFY2(reads >= 2 && reads <= attempts + 1, qPrintable(QString::number(reads)));
-        const QStringList lines = LinesAfterOpen();
-        QCOMPARE(lines.filter(QStringLiteral("whole replies")),
-                 QStringList{"[Wrn] 2 whole replies from unit 3 answered one request: several devices share the "
-                             "unit number"});
-        QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
+                OctetValue octet = Octet(0x12);
+                const bool ok = comm->ReadOctet(Unit, octet, 5);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(ok);
+                QCOMPARE(comm->LastAnswerCount(), 2);
+                QVERIFY2(octet.value == 0x42 || octet.value == 0x99, qPrintable(QString::number(octet.value)));
+                const int reads = dongle->Frames(0x5D).size();
+                QVERIFY2(reads >= 2 && reads <= attempts + 1, qPrintable(QString::number(reads)));
+                const QStringList lines = LinesAfterOpen();
+                QCOMPARE(lines.filter(QStringLiteral("whole replies")),
+                         QStringList{"[Wrn] 2 whole replies from unit 3 answered one request: several devices share the "
+                                     "unit number"});
+                QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void writeOctetFollowsAUnitNumberChange()

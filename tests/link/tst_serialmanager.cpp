@@ -8,6 +8,7 @@
 #include "replyverifier.h"
 #include "serialrig.h"
 #include "testenvironment.h"
+#include "timingpremise.h"
 
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
@@ -422,20 +423,35 @@ private slots:
     // bound and asks nothing.
     void quietLineExchangeGivesUpOnALineThatNeverFallsQuiet()
     {
-        // 500 devices at one number answer 20 ms apart: 10 s of answers.
-        for (int i = 0; i < 500; ++i)
-            dongle->AddDevice(7);
-        dongle->SetAnswerSpacingMs(20);
-        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(7, 0x10), 0));
-        QVERIFY(dongle->WaitForFrames(1));
-        dongle->ClearTraffic();
+        // Answers 20 ms apart leave the line quiet for 30 ms less than the
+        // 50 ms the exchange waits for; a dongle 30 ms behind its schedule
+        // opens the gap the exchange rightly sends in. 5 ms of that is left
+        // to the pseudo-terminal.
+        const TimingPremise premise(QStringLiteral("answers 20 ms apart never leave the line quiet for 50 ms"), 25);
+        premise.Run(
+            [this](TimingPremise::Try &attempt) {
+                // 500 devices at one number answer 20 ms apart: 10 s of answers.
+                for (int i = 0; i < 500; ++i)
+                    dongle->AddDevice(7);
+                dongle->SetAnswerSpacingMs(20);
+                QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(7, 0x10), 0));
+                QVERIFY(dongle->WaitForFrames(1));
+                dongle->ClearTraffic();
 
-        QByteArray reply;
-        QVERIFY(!serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
-        QVERIFY(!serial->LastReplyUnmixed());
-        QCOMPARE(dongle->FrameCount(), 0);
-        QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] SerialManager::ExchangeOnQuietLine - the line did not fall "
-                                               "quiet within 500ms; nothing was sent"});
+                QByteArray reply;
+                const bool sent = serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(!sent);
+                QVERIFY(!serial->LastReplyUnmixed());
+                QCOMPARE(dongle->FrameCount(), 0);
+                QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] SerialManager::ExchangeOnQuietLine - the line did not "
+                                                       "fall quiet within 500ms; nothing was sent"});
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void delayProcessesEventsUnlessItSleeps_data()

@@ -5,6 +5,7 @@
 #include "radioframe.h"
 #include "serialrig.h"
 #include "testenvironment.h"
+#include "timingpremise.h"
 
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
@@ -29,6 +30,17 @@ class TestSimulatedDongle : public QObject, protected SerialRig
         QByteArray reply;
         serial->SendRequestAndWaitForReply(frame, reply, expected, 1);
         return reply;
+    }
+
+    // Holds the dongle back while an answer of a second device at unit 5
+    // falls due, as a loaded machine may.
+    void StallWhileAnswering()
+    {
+        dongle->AddDevice(5);
+        dongle->SetAnswerSpacingMs(10);
+        serial->SendRequestNoReply(RadioFrame::OctetRead(5, 0x10), 0);
+        dongle->WaitUntilAllRead();
+        dongle->Stall(100);
     }
 
 private slots:
@@ -242,6 +254,93 @@ private slots:
         const QByteArray firstLast = Framed("AA B2 05 10 02") + Framed("AA B2 05 10 01");
         QCOMPARE(Exchange(request, 12).toHex(' '), (firstComesLast ? firstLast : inOrder).toHex(' '));
         QCOMPARE(Exchange(request, 12).toHex(' '), inOrder.toHex(' '));
+    }
+
+    // Answers held for their turn are recorded with the moment they were
+    // due and the moment they went out.
+    void heldAnswersAreRecordedWithTheirTimes()
+    {
+        dongle->AddDevice(5);
+        dongle->AddDevice(5);
+        dongle->SetAnswerSpacingMs(30);
+        QCOMPARE(Exchange(RadioFrame::OctetRead(5, 0x10), 18).size(), 18);
+        const QVector<SimulatedDongle::Output> outputs = dongle->Outputs();
+        QCOMPARE(outputs.size(), 2);
+        QVERIFY2(qAbs(outputs[1].dueMs - outputs[0].dueMs - 30) <= 1, qPrintable(QString::number(outputs[1].dueMs)));
+        for (const SimulatedDongle::Output &output : outputs) {
+            QCOMPARE(output.bytes, 6);
+            QVERIFY(output.writtenMs >= output.dueMs);
+        }
+    }
+
+    // A dongle held back past its schedule says how far: an answer due while
+    // it stalled went out late, and its thread woke late. A stall while
+    // nothing was asked or due holds nothing up.
+    void stalledDongleShowsHowFarItFellBehind()
+    {
+        StallWhileAnswering(); // the second answer was held for its turn
+        QTRY_COMPARE(dongle->Outputs().size(), 1);
+        const SimulatedDongle::Output output = dongle->Outputs().first();
+        QVERIFY2(output.writtenMs - output.dueMs >= 50, qPrintable(QString::number(output.writtenMs - output.dueMs)));
+        QVERIFY(dongle->LongestLagMs() >= 50);
+        dongle->ClearTiming();
+        QCOMPARE(dongle->LongestLagMs(), 0);
+        QVERIFY(dongle->Outputs().isEmpty());
+        dongle->Stall(100);
+        QCOMPARE(dongle->LongestLagMs(), 0);
+    }
+
+    // A try whose dongle fell behind further than the margin is repeated with
+    // fresh fixtures; the first try that holds decides.
+    void brokenPremiseRepeatsTheCase()
+    {
+        const int repeatedBefore = TimingPremise::RepeatedTries();
+        int tries = 0;
+        int fresh = 0;
+        const bool passed = TimingPremise(QStringLiteral("the dongle keeps its schedule"), 40)
+                                .Run(
+                                    [&](TimingPremise::Try &attempt) {
+                                        QCOMPARE(attempt.Number(), ++tries);
+                                        if (tries <= 2)
+                                            StallWhileAnswering();
+                                        if (!attempt.Held(*dongle))
+                                            return;
+                                        QVERIFY(tries >= 3);
+                                    },
+                                    [&] {
+                                        ++fresh;
+                                        cleanup();
+                                        init();
+                                    });
+        QVERIFY(passed);
+        // A loaded machine may break a third try by itself.
+        QVERIFY2(tries >= 3, qPrintable(QString::number(tries)));
+        QCOMPARE(fresh, tries - 1);
+        QCOMPARE(TimingPremise::RepeatedTries() - repeatedBefore, tries - 1);
+    }
+
+    // A premise broken in every try fails the test, naming it.
+    void premiseBrokenInEveryTryFails()
+    {
+        int tries = 0;
+        QEXPECT_FAIL("", "the premise breaks in all five tries", Continue);
+        const bool passed = TimingPremise(QStringLiteral("the dongle keeps its schedule"), 40)
+                                .Run(
+                                    [&](TimingPremise::Try &attempt) {
+                                        ++tries;
+                                        StallWhileAnswering();
+                                        if (!attempt.Held(*dongle))
+                                            return;
+                                        QFAIL("a stalled dongle held the premise");
+                                    },
+                                    // No check here: the expected failure is the premise's.
+                                    [this] {
+                                        Stop();
+                                        if (Start())
+                                            dongle->AddDevice(5);
+                                    });
+        QVERIFY(!passed);
+        QCOMPARE(tries, TimingPremise::MaxTries);
     }
 
     // Each call waits until the dongle has heard what the host sent before

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include "checked.h"
 #include "filesizelimit.h"
 #include "logfile.h"
 #include "logger.h"
@@ -792,7 +793,7 @@ private slots:
         QFETCH(QByteArray, children);
         QFETCH(int, address);
         QFETCH(QByteArray, expected);
-        WriteFile(VirtualDeviceManager::StorePathFor(Dongle24), StoreWithDevice(serial, children));
+        CHECKED(WriteFile(VirtualDeviceManager::StorePathFor(Dongle24), StoreWithDevice(serial, children)));
         VirtualDeviceManager manager;
         QVERIFY(manager.OpenVirtualDongle(Dongle24));
         const quint8 unit = serial.startsWith("1A") ? 3 : 1;
@@ -804,11 +805,11 @@ private slots:
     void brokenStoreKeepsWhatWasRead()
     {
         // The second device's element breaks off in the middle.
-        WriteFile(VirtualDeviceManager::StorePathFor(Dongle24),
-                  "<VirtualDongle><VirtualDevices>"
-                  "<VirtualDevice serial=\"06-5349-DE000000\"><TimeoutDMX>11</TimeoutDMX></VirtualDevice>"
-                  "<VirtualDevice serial=\"nobody\"><TimeoutDMX>12</TimeoutDMX></VirtualDevice>"
-                  "<VirtualDevice serial=\"05-5349-DE000001\"><TimeoutDMX>13</TimeoutDMX><Mute>00<");
+        CHECKED(WriteFile(VirtualDeviceManager::StorePathFor(Dongle24),
+                          "<VirtualDongle><VirtualDevices>"
+                          "<VirtualDevice serial=\"06-5349-DE000000\"><TimeoutDMX>11</TimeoutDMX></VirtualDevice>"
+                          "<VirtualDevice serial=\"nobody\"><TimeoutDMX>12</TimeoutDMX></VirtualDevice>"
+                          "<VirtualDevice serial=\"05-5349-DE000001\"><TimeoutDMX>13</TimeoutDMX><Mute>00<"));
         VirtualDeviceManager manager;
         QVERIFY(manager.OpenVirtualDongle(Dongle24));
         QCOMPARE(ReadRegisters(manager, 1, 96, 1), QByteArray::fromHex("11"));

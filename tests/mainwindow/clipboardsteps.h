@@ -35,6 +35,7 @@ inline void CopyToClipboard(Tarnwick &window, const QString &typeName)
 }
 
 // Paste, answering its question with `answer`; the report shown after a Yes.
+// The caller checks QTest::currentTestFailed() after it, as after CheckedPaste.
 inline QString PasteFromClipboard(Tarnwick &window, const QString &answer)
 {
     QString report;
@@ -62,8 +63,12 @@ inline QString CheckedPaste(Tarnwick &window, SimulatedDongle &dongle, const QSt
     const QString tip = window.Form().pasteFromClipboardButton->toolTip();
     for (const QString &line : lines.filter(QStringLiteral("not supported")))
         [&] { QVERIFY2(tip.contains(line), qPrintable(line + QStringLiteral(" in:\n") + tip)); }();
+    if (QTest::currentTestFailed())
+        return QString();
     dongle.ClearTraffic();
     const QString report = PasteFromClipboard(window, QStringLiteral("Yes"));
+    if (QTest::currentTestFailed())
+        return report;
     [&] {
         QCOMPARE(OctetWrites(dongle), writes);
         for (const QString &line : lines)

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "deviceregisters.h"
 #include "clipboardsteps.h"
 #include "guitestmain.h"
@@ -116,7 +117,7 @@ void TestClipboard::initTestCase()
     add(PixelUnit571, 12, 71, 0x13, 5);
     network.Start(dongle.get(), IoUnit550);
     QVERIFY(network.up);
-    SelectFirstNewerFirmware(*network.window, IoUnit5);
+    CHECKED(SelectFirstNewerFirmware(*network.window, IoUnit5));
     QVERIFY(guard.Messages().isEmpty());
 }
 
@@ -155,7 +156,7 @@ void TestClipboard::Select(quint8 unit)
 
 void TestClipboard::Copy(const QString &typeName)
 {
-    CopyToClipboard(*network.window, typeName);
+    CHECKED(CopyToClipboard(*network.window, typeName));
 }
 
 QString TestClipboard::Paste(const QString &answer)
@@ -165,17 +166,17 @@ QString TestClipboard::Paste(const QString &answer)
 
 void TestClipboard::nothingCopiedHidesThePasteButton()
 {
-    Select(IoUnit);
+    CHECKED(Select(IoUnit));
     QVERIFY(!ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
     QVERIFY(ui().pasteFromClipboardButton->toolTip().isEmpty());
-    Select(PixelUnit17);
+    CHECKED(Select(PixelUnit17));
     QVERIFY(!ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
 }
 
 void TestClipboard::ioUnitPasteOfEqualValuesWritesNothing()
 {
-    Select(IoUnit);
-    Copy(QStringLiteral("Gatra"));
+    CHECKED(Select(IoUnit));
+    CHECKED(Copy(QStringLiteral("Gatra")));
     QVERIFY(ui().pasteFromClipboardButton->isVisibleTo(network.window.get()));
     QVERIFY(ui().pasteFromClipboardButton->isEnabled());
     const QString values = QStringLiteral(
@@ -196,6 +197,7 @@ void TestClipboard::ioUnitPasteOfEqualValuesWritesNothing()
 
     dongle->ClearTraffic();
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     QCOMPARE(report, QStringLiteral("Results of device update:\n\n"
                                     "--- Common DMX values ---\n"
                                     "success: Output Start Address set to: 1\n"
@@ -214,8 +216,8 @@ void TestClipboard::ioUnitPasteOfEqualValuesWritesNothing()
 
 void TestClipboard::ioUnitPasteWritesWhatDiffers()
 {
-    Select(IoUnit);
-    Copy(QStringLiteral("Gatra"));
+    CHECKED(Select(IoUnit));
+    CHECKED(Copy(QStringLiteral("Gatra")));
     // The unit changes: Receive with termination, a narrower range.
     ui().ioModeComboBox->setCurrentIndex(1);
     emit ui().ioModeComboBox->activated(1);
@@ -226,6 +228,7 @@ void TestClipboard::ioUnitPasteWritesWhatDiffers()
 
     dongle->ClearTraffic();
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     QVERIFY2(report.contains(QStringLiteral("success: Tx/Rx Mode set to: Auto\n"
                                             "success: Wireless Packet Format set to: Tovrin 2 Data\n"
                                             "success: DMX Termination set to: Off\n")),
@@ -239,12 +242,14 @@ void TestClipboard::ioUnitPasteWritesWhatDiffers()
 
 void TestClipboard::answeringNoWritesNothing()
 {
-    Select(IoUnit);
-    Copy(QStringLiteral("Gatra"));
+    CHECKED(Select(IoUnit));
+    CHECKED(Copy(QStringLiteral("Gatra")));
     ui().lowChanSpinBox->setValue(20);
     emit ui().lowChanSpinBox->editingFinished();
     dongle->ClearTraffic();
-    QCOMPARE(Paste(QStringLiteral("No")), QString());
+    const QString pasted = Paste(QStringLiteral("No"));
+    RETURN_IF_FAILED();
+    QCOMPARE(pasted, QString());
     QCOMPARE(OctetWrites(*dongle), QStringList());
     QCOMPARE(ui().lowChanSpinBox->value(), 20);
     ui().resetDefChanRangeButton->click();
@@ -293,13 +298,13 @@ void TestClipboard::ioUnitAcrossFirmwareOfOneClass()
 
     const quint8 held = dongle->Register(quint8(source), 0x28);
     dongle->SetRegister(quint8(source), 0x28, quint8(sourceConfig));
-    Select(quint8(source));
-    Copy(QStringLiteral("Gatra"));
+    CHECKED(Select(quint8(source)));
+    CHECKED(Copy(QStringLiteral("Gatra")));
     dongle->SetRegister(quint8(source), 0x28, held);
     dongle->SetRegister(quint8(target), 0x28, quint8(targetConfig));
-    Select(quint8(target));
+    CHECKED(Select(quint8(target)));
     QVERIFY(ui().pasteFromClipboardButton->isEnabled());
-    CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    CHECKED(CheckedPaste(*network.window, *dongle, writes, lines, absent));
     dongle->SetRegister(IoUnit, 0x28, 0x02);
 }
 
@@ -337,11 +342,11 @@ void TestClipboard::pixelDriverAcrossFirmwareOfOneClass()
     dongle->SetRegister(PixelUnit570, 0x81, source == PixelUnit570 ? 5 : 0);
     dongle->SetRegister(PixelUnit571, 0x14, source == PixelUnit571 ? 5 : 0);
     dongle->SetRegister(PixelUnit571, 0x73, source == PixelUnit571 ? 2 : 1);
-    Select(quint8(source));
-    Copy(QStringLiteral("Pelora"));
-    Select(quint8(target));
+    CHECKED(Select(quint8(source)));
+    CHECKED(Copy(QStringLiteral("Pelora")));
+    CHECKED(Select(quint8(target)));
     QVERIFY(ui().pasteFromClipboardButton->isEnabled());
-    CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    CHECKED(CheckedPaste(*network.window, *dongle, writes, lines, absent));
     QCOMPARE(ui().pixelTypeB_ComboBox->currentText(), QStringLiteral("MY9231"));
     dongle->SetRegisters(quint8(source), 0, sourceHeld);
     dongle->SetRegisters(quint8(target), 0, targetHeld);
@@ -355,13 +360,14 @@ void TestClipboard::pasteSkipsRegistersTheTargetLacks()
     const QByteArray start = dongle->Registers(IoUnit).mid(0xAA, 2);
     dongle->SetRegisters(IoUnit, 0xA0, QByteArray("\x05\x02", 2));
     dongle->SetRegisters(IoUnit, 0xAA, QByteArray("\x09\x00", 2));
-    Select(IoUnit);
-    Copy(QStringLiteral("Gatra"));
-    Select(IoUnit60);
+    CHECKED(Select(IoUnit));
+    CHECKED(Copy(QStringLiteral("Gatra")));
+    CHECKED(Select(IoUnit60));
     QVERIFY(ui().pasteFromClipboardButton->isEnabled());
 
     dongle->ClearTraffic();
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     QVERIFY2(report.contains(QStringLiteral("Output Start Address: not supported by this device's firmware\n")),
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Data Muting: not supported by this device's firmware\n")),
@@ -376,8 +382,8 @@ void TestClipboard::pasteSkipsRegistersTheTargetLacks()
 // least of all to unit 0.
 void TestClipboard::pasteToADeviceThatLeftWritesNothing()
 {
-    Select(IoUnit);
-    Copy(QStringLiteral("Gatra"));
+    CHECKED(Select(IoUnit));
+    CHECKED(Copy(QStringLiteral("Gatra")));
     ui().lowChanSpinBox->setValue(20);
     emit ui().lowChanSpinBox->editingFinished();
     const QByteArray held = dongle->Registers(IoUnit);
@@ -412,7 +418,7 @@ void TestClipboard::pasteToADeviceThatLeftWritesNothing()
     for (int tick = 0; tick < 400 && !window->DeviceEntry(IoUnit).inUse; ++tick)
         window->OnAutoSendTimer();
     QVERIFY(window->DeviceEntry(IoUnit).inUse);
-    Select(IoUnit);
+    CHECKED(Select(IoUnit));
     ui().resetDefChanRangeButton->click();
 }
 
@@ -437,9 +443,9 @@ void TestClipboard::pixelDriversAcrossChipTypeLists()
     QFETCH(int, target);
     QFETCH(bool, allowed);
 
-    Select(quint8(source));
-    Copy(QStringLiteral("Pelora"));
-    Select(quint8(target));
+    CHECKED(Select(quint8(source)));
+    CHECKED(Copy(QStringLiteral("Pelora")));
+    CHECKED(Select(quint8(target)));
     if (target == IoUnit) {
         // The input/output unit's own slot, filled by the earlier cases.
         QVERIFY(ui().pasteFromClipboardButton->toolTip().contains(QStringLiteral("Values specific to a Gatra")));
@@ -456,9 +462,9 @@ void TestClipboard::pixelDriverPaste()
     dongle->SetRegister(PixelUnit17, 0x7F, 4);
     dongle->SetRegister(PixelUnit17, 0x56, 0x21);
     dongle->SetRegister(PixelUnit17, 0x74, 0x80);
-    Select(PixelUnit17);
-    Copy(QStringLiteral("Pelora"));
-    Select(PixelUnit17b);
+    CHECKED(Select(PixelUnit17));
+    CHECKED(Copy(QStringLiteral("Pelora")));
+    CHECKED(Select(PixelUnit17b));
     const QString tip = ui().pasteFromClipboardButton->toolTip();
     QVERIFY2(tip.contains(QStringLiteral("--- Values specific to a Pelora ---\n"
                                          "Brightkey Top Pixel Type: Disabled\n"
@@ -485,6 +491,7 @@ void TestClipboard::pixelDriverPaste()
 
     dongle->ClearTraffic();
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     QVERIFY2(report.contains(QStringLiteral("success: I2C Address set to: 0x0021\n")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("  success: Pixel Type set to: MY9231\n")), qPrintable(report));
     QCOMPARE(OctetWrites(*dongle), QStringList({"10:74=80", "10:56=21", "10:57=00", "10:14=07", "10:7f=04"}));

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "commondevicesettings.h"
 #include "communicationsmanager.h"
 #include "dongletype.h"
@@ -238,7 +239,7 @@ private slots:
         dongle->ClearTraffic();
 
         for (const QString &step : steps.split(QLatin1Char(';')))
-            Perform(step);
+            CHECKED(Perform(step));
 
         QCOMPARE(Writes(*dongle), written);
         // Every write was verified: the registers hold the last value written.
@@ -436,7 +437,7 @@ private slots:
         dongle->ClearTraffic();
         host->writerHost.selectedUnit = OtherUnit;
 
-        Perform(step);
+        CHECKED(Perform(step));
 
         QCOMPARE(Writes(*dongle), QStringList());
         QWidget *widget = Find(control);
@@ -495,7 +496,7 @@ private slots:
         QVERIFY(ReadDevice());
         dongle->SetRegisterIgnoresWrites(Unit, quint8(address));
 
-        Perform(step);
+        CHECKED(Perform(step));
 
         QWidget *widget = Find(control);
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -510,7 +511,7 @@ private slots:
         // again, and goes through once the device takes it.
         dongle->SetRegisterIgnoresWrites(Unit, quint8(address), false);
         dongle->ClearTraffic();
-        Perform(step);
+        CHECKED(Perform(step));
         QVERIFY(!Writes(*dongle).isEmpty());
     }
 
@@ -570,7 +571,7 @@ private slots:
         dongle->SetRegisters(Unit, 0x6A, ChannelMask(QStringLiteral("0000000001FFFFFF"), false).ToByteArray());
         QVERIFY(settings->ReadCommonParams());
 
-        Perform(QStringLiteral("edit 00000001FFFFFF00"));
+        CHECKED(Perform(QStringLiteral("edit 00000001FFFFFF00")));
 
         QCOMPARE(settings->DeviceMask().ToString(false), QStringLiteral("00000001FFFFFF00"));
         QCOMPARE(Find<QPushButton>(QStringLiteral("edit900MHzChannelsButton"))->text(),
@@ -578,7 +579,7 @@ private slots:
         QCOMPARE(MessageTexts(), QStringList{CommonDeviceSettings::MaskPendingText});
 
         // Back to the network's mask: no announcement.
-        Perform(QStringLiteral("edit 0000000001FFFFFF"));
+        CHECKED(Perform(QStringLiteral("edit 0000000001FFFFFF")));
         QCOMPARE(MessageTexts(), QStringList{CommonDeviceSettings::MaskPendingText});
     }
 
@@ -589,7 +590,7 @@ private slots:
         QVERIFY(ReadDevice());
         dongle->ClearTraffic();
 
-        Perform(QStringLiteral("edit 1FFFFFFFFFFF0000000000001F"));
+        CHECKED(Perform(QStringLiteral("edit 1FFFFFFFFFFF0000000000001F")));
 
         QCOMPARE(host->modalRuns, 0);
         QCOMPARE(Writes(*dongle), QStringList());

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "deviceregisters.h"
 #include "dongletype.h"
@@ -25,6 +26,7 @@
 #include "simulateddongle.h"
 #include "runningnetwork.h"
 #include "tarnwick.h"
+#include "timingpremise.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ QStringList TestDetection::ListedRows() const
 
 void TestDetection::demoSweepListsTheFiveDevices()
 {
-    BringNetworkUp(nullptr);
+    CHECKED(BringNetworkUp(nullptr));
     QCOMPARE(ListedRows(), QStringList({"1 900MHz T3 Lumbra2", "2 900MHz T3 Lumbra4", "3 900MHz T3 Lumbra6",
                                         "5 900MHz T3 Pelora", "8 900MHz T3 Gatra"}));
     const int types[][2] = {{1, 3}, {2, 4}, {3, 5}, {5, 12}, {8, 2}};
@@ -139,7 +141,7 @@ void TestDetection::demoSweepListsTheFiveDevices()
 
     // Polling goes on over the range; a listed device that still answers
     // stays listed and is not read again.
-    PollUntil(10);
+    CHECKED(PollUntil(10));
     QCOMPARE(ListedRows().size(), 5);
     QVERIFY(!LogFile::Lines().filter(QStringLiteral("missing in action")).size());
     window->OnShuttingDown();
@@ -175,7 +177,7 @@ void TestDetection::sortByEachColumn()
     QFETCH(QList<int>, order);
     QFETCH(QStringList, texts);
 
-    BringNetworkUp(nullptr);
+    CHECKED(BringNetworkUp(nullptr));
     const Ui_TarnwickClass &ui = window->Form();
     for (const QString &click : clicks) {
         QPushButton *button = click == QLatin1String("Unit")   ? ui.sortUnitButton
@@ -199,11 +201,11 @@ void TestDetection::deviceThatFallsSilentIsMissedThenDropped()
         dongle.SetRegister(quint8(unit), DeviceRegister::DeviceType, 4);
         dongle.SetRegisters(quint8(unit), DeviceRegister::DeviceName, NameBytes("Stage " + QByteArray::number(unit)));
     }
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     QCOMPARE(ListedRows(), QStringList({"2 Stage 2", "4 Stage 4"}));
 
     dongle.RemoveDevice(4);
-    PollUntil(3);
+    CHECKED(PollUntil(3));
     window->OnAutoSendTimer();   // unit 4: first miss, logged, probed again
     QCOMPARE(window->ScanUnit(), 4);
     QVERIFY(LogFile::Lines().contains(QStringLiteral("[Wrn] Device 4 was missing in action")));
@@ -221,7 +223,7 @@ void TestDetection::deviceOutsideTheRangeWidensIt()
     dongle.AddDevice(3);
     dongle.SetRegister(3, DeviceRegister::DeviceType, 3);
     dongle.SetRegisters(3, DeviceRegister::DeviceName, NameBytes("Truss"));
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     QCOMPARE(ListedRows(), QStringList({"3 Truss"}));
 
     // A probe answered with another unit number registers that number,
@@ -257,12 +259,12 @@ void TestDetection::unknownTypeStaysListed()
     dongle.AddDevice(6);
     dongle.SetRegister(6, DeviceRegister::DeviceType, 14);
     dongle.SetRegisters(6, DeviceRegister::DeviceName, QByteArray(20, '\xFF'));
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     QCOMPARE(ListedRows(), QStringList({"6 Name unassigned"}));
     QCOMPARE(window->DeviceEntry(6).detected.productType, 0);
     QVERIFY(window->DeviceEntry(6).unnamed);
-    PollUntil(10);
-    PollUntil(6);
+    CHECKED(PollUntil(10));
+    CHECKED(PollUntil(6));
     QCOMPARE(ListedRows(), QStringList({"6 Name unassigned"}));
     window->OnShuttingDown();
 }
@@ -296,7 +298,7 @@ void TestDetection::namesAsTheDevicesHoldThem()
     dongle.AddDevice(7);
     dongle.SetRegister(7, DeviceRegister::DeviceType, quint8(type));
     dongle.SetRegisters(7, DeviceRegister::DeviceName, NameBytes(stored));
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     QVERIFY(window->DeviceEntry(7).inUse);
     QCOMPARE(window->DeviceEntry(7).detected.name, shown);
     QCOMPARE(window->DeviceEntry(7).unnamed, unnamed);
@@ -306,7 +308,7 @@ void TestDetection::namesAsTheDevicesHoldThem()
 void TestDetection::busyLinkSkipsTheTick()
 {
     SimulatedDongle dongle;
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     // Only the tick under test may send: the window's own poll is stopped.
     network.Timer("pollTimer")->stop();
     const int unit = window->ScanUnit();
@@ -327,7 +329,7 @@ void TestDetection::failedWriteShowsOneBoxAndPollingGoesOn()
     SimulatedDongle dongle;
     dongle.AddDevice(2);
     dongle.SetRegister(2, DeviceRegister::DeviceType, 4);
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     dongle.SetRegisterIgnoresWrites(2, 0x60);
 
     ModalDialogHelper dialogs;
@@ -351,7 +353,7 @@ void TestDetection::noWriteToUnitZero()
 {
     SimulatedDongle dongle;
     dongle.AddDevice(0);
-    BringNetworkUp(&dongle);
+    CHECKED(BringNetworkUp(&dongle));
     dongle.ClearTraffic();
     QVERIFY(!window->WriteParamByte(0, OctetValue{0x60, 1}, 0, false));
     QVERIFY(!window->WriteParamWord(0x54, 0x0A01, 0, false));   // nothing selected: unit 0
@@ -379,34 +381,52 @@ void TestDetection::lateFirstReplyIsNoSecondDevice()
     QFETCH(QString, lateOn);
     QFETCH(int, lateMs);
 
-    SimulatedDongle dongle;
-    SimulatedDongle::DeviceHandle device = dongle.AddDevice(2);
-    device.SetRegister(DeviceRegister::DeviceType, 4);
-    device.SetRegisters(DeviceRegister::DeviceName, NameBytes("Only One"));
-    dongle.SetLegacyVersion(2, 4, 100);
-    BringNetworkUp(&dongle);
-    ModalDialogHelper none;
-    window->DeviceEntry(2).button->click();
-    QCOMPARE(window->SelectedUnit(), 2);
-    network.Timer("pollTimer")->stop();
+    // Late answers further off their time than 20 ms come past the rows'
+    // 50-130 ms, where this case does not look.
+    const TimingPremise premise(QStringLiteral("an answer %1 ms late lands within 20 ms of its time").arg(lateMs), 20);
+    premise.Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            SimulatedDongle::DeviceHandle device = dongle.AddDevice(2);
+            device.SetRegister(DeviceRegister::DeviceType, 4);
+            device.SetRegisters(DeviceRegister::DeviceName, NameBytes("Only One"));
+            dongle.SetLegacyVersion(2, 4, 100);
+            CHECKED(BringNetworkUp(&dongle));
+            ModalDialogHelper none;
+            window->DeviceEntry(2).button->click();
+            QCOMPARE(window->SelectedUnit(), 2);
+            network.Timer("pollTimer")->stop();
 
-    // Each round a reply comes late, and the same register is written
-    // twice at once: a late answer that outlived its read would be met by
-    // the next read-back, with the value written before.
-    for (int round = 0; round < 3; ++round) {
-        device.DelayNextReply(lateMs);
-        if (lateOn == QLatin1String("poll read"))
-            PollUntil(2);
-        const quint8 first = quint8(0x20 + 2 * round);
-        QVERIFY(window->WriteParamByte(2, OctetValue{0x60, first}, 2, true));
-        QVERIFY(window->WriteParamByte(2, OctetValue{0x60, quint8(first + 1)}, 2, true));
-        QCOMPARE(device.Register(0x60), quint8(first + 1));
-    }
-    MODAL_DIALOGS_DONE(none);
-    QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
-    QCOMPARE(LogFile::Lines().filter(QStringLiteral("WriteOctet - value")), QStringList());
-    QCOMPARE(ListedRows(), QStringList{"2 Only One"});
-    window->OnShuttingDown();
+            // Each round a reply comes late, and the same register is written
+            // twice at once: a late answer that outlived its read would be met by
+            // the next read-back, with the value written before.
+            for (int round = 0; round < 3; ++round) {
+                device.DelayNextReply(lateMs);
+                if (lateOn == QLatin1String("poll read"))
+                    CHECKED(PollUntil(2));
+                const quint8 first = quint8(0x20 + 2 * round);
+                const bool firstWritten = window->WriteParamByte(2, OctetValue{0x60, first}, 2, true);
+                const bool secondWritten = window->WriteParamByte(2, OctetValue{0x60, quint8(first + 1)}, 2, true);
+                if (!attempt.Held(dongle))
+                    return;
+                QVERIFY(firstWritten);
+                QVERIFY(secondWritten);
+                QCOMPARE(device.Register(0x60), quint8(first + 1));
+            }
+            MODAL_DIALOGS_DONE(none);
+            QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
+            QCOMPARE(LogFile::Lines().filter(QStringLiteral("WriteOctet - value")), QStringList());
+            QCOMPARE(ListedRows(), QStringList{"2 Only One"});
+            window->OnShuttingDown();
+        },
+        [this] {
+            // A fresh window and home folder; the try makes its own dongle.
+            if (window)
+                window->OnShuttingDown();
+            cleanup();
+            TestEnvironment::ClearHome();
+            init();
+        });
 }
 
 BRENNICK_GUI_TEST_MAIN(TestDetection)

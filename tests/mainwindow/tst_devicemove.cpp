@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "devicechanges.h"
 #include "deviceregisters.h"
@@ -204,7 +205,7 @@ void TestDeviceMove::idChoice()
     AddTruss(dongle, Unit, ids, quint8(selection), MaskOf(mask).ToByteArray());
     if (stuckRegister >= 0)
         dongle.SetRegisterIgnoresWrites(Unit, quint8(stuckRegister));
-    StartWith(dongle, dongleId);
+    CHECKED(StartWith(dongle, dongleId));
     if (stuckValue >= 0)
         dongle.SetRegister(Unit, quint8(stuckRegister), quint8(stuckValue));
     QCOMPARE(ui().devIdComboBox->currentIndex(), selection);
@@ -253,7 +254,7 @@ void TestDeviceMove::restartQuestion()
 
     SimulatedDongle dongle;
     AddTruss(dongle, Unit, LoadedBytes, 0, MaskOf(0).ToByteArray());
-    StartWith(dongle, QStringLiteral("2DE0"));
+    CHECKED(StartWith(dongle, QStringLiteral("2DE0")));
     if (choice >= 0) {
         ModalDialogHelper notice;
         ExpectBoxes(notice, {SwitchNotice.arg(Loaded.at(choice)) + "|OK"});

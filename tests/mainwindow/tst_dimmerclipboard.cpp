@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "deviceregisters.h"
 #include "clipboardsteps.h"
 #include "guitestmain.h"
@@ -125,7 +126,7 @@ void TestDimmerClipboard::initTestCase()
     oldFirmware = {Lumbra2v50, Lumbra2v0};
     network.Start(dongle.get(), Lumbra4v5118);
     QVERIFY(network.up);
-    SelectFirstNewerFirmware(*network.window, Lumbra4v5);
+    CHECKED(SelectFirstNewerFirmware(*network.window, Lumbra4v5));
     QVERIFY(guard.Messages().isEmpty());
 }
 
@@ -194,7 +195,7 @@ void TestDimmerClipboard::Select(quint8 unit)
 
 void TestDimmerClipboard::Copy(const QString &typeName)
 {
-    CopyToClipboard(*network.window, typeName);
+    CHECKED(CopyToClipboard(*network.window, typeName));
 }
 
 QString TestDimmerClipboard::Paste(const QString &answer)
@@ -267,17 +268,18 @@ void TestDimmerClipboard::roundTrip()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, absent);
 
-    Select(quint8(unit));
-    Copy(model);
+    CHECKED(Select(quint8(unit)));
+    CHECKED(Copy(model));
     QVERIFY(PasteShown());
     QVERIFY(PasteButton()->isEnabled());
     QVERIFY(PasteButton()->toolTip().startsWith(QStringLiteral("Paste the clipboard values to this device:\n\n")));
     const auto changed = Pairs(changes);
     for (const auto &change : changed)
         dongle->SetRegister(quint8(unit), change.first, change.second);
-    Select(quint8(unit));
+    CHECKED(Select(quint8(unit)));
 
     const QString report = CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    RETURN_IF_FAILED();
     QVERIFY2(report.startsWith(QStringLiteral("Results of device update:\n\n")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("--- Values specific to a ") + model + QStringLiteral(" ---\n")),
              qPrintable(report));
@@ -309,9 +311,9 @@ void TestDimmerClipboard::firmwareClasses()
     QFETCH(int, target);
     QFETCH(bool, allowed);
 
-    Select(quint8(source));
-    Copy(QStringLiteral("Lumbra2"));
-    Select(quint8(target));
+    CHECKED(Select(quint8(source)));
+    CHECKED(Copy(QStringLiteral("Lumbra2")));
+    CHECKED(Select(quint8(target)));
     QVERIFY(PasteShown());
     QCOMPARE(PasteButton()->isEnabled(), allowed);
     QCOMPARE(PasteButton()->toolTip() == Mismatch, !allowed);
@@ -387,13 +389,13 @@ void TestDimmerClipboard::acrossFirmwareOfOneClass()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, absent);
 
-    Select(quint8(source));
-    Copy(QStringLiteral("Lumbra4"));
+    CHECKED(Select(quint8(source)));
+    CHECKED(Copy(QStringLiteral("Lumbra4")));
     for (const auto &change : Pairs(changes))
         dongle->SetRegister(quint8(target), change.first, change.second);
-    Select(quint8(target));
+    CHECKED(Select(quint8(target)));
     QVERIFY(PasteButton()->isEnabled());
-    CheckedPaste(*network.window, *dongle, writes, lines, absent);
+    CHECKED(CheckedPaste(*network.window, *dongle, writes, lines, absent));
     ResetValues(quint8(target));
 }
 
@@ -401,12 +403,12 @@ void TestDimmerClipboard::acrossFirmwareOfOneClass()
 // the source's values of registers the target lacks.
 void TestDimmerClipboard::pageShowsTheTargetAfterAPaste()
 {
-    Select(Lumbra4);
-    Copy(QStringLiteral("Lumbra4"));
+    CHECKED(Select(Lumbra4));
+    CHECKED(Copy(QStringLiteral("Lumbra4")));
     dongle->SetRegister(Lumbra4v5, 0x5F, 2);
     dongle->SetRegister(Lumbra4v5, 0x59, 0);
-    Select(Lumbra4v5);
-    Paste(QStringLiteral("Yes"));
+    CHECKED(Select(Lumbra4v5));
+    CHECKED(Paste(QStringLiteral("Yes")));
 
     const LumbraNSettings &page = network.window->DimmerPage().Settings();
     QCOMPARE(page.blinkDuration, quint8(125));
@@ -423,27 +425,29 @@ void TestDimmerClipboard::pageShowsTheTargetAfterAPaste()
 // A flicker dimmer shares the page but has no clipboard: no copy, no paste.
 void TestDimmerClipboard::flickerDimmerHasNoClipboard()
 {
-    Select(Lumbra2);
-    Copy(QStringLiteral("Lumbra2"));
-    Select(Candra2);
+    CHECKED(Select(Lumbra2));
+    CHECKED(Copy(QStringLiteral("Lumbra2")));
+    CHECKED(Select(Candra2));
     QVERIFY(!PasteShown());
     QVERIFY(PasteButton()->toolTip().isEmpty());
     ModalDialogHelper noBoxes;
     network.window->OnCopyToClipboardClicked();
     MODAL_DIALOGS_DONE(noBoxes);
-    Select(Lumbra2b);
+    CHECKED(Select(Lumbra2b));
     QVERIFY(PasteButton()->toolTip().contains(QStringLiteral("--- Values specific to a Lumbra2 ---\n")));
 }
 
 void TestDimmerClipboard::answeringNoWritesNothing()
 {
-    Select(Lumbra2);
-    Copy(QStringLiteral("Lumbra2"));
+    CHECKED(Select(Lumbra2));
+    CHECKED(Copy(QStringLiteral("Lumbra2")));
     dongle->SetRegister(Lumbra2, 0x89, 17);
     dongle->SetRegister(Lumbra2, 0x22, 5);
-    Select(Lumbra2);
+    CHECKED(Select(Lumbra2));
     dongle->ClearTraffic();
-    QCOMPARE(Paste(QStringLiteral("No")), QString());
+    const QString pasted = Paste(QStringLiteral("No"));
+    RETURN_IF_FAILED();
+    QCOMPARE(pasted, QString());
     QCOMPARE(OctetWrites(*dongle), QStringList());
     QCOMPARE(dongle->Register(Lumbra2, 0x89), quint8(17));
     ResetValues(Lumbra2);
@@ -473,11 +477,12 @@ void TestDimmerClipboard::equalValuesWriteNothing()
     QFETCH(QString, model);
     QFETCH(int, lines);
 
-    Select(quint8(source));
-    Copy(model);
-    Select(quint8(target));
+    CHECKED(Select(quint8(source)));
+    CHECKED(Copy(model));
+    CHECKED(Select(quint8(target)));
     dongle->ClearTraffic();
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     QCOMPARE(OctetWrites(*dongle), QStringList());
     const QString header = QStringLiteral("--- Values specific to a ") + model + QStringLiteral(" ---\n");
     const int block = report.indexOf(header);
@@ -493,15 +498,17 @@ void TestDimmerClipboard::equalValuesWriteNothing()
 // A level-0 copy has no common values and the dimmer block is its header.
 void TestDimmerClipboard::levelZeroCopyIsItsHeaderAlone()
 {
-    Select(Lumbra2v0);
-    Copy(QStringLiteral("Lumbra2"));
-    Select(Lumbra2v0);
+    CHECKED(Select(Lumbra2v0));
+    CHECKED(Copy(QStringLiteral("Lumbra2")));
+    CHECKED(Select(Lumbra2v0));
     QCOMPARE(PasteButton()->toolTip(), QStringLiteral("Paste the clipboard values to this device:\n\n"
                                                       "\n"
                                                       "--- Values specific to a Lumbra2 ---\n"));
     QVERIFY(PasteButton()->isEnabled());
     dongle->ClearTraffic();
-    QCOMPARE(Paste(QStringLiteral("Yes")),
+    const QString pasted = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
+    QCOMPARE(pasted,
              QStringLiteral("Results of device update:\n\n\n--- Values specific to a Lumbra2 ---\n"));
     QCOMPARE(OctetWrites(*dongle), QStringList());
 }
@@ -513,15 +520,16 @@ void TestDimmerClipboard::valuesWithoutAName()
 {
     dongle->SetRegister(Lumbra2b, 0x22, 9);
     dongle->SetRegister(Lumbra2b, 0x1E, 9);
-    Select(Lumbra2b);
-    Copy(QStringLiteral("Lumbra2"));
-    Select(Lumbra2);
+    CHECKED(Select(Lumbra2b));
+    CHECKED(Copy(QStringLiteral("Lumbra2")));
+    CHECKED(Select(Lumbra2));
     const QString tip = PasteButton()->toolTip();
     QVERIFY2(tip.contains(QStringLiteral("ISL PWM Frequency DimA: ?\nISL PWM Frequency DimB: 5kHz (LED 13-bit)\n"
                                          "ISL Lingerel DimA: ?\nISL Lingerel DimB: Medium\n")),
              qPrintable(tip));
     dongle->ClearTraffic();
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     QCOMPARE(OctetWrites(*dongle), QStringList{"1:1e=09"});
     QVERIFY2(report.contains(QStringLiteral("FAILURE: could NOT set ISL PWM Frequency DimA to: ?\n")),
              qPrintable(report));
@@ -532,13 +540,14 @@ void TestDimmerClipboard::valuesWithoutAName()
 
 void TestDimmerClipboard::refusedWriteIsReportedAndThePasteGoesOn()
 {
-    Select(Lumbra2);
-    Copy(QStringLiteral("Lumbra2"));
+    CHECKED(Select(Lumbra2));
+    CHECKED(Copy(QStringLiteral("Lumbra2")));
     dongle->SetRegister(Lumbra2, 0x89, 17);
     dongle->SetRegister(Lumbra2, 0x67, 1);
     dongle->SetRegisterIgnoresWrites(Lumbra2, 0x89);
-    Select(Lumbra2);
+    CHECKED(Select(Lumbra2));
     const QString report = Paste(QStringLiteral("Yes"));
+    RETURN_IF_FAILED();
     dongle->SetRegisterIgnoresWrites(Lumbra2, 0x89, false);
     QVERIFY2(report.contains(QStringLiteral("FAILURE: could NOT set Power-Up Blink Level to: 200\n")),
              qPrintable(report));

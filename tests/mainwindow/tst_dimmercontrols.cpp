@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "lumbran.h"
@@ -367,10 +368,10 @@ void TestDimmerControls::controlWrites()
 
     for (const QString &set : registers.split(' ', Qt::SkipEmptyParts))
         dongle->SetRegister(Unit, quint8(set.left(2).toInt(nullptr, 16)), quint8(set.mid(3).toInt(nullptr, 16)));
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     dongle->ClearTraffic();
     ModalDialogHelper noBoxes;
-    Act(action);
+    CHECKED(Act(action));
     MODAL_DIALOGS_DONE(noBoxes);
     QCOMPARE(OctetWrites(*dongle), writes);
     // What was written last is what the device now holds.
@@ -394,9 +395,9 @@ void TestDimmerControls::deviceWidePwmBelow4118()
 {
     QFETCH(QString, action);
     QFETCH(QStringList, writes);
-    SelectUnit(OldUnit);
+    CHECKED(SelectUnit(OldUnit));
     dongle->ClearTraffic();
-    Act(action);
+    CHECKED(Act(action));
     QCOMPARE(OctetWrites(*dongle), writes);
 }
 
@@ -429,11 +430,11 @@ void TestDimmerControls::rowChoicePointsTheSharedControls()
     QFETCH(int, page);
     QFETCH(QStringList, writes);
 
-    SelectUnit(quint8(unit));
+    CHECKED(SelectUnit(quint8(unit)));
     ui().OnPowerUpButton->click();
     dongle->ClearTraffic();
     if (choice == QLatin1String("curve B ISL"))
-        Act(choice);
+        CHECKED(Act(choice));
     else if (choice == QLatin1String("curve B servo")) {
         ui().subDev1ComboBox->setCurrentIndex(6);
         emit ui().subDev1ComboBox->activated(6);
@@ -442,7 +443,7 @@ void TestDimmerControls::rowChoicePointsTheSharedControls()
     else
         this->page().FocusChanged(nullptr, ui().subDev2ComboBox);
     QCOMPARE(ui().velkraFeatureStackedWidget->currentIndex(), page);
-    Act(QStringLiteral("PWM 3"));
+    CHECKED(Act(QStringLiteral("PWM 3")));
     ui().tweakHorizontalSlider->setValue(99);
     ui().servo1SpinBox->setValue(42);
     emit ui().servo1SpinBox->editingFinished();
@@ -472,7 +473,7 @@ void TestDimmerControls::acWavePartner()
 
     if (startFirst)
         dongle->SetRegisters(Unit, 0x0E, QByteArray(1, char((start - 1) & 0xFF)) + char((start - 1) >> 8));
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     dongle->ClearTraffic();
     ModalDialogHelper dialogs;
     dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("When selecting AC Wave, the PWM Frequency and Lingerel "
@@ -526,7 +527,7 @@ void TestDimmerControls::partnerRowFollowsItsLead()
     QFETCH(bool, partnerOwn);
 
     dongle->SetRegisters(Unit, 0x12, QByteArray::fromHex("04000100")); // B at 5 on the linear curve
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     const QStringList ownCurves = [this] {
         QStringList curves;
         for (int i = 0; i < ui().subDev1ComboBox->count(); ++i)
@@ -577,7 +578,7 @@ void TestDimmerControls::personalityChangeWhoseReadBackFails()
 {
     QFETCH(bool, deviceAnswersAgain);
 
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     QCOMPARE(ui().subDev0SpinBox->value(), 1);
     network.Timer("pollTimer")->stop();
     // What the device holds under its new personality.
@@ -623,7 +624,7 @@ void TestDimmerControls::unknownCodesSelectNothing()
 {
     dongle->SetRegister(Unit, 0x22, 9);
     dongle->SetRegister(Unit, 0x1E, 12);
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     QCOMPARE(ui().pwmFreqComboBox->count(), 7);
     QCOMPARE(ui().pwmFreqComboBox->currentIndex(), -1);
     QCOMPARE(ui().lingerelComboBox->currentIndex(), -1);
@@ -632,8 +633,8 @@ void TestDimmerControls::unknownCodesSelectNothing()
     page().FocusChanged(ui().lingerelComboBox, ui().subDev0ComboBox);
     QCOMPARE(ui().pwmFreqComboBox->currentIndex(), -1);
     QCOMPARE(OctetWrites(*dongle), QStringList());
-    Act(QStringLiteral("smoothing 6"));
-    Act(QStringLiteral("PWM 3"));
+    CHECKED(Act(QStringLiteral("smoothing 6")));
+    CHECKED(Act(QStringLiteral("PWM 3")));
     QCOMPARE(OctetWrites(*dongle), QStringList({"6:1e=06", "6:22=03"}));
 }
 
@@ -646,7 +647,7 @@ void TestDimmerControls::tabbingThroughAFreshPageWritesNothing()
     dongle->SetRegister(Unit, 0x67, 0);
     dongle->SetRegister(Unit, 0x68, 200);
     dongle->SetRegister(Unit, 0x59, 60);
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     dongle->ClearTraffic();
     TabThroughEveryBox(*network.window, ui().blinkDurationSlider);
     QCOMPARE(OctetWrites(*dongle), QStringList());
@@ -658,7 +659,7 @@ void TestDimmerControls::tabbingThroughAFreshPageWritesNothing()
 void TestDimmerControls::tabbingAfterAPersonalityChangeWritesNothing()
 {
     dongle->SetRegisters(Unit, 0x0E, QByteArray::fromHex("00000a00ffff0100"));
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     QCOMPARE(ui().subDev1ComboBox->currentText(), QStringLiteral("AC Wave (A/B) Frequency"));
     dongle->ClearTraffic();
     ui().personalityComboBox->setCurrentIndex(1);
@@ -704,12 +705,12 @@ void TestDimmerControls::failedWriteRestores()
     QFETCH(QString, control);
     QFETCH(int, shown);
 
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     dongle->SetRegisterIgnoresWrites(Unit, quint8(address));
     ModalDialogHelper dialogs;
     for (int i = 0; i < boxes; ++i)
         dialogs.Expect(QStringLiteral("Brennick"), WriteError, QStringLiteral("OK"));
-    Act(action);
+    CHECKED(Act(action));
     MODAL_DIALOGS_DONE(dialogs);
     QWidget *widget = ui().deviceSpecificStackedWidget->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -762,7 +763,7 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
     QFETCH(QStringList, traffic);
     QFETCH(int, held);
 
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     dongle->ClearTraffic();
     // Every reply comes a little late, well within the link's 50 ms wait.
     // The drag is posted, so it runs inside the first write's wait for its
@@ -783,6 +784,7 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
     });
     ModalDialogHelper noBoxes;
     ui().dim24_1_Slider->setValue(10);
+    RETURN_IF_FAILED();
     MODAL_DIALOGS_DONE(noBoxes);
     QVERIFY(dragged);
     dongle->ClearFaults();
@@ -812,7 +814,7 @@ void TestDimmerControls::tweakStepsAgainstASlowDevice()
     QFETCH(bool, stopsTakingWrites);
     QFETCH(int, held);
 
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     QSlider *slider = ui().tweakHorizontalSlider;
     QCOMPARE(slider->value(), 0);
     dongle->ClearTraffic();
@@ -829,6 +831,7 @@ void TestDimmerControls::tweakStepsAgainstASlowDevice()
     });
     ModalDialogHelper noBoxes;
     slider->setValue(10);
+    RETURN_IF_FAILED();
     MODAL_DIALOGS_DONE(noBoxes);
     QVERIFY(stepped);
     dongle->ClearFaults();
@@ -844,7 +847,7 @@ void TestDimmerControls::tweakStepsAgainstASlowDevice()
 
 void TestDimmerControls::blinkLabelFollowsTheSlider()
 {
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     QSlider *slider = ui().blinkDurationSlider;
     slider->setValue(250);
     QCOMPARE(ui().blinkDurationLabel->text(), QStringLiteral("1.00"));
@@ -860,7 +863,7 @@ void TestDimmerControls::blinkLabelFollowsTheSlider()
 void TestDimmerControls::blinkSliderReachesItsLeftEnd()
 {
     dongle->SetRegister(Unit, 0x59, 1);
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     ui().OnPowerUpButton->click();
     QSlider *slider = ui().blinkDurationSlider;
     QCheckBox *blink = ui().blinkCheckBox;
@@ -914,7 +917,7 @@ void TestDimmerControls::blinkWheelWithoutFocus()
     QFETCH(bool, slowDevice);
 
     dongle->SetRegister(Unit, 0x59, 50);
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     QSlider *slider = ui().blinkDurationSlider;
     QVERIFY(slider->isEnabled());
     QCOMPARE(slider->value(), 50);
@@ -959,13 +962,13 @@ void TestDimmerControls::servoRangesFromLevel20()
     QFETCH(int, minor);
     QFETCH(bool, ranges);
     SetUpUnit(Unit, quint8(minor));
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     ui().subDev0ServoButton->click();
     QVERIFY(!ui().servo1SpinBox->isHidden());
     QCOMPARE(!ui().servoRange1SpinBox->isHidden(), ranges);
     QVERIFY(ui().servo2SpinBox->isHidden());
     dongle->ClearTraffic();
-    Act(QStringLiteral("A's servo position 40"));
+    CHECKED(Act(QStringLiteral("A's servo position 40")));
     QCOMPARE(OctetWrites(*dongle), QStringList({"6:b0=28"}));
 }
 
@@ -974,7 +977,7 @@ void TestDimmerControls::servoRangesFromLevel20()
 void TestDimmerControls::arcFollowsTheTweak()
 {
     dongle->SetRegister(Unit, 0xAD, 255);
-    SelectUnit(Unit);
+    CHECKED(SelectUnit(Unit));
     const auto drawn = [this](int x, int y) {
         return ui().tweakArcLabel->pixmap(Qt::ReturnByValue).toImage().pixelColor(x, y).alpha() > 100;
     };
@@ -1019,9 +1022,9 @@ void TestDimmerControls::demoWrites()
 {
     QFETCH(QString, action);
     QFETCH(QString, registers);
-    SelectDemoUnit();
+    CHECKED(SelectDemoUnit());
     ModalDialogHelper noBoxes;
-    Act(*demo.window, action);
+    CHECKED(Act(*demo.window, action));
     MODAL_DIALOGS_DONE(noBoxes);
     for (const QString &set : registers.split(' ', Qt::SkipEmptyParts))
         QCOMPARE(DemoRegister(quint8(set.left(2).toInt(nullptr, 16))), set.mid(3).toInt(nullptr, 16));
@@ -1031,7 +1034,7 @@ void TestDimmerControls::demoWrites()
 // the blink slider changes nothing.
 void TestDimmerControls::tabbingThroughTheDemoPageWritesNothing()
 {
-    SelectDemoUnit();
+    CHECKED(SelectDemoUnit());
     const QByteArray before = DemoRegisters();
     TabThroughEveryBox(*demo.window, demo.window->Form().blinkDurationSlider);
     QCOMPARE(DemoRegisters(), before);
@@ -1043,7 +1046,7 @@ void TestDimmerControls::tabbingThroughTheDemoPageWritesNothing()
 void TestDimmerControls::colourPickOnDemo()
 {
     Ui_TarnwickClass &form = demo.window->Form();
-    SelectDemoUnit();
+    CHECKED(SelectDemoUnit());
     const QByteArray before = DemoRegisters();
     QCOMPARE(form.dimTintsyncStackedWidget->currentIndex(), 1);
     form.tintsyncEnableCheckBox->setChecked(true);

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "linktestaccess.h"
@@ -377,7 +378,7 @@ void TestDimmerPage::readFailingPartWayShowsNothing()
     };
     SetDimmer(Lumbra4, 4, 131, 0);
     dongle->ClearTraffic();
-    SelectUnit(Lumbra4);
+    CHECKED(SelectUnit(Lumbra4));
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     const QVector<int> reads = ReadsOf(Lumbra4);
     const int personality = reads.indexOf(0x62);
@@ -391,7 +392,7 @@ void TestDimmerPage::readFailingPartWayShowsNothing()
     dongle->ClearTraffic();
     dongle->InjectFault(SimulatedDongle::Request::OctetRead, Lumbra4, SimulatedDongle::Fault::Delay, 0, failing);
     dongle->InjectFault(SimulatedDongle::Request::OctetRead, Lumbra4, SimulatedDongle::Fault::Silence, 0, -1);
-    SelectUnit(Lumbra4, {ReadError});
+    CHECKED(SelectUnit(Lumbra4, {ReadError}));
     dongle->ClearFaults();
     const QVector<int> failed = ReadsOf(Lumbra4);
     const QVector<int> failedOrder = distinct(failed);
@@ -504,7 +505,7 @@ void TestDimmerPage::firmwareLevels()
 
     SetDimmer(quint8(unit), quint8(major), quint8(minor), quint8(personality), {0, 1, 2, 3}, curves);
     dongle->ClearTraffic();
-    SelectUnit(quint8(unit), box.isEmpty() ? QStringList() : QStringList{box});
+    CHECKED(SelectUnit(quint8(unit), box.isEmpty() ? QStringList() : QStringList{box}));
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(ui().deviceSpecificStackedWidget->currentIndex(), 2);
     QVERIFY2(OctetWrites(*dongle).isEmpty(), qPrintable(OctetWrites(*dongle).join(' ')));
@@ -560,7 +561,7 @@ void TestDimmerPage::invalidPersonality()
     SetDimmer(quint8(unit), 4, quint8(minor), quint8(personality));
     dongle->ClearTraffic();
     QStringList boxes{InvalidPersonality, ReadError};
-    SelectUnit(quint8(unit), boxes);
+    CHECKED(SelectUnit(quint8(unit), boxes));
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 0);
     const QVector<int> reads = ReadsOf(quint8(unit));
     QCOMPARE(reads.last(), 0x62);
@@ -603,7 +604,7 @@ void TestDimmerPage::personalityChange()
 
     SetDimmer(Lumbra4, 4, quint8(minor), quint8(before));
     dongle->SetRegisterIgnoresWrites(Lumbra4, 0x62, refused);
-    SelectUnit(Lumbra4, minor < 100 ? QStringList{OutOfDate} : QStringList());
+    CHECKED(SelectUnit(Lumbra4, minor < 100 ? QStringList{OutOfDate} : QStringList()));
     dongle->ClearTraffic();
     ModalDialogHelper dialogs;
     if (refused)
@@ -680,7 +681,7 @@ void TestDimmerPage::channelMap()
     const bool noLayout = map.isEmpty();
     SetDimmer(quint8(unit), 4, noLayout ? 50 : 131, quint8(personality), starts, curves);
     dongle->ClearTraffic();
-    SelectUnit(quint8(unit), noLayout ? QStringList{OutOfDate} : QStringList());
+    CHECKED(SelectUnit(quint8(unit), noLayout ? QStringList{OutOfDate} : QStringList()));
     QVERIFY(OctetWrites(*dongle).isEmpty());
     QCOMPARE(ui().chanAssignDisplayWidget->isHidden(), noLayout);
     QCOMPARE(ui().faderBoardImageLabel->isHidden(), noLayout);
@@ -726,7 +727,7 @@ void TestDimmerPage::marqueeScrollsAndReturns()
     // The test ticks the marquee itself: its timer starts while the
     // selection still reads the device, and must not tick in between.
     const QSignalBlocker noTicks(timer);
-    SelectUnit(Candra4);
+    CHECKED(SelectUnit(Candra4));
     QCOMPARE(ChannelRows().size(), 12);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 150);
@@ -755,7 +756,7 @@ void TestDimmerPage::marqueeScrollsAndReturns()
     // Leaving for another device stops it.
     timer->start();
     SetDimmer(Lumbra2, 4, 131, 0);
-    SelectUnit(Lumbra2);
+    CHECKED(SelectUnit(Lumbra2));
     QVERIFY(!timer->isActive());
     QCOMPARE(list->y(), 0);
 }
@@ -764,7 +765,7 @@ void TestDimmerPage::marqueeScrollsAndReturns()
 void TestDimmerPage::clickOnTheMapOrdersItByAddress()
 {
     SetDimmer(Lumbra4, 4, 131, 0, {9, 2, 5, 0});
-    SelectUnit(Lumbra4);
+    CHECKED(SelectUnit(Lumbra4));
     const QStringList added{"10 = DimA", "3 = DimB", "6 = DimC", "1 = DimD"};
     QCOMPARE(ChannelRows(), added);
     QTest::mouseClick(ui().faderBoardImageLabel, Qt::LeftButton);
@@ -781,7 +782,7 @@ void TestDimmerPage::clickOnTheMapOrdersItByAddress()
 void TestDimmerPage::coloursComeFromTheSettingsRecord()
 {
     SetDimmer(Lumbra2, 4, 131, 0);
-    SelectUnit(Lumbra2);
+    CHECKED(SelectUnit(Lumbra2));
     const QString serial = ui().serialNumValue->text();
     const DimmerKey key{serial, Lumbra2};
     QCOMPARE(ui().dim24_1_Button->text(), QStringLiteral("Color 1"));
@@ -790,13 +791,13 @@ void TestDimmerPage::coloursComeFromTheSettingsRecord()
         network.window->StoreDimmerColour(DimmerKey{QStringLiteral("other-%1").arg(i), Lumbra2}, 0, 1);
     network.window->StoreDimmerColour(key, 0, 0);
     network.window->StoreDimmerColour(key, 1, 4);
-    SelectUnit(Lumbra2);
+    CHECKED(SelectUnit(Lumbra2));
     QCOMPARE(ui().dim24_1_Button->text(), QStringLiteral("Red  "));
     QCOMPARE(ui().dim24_2_Button->text(), QStringLiteral("Tungsten"));
     QVERIFY(ui().dim24_1_Slider->styleSheet().contains("stop:0.445 rgba(255, 64, 64, 255)"));
 
     network.window->StoreDimmerColour(key, 1, 9);
-    SelectUnit(Lumbra2);
+    CHECKED(SelectUnit(Lumbra2));
     QVERIFY(LogFile::Lines().contains(
         QStringLiteral("[Wrn] Invalid Tintsync fader color detected for device with S/N = ") + serial));
     QCOMPARE(ui().dim24_1_Button->text(), QStringLiteral("Color 1"));

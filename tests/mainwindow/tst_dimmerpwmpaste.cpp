@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "clipboardsteps.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
@@ -73,7 +74,7 @@ void TestDimmerPwmPaste::initTestCase()
     AddDimmer(Level13, 100);
     network.Start(dongle.get(), Level13);
     QVERIFY(network.up);
-    SelectFirstNewerFirmware(*network.window, Level1);
+    CHECKED(SelectFirstNewerFirmware(*network.window, Level1));
     QCOMPARE(network.window->DimmerPage().Settings().level, quint16(1));
     QVERIFY(guard.Messages().isEmpty());
 }
@@ -175,10 +176,10 @@ void TestDimmerPwmPaste::frequencyAcrossLevels()
     QFETCH(int, expected);
 
     dongle->SetRegister(quint8(source), PwmRegister, quint8(code));
-    Select(quint8(source));
-    CopyToClipboard(*network.window, QStringLiteral("Lumbra4"));
+    CHECKED(Select(quint8(source)));
+    CHECKED(CopyToClipboard(*network.window, QStringLiteral("Lumbra4")));
     dongle->SetRegister(quint8(target), PwmRegister, quint8(held));
-    Select(quint8(target));
+    CHECKED(Select(quint8(target)));
     QVERIFY(network.window->Form().pasteFromClipboardButton->isEnabled());
 
     const QString plain = QStringLiteral("ISL PWM Frequency: ") + (expected >= 0 ? name + '\n' : NotSupported);

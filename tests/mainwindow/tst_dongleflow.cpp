@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "dongletype.h"
 #include "fakeportenumerator.h"
@@ -204,7 +205,7 @@ void TestDongleFlow::demoDongleThroughTheWizardToPolling()
     NewWindow();
     const QSize small = window->size();
     window->Go();
-    WalkWizard(row);
+    CHECKED(WalkWizard(row));
 
     // Configured: the wait stays up while idle frames go out.
     const Ui_TarnwickClass &ui = window->Form();
@@ -382,7 +383,7 @@ void TestDongleFlow::hardwareDongleIsResetOnlyWhenConfigured()
             QVERIFY(!Timer(*window, "pollTimer")->isActive());
             dongle.SetAnswersAtMode(true);
         } else {
-            WalkWizard(0);
+            CHECKED(WalkWizard(0));
             MODAL_DIALOGS_DONE(dialogs);
             QCOMPARE(ProgressText(*window), Established);
             QVERIFY(dongle.AtCommands().contains(QStringLiteral("ATNI Velkra_900_QT")));
@@ -419,9 +420,9 @@ void TestDongleFlow::unfinishedWizardKeepsTheSavedDongle()
     ConfigData before;
     QVERIFY(ConfigManager().LoadConfig(before));
 
-    WizardOverSavedDongle();
+    CHECKED(WizardOverSavedDongle());
     const Ui_TarnwickClass &ui = window->Form();
-    ToRadioPage(row, id);
+    CHECKED(ToRadioPage(row, id));
     while (Page() > leaveOnPage)
         ui.wizardBackButton->click();
     QCOMPARE(Page(), leaveOnPage);
@@ -497,14 +498,14 @@ void TestDongleFlow::onlyTheConfirmedDongleIsSaved()
     const QMap<int, QByteArray> before = PastDongleElements(SettingsFileBytes());
     QCOMPARE(before.size(), 7);
 
-    WizardOverSavedDongle();
+    CHECKED(WizardOverSavedDongle());
     const Ui_TarnwickClass &ui = window->Form();
-    ToRadioPage(walkedRow, walkedId);
+    CHECKED(ToRadioPage(walkedRow, walkedId));
     while (Page() > 1)
         ui.wizardBackButton->click();
 
     // The other dongle, confirmed on ID0.
-    ToRadioPage(confirmedRow, QStringLiteral("2DE0"));
+    CHECKED(ToRadioPage(confirmedRow, QStringLiteral("2DE0")));
     Next();
     Timer(*window, "networkReadyTimer")->stop();
     window->NetworkReady();   // saves the settings
@@ -563,9 +564,9 @@ void TestDongleFlow::tabStaysInTheSmallWindow()
         start = ui.virtualTxButton;
     } else if (page == QLatin1String("radio")) {
         Next();
-        ToRadioPage(1, QString());
+        CHECKED(ToRadioPage(1, QString()));
     } else if (page == QLatin1String("provisioning")) {
-        WalkWizard(1);
+        CHECKED(WalkWizard(1));
         Timer(*window, "networkReadyTimer")->stop();
         window->NetworkReady();
         Timer(*window, "pollTimer")->stop();

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "dialogblurwatch.h"
 #include "dongletype.h"
@@ -250,7 +251,7 @@ void TestDongleIdChange::resultsAndScripts()
     QFETCH(QString, id);
     QFETCH(QStringList, script);
 
-    Start(type, channel.isEmpty() ? QStringLiteral("AutoChan") : channel, 0);
+    CHECKED(Start(type, channel.isEmpty() ? QStringLiteral("AutoChan") : channel, 0));
     if (QTest::currentTestFailed())
         return;
     const DongleRecord before = Record();
@@ -263,14 +264,14 @@ void TestDongleIdChange::resultsAndScripts()
             return;
         }
         if (action == QLatin1String("channel 20")) {
-            Click(dialog, "manualChanRadioButton");
-            Click(dialog, "dongleChan20Button");
+            CHECKED(Click(dialog, "manualChanRadioButton"));
+            CHECKED(Click(dialog, "dongleChan20Button"));
         } else if (action == QLatin1String("auto")) {
-            Click(dialog, "autoChanRadioButton");
+            CHECKED(Click(dialog, "autoChanRadioButton"));
         } else if (action != QLatin1String("OK")) {
-            ChooseId(dialog, action);
+            CHECKED(ChooseId(dialog, action));
         }
-        Click(dialog, "okButton");
+        CHECKED(Click(dialog, "okButton"));
     });
     QCOMPARE(RunDialog(dialogs), result);
     MODAL_DIALOGS_DONE(dialogs);
@@ -342,7 +343,7 @@ void TestDongleIdChange::maskQuestions()
     QFETCH(QString, id);
     QFETCH(int, maskAfter);
 
-    Start(DongleDemo900, QStringLiteral("AutoChan"), maskIndex);
+    CHECKED(Start(DongleDemo900, QStringLiteral("AutoChan"), maskIndex));
     if (QTest::currentTestFailed())
         return;
 
@@ -352,7 +353,7 @@ void TestDongleIdChange::maskQuestions()
         Watch(dialog);
         blur.Take();
         for (const QString &choice : qAsConst(choices))
-            ChooseId(dialog, choice);
+            CHECKED(ChooseId(dialog, choice));
         // The question comes from inside the click: answer it first.
         QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("okButton")), &QPushButton::click);
     });
@@ -412,7 +413,7 @@ void TestDongleIdChange::loadedIdFileKeepsTheDongleId()
     QFETCH(QString, id);
     QFETCH(QString, label);
 
-    Start(type, QStringLiteral("AutoChan"), 0);
+    CHECKED(Start(type, QStringLiteral("AutoChan"), 0));
     if (QTest::currentTestFailed())
         return;
     const QString path = files.filePath(QStringLiteral("new.idq"));
@@ -445,7 +446,7 @@ void TestDongleIdChange::loadedIdFileKeepsTheDongleId()
 // header keeps naming the show (a name with a dot of its own too).
 void TestDongleIdChange::showFollowsTheDongle()
 {
-    Start(DongleDemo900, QStringLiteral("AutoChan"), -1, QStringLiteral("999"));
+    CHECKED(Start(DongleDemo900, QStringLiteral("AutoChan"), -1, QStringLiteral("999")));
     if (QTest::currentTestFailed())
         return;
     const QString name = QStringLiteral("Rig.v2.VelkraDB");
@@ -457,7 +458,7 @@ void TestDongleIdChange::showFollowsTheDongle()
         "<SubShow><SystemID>2DE1</SystemID><Mask900Mhz>FFFFFFFFFFFFFFFF</Mask900Mhz><Devices>\n"
         "<Device><UnitNumber>20</UnitNumber><Name>Far</Name><ProductType>3</ProductType></Device>\n"
         "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n");
-    LoadShowFile(name, xml.toUtf8());
+    CHECKED(LoadShowFile(name, xml.toUtf8()));
     QVERIFY(window->IsShowMode());
     QCOMPARE(window->DeviceEntry(1).show.name, QStringLiteral("Wash"));
     QCOMPARE(window->Form().showFileLabel->text(), QStringLiteral("Rig.v2"));
@@ -474,8 +475,8 @@ void TestDongleIdChange::showFollowsTheDongle()
     auto move = [&](const QString &id, bool widened) {
         ModalDialogHelper dialogs;
         dialogs.Expect(Title, QString(), [&](QWidget *dialog) {
-            ChooseId(dialog, id);
-            Click(dialog, "okButton");
+            CHECKED(ChooseId(dialog, id));
+            CHECKED(Click(dialog, "okButton"));
         });
         if (widened)
             dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("The device detection range has been increased"),
@@ -505,14 +506,14 @@ void TestDongleIdChange::showFollowsTheDongle()
 // settings file is not written.
 void TestDongleIdChange::failedMoveEndsAtTheFatalMessage()
 {
-    Start(DongleDevice900, QStringLiteral("AutoChan"), -1, QStringLiteral("999"));
+    CHECKED(Start(DongleDevice900, QStringLiteral("AutoChan"), -1, QStringLiteral("999")));
     if (QTest::currentTestFailed())
         return;
-    LoadShowFile(QStringLiteral("Rig.VelkraB"),
-                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ShowInfo>\n<RadioType>VelkraB</RadioType>\n"
-                 "<SubShows>\n<SubShow><SystemID>2DE1</SystemID><Mask900Mhz></Mask900Mhz><Devices>\n"
-                 "<Device><UnitNumber>20</UnitNumber><Name>Far</Name><ProductType>3</ProductType></Device>\n"
-                 "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n");
+    CHECKED(LoadShowFile(QStringLiteral("Rig.VelkraB"),
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ShowInfo>\n<RadioType>VelkraB</RadioType>\n"
+                         "<SubShows>\n<SubShow><SystemID>2DE1</SystemID><Mask900Mhz></Mask900Mhz><Devices>\n"
+                         "<Device><UnitNumber>20</UnitNumber><Name>Far</Name><ProductType>3</ProductType></Device>\n"
+                         "</Devices></SubShow>\n</SubShows>\n</ShowInfo>\n"));
     QVERIFY(window->IsShowMode());
     QFile settings(ConfigManager().ConfigFilePath());
     QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -522,8 +523,8 @@ void TestDongleIdChange::failedMoveEndsAtTheFatalMessage()
     dongle->SetAtReply("+++", "ERROR\r");
     ModalDialogHelper dialogs;
     dialogs.Expect(Title, QString(), [](QWidget *dialog) {
-        ChooseId(dialog, QStringLiteral("2DE1"));
-        Click(dialog, "okButton");
+        CHECKED(ChooseId(dialog, QStringLiteral("2DE1")));
+        CHECKED(Click(dialog, "okButton"));
     });
     dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("A fatal error occurred during dongle configuration."),
                    QStringLiteral("OK"));

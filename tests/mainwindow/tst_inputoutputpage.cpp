@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -209,7 +210,7 @@ void TestInputOutputPage::firmwareLevels()
 
     SetUnit(quint8(major), quint8(minor), 0xC1, 99, 199, 2);
     dongle->ClearTraffic();
-    SelectUnit(firstBox);
+    CHECKED(SelectUnit(firstBox));
     QCOMPARE(OctetWrites(*dongle), QStringList());
     QCOMPARE(Items(ui().ioModeComboBox), modes);
     QCOMPARE(ui().ioModeComboBox->currentText(), QStringLiteral("Receive"));
@@ -258,7 +259,7 @@ void TestInputOutputPage::controlWrites()
     QFETCH(QStringList, writes);
 
     SetUnit(4, 126, quint8(config));
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->ClearTraffic();
     if (control == QLatin1String("mode")) {
         ui().ioModeComboBox->setCurrentIndex(value);
@@ -272,7 +273,7 @@ void TestInputOutputPage::controlWrites()
     }
     QCOMPARE(OctetWrites(*dongle), writes);
     // Whatever was written is what the page holds: selecting again shows it.
-    SelectUnit();
+    CHECKED(SelectUnit());
     QCOMPARE(dongle->Register(Unit, ConfigRegister), writes.isEmpty() ? quint8(config)
                                                                       : quint8(writes.last().right(2).toUInt(nullptr, 16)));
 }
@@ -280,7 +281,7 @@ void TestInputOutputPage::controlWrites()
 void TestInputOutputPage::highBelowLowMovesTheLow()
 {
     SetUnit(4, 126, 0x02, 199, 299);
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->ClearTraffic();
     ui().highChanSpinBox->setValue(50);
     emit ui().highChanSpinBox->editingFinished();
@@ -299,7 +300,7 @@ void TestInputOutputPage::highBelowLowMovesTheLow()
 void TestInputOutputPage::resetWritesTheWholeRange()
 {
     SetUnit(4, 126, 0x02, 9, 19);
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->ClearTraffic();
     ui().resetDefChanRangeButton->click();
     QCOMPARE(OctetWrites(*dongle), QStringList({"6:5a=00", "6:5b=00", "6:5c=ff", "6:5d=01"}));
@@ -312,7 +313,7 @@ void TestInputOutputPage::resetWritesTheWholeRange()
 void TestInputOutputPage::leavingAnUneditedClampedBoxWritesNothing()
 {
     SetUnit(4, 126, 0x02, 0, 700);
-    SelectUnit();
+    CHECKED(SelectUnit());
     QCOMPARE(ui().highChanSpinBox->value(), 512);
     dongle->ClearTraffic();
     emit ui().highChanSpinBox->editingFinished();
@@ -323,7 +324,7 @@ void TestInputOutputPage::leavingAnUneditedClampedBoxWritesNothing()
 void TestInputOutputPage::failedWritePutsTheControlBack()
 {
     SetUnit(4, 126, 0x02);
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->SetRegisterIgnoresWrites(Unit, ConfigRegister);
     ModalDialogHelper dialogs;
     dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("An error occurred while writing data to this device."),
@@ -342,7 +343,7 @@ void TestInputOutputPage::failedWritePutsTheControlBack()
 void TestInputOutputPage::failedAddressWriteTypedInAsksOnce()
 {
     SetUnit(4, 126, 0x02, 0, 511);
-    SelectUnit();
+    CHECKED(SelectUnit());
     network.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(network.window.get()));
     QSpinBox *high = ui().highChanSpinBox;
@@ -381,7 +382,7 @@ void TestInputOutputPage::forceDongleMode()
     QFETCH(bool, listed);
 
     dongle->SetRegister(SpareUnit, ConfigRegister, 0x40);
-    SelectUnit(QString(), SpareUnit);
+    CHECKED(SelectUnit(QString(), SpareUnit));
     dongle->ClearTraffic();
     ModalDialogHelper dialogs;
     dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Do you wish to force this Gatra into Dongle Mode now?"),

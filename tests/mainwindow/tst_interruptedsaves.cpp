@@ -8,6 +8,7 @@
 // moments: config_inplacesave.)
 
 #include "appdata.h"
+#include "checked.h"
 #include "configmanager.h"
 #include "enforcedpermissions.h"
 #include "fakeportenumerator.h"
@@ -95,7 +96,7 @@ private:
         m_folder = m_dir.filePath(QStringLiteral("shared%1").arg(++m_case));
         QVERIFY(QDir().mkpath(m_folder));
         m_path = m_folder + (vtx ? QStringLiteral("/rig.vtx") : QStringLiteral("/rig.shw"));
-        WriteBytes(m_path, SaveTestBytes(vtx, false));
+        CHECKED(WriteBytes(m_path, SaveTestBytes(vtx, false)));
     }
 
     QStringList ChildArguments(const QString &mode, bool vtx) const
@@ -189,7 +190,7 @@ private slots:
     {
         QFETCH(bool, vtx);
         QFETCH(QString, point);
-        Prepare(vtx);
+        CHECKED(Prepare(vtx));
         const QByteArray oldBytes = SaveTestBytes(vtx, false);
         const QByteArray newBytes = SaveTestBytes(vtx, true);
         const qint64 limit = point == "record"           ? 1024
@@ -362,7 +363,7 @@ private slots:
     {
         QFETCH(bool, vtx);
         QFETCH(bool, byRename);
-        Prepare(vtx);
+        CHECKED(Prepare(vtx));
         QProcess child;
         {
             ReadOnlyFolder readOnly(m_folder);
@@ -386,7 +387,7 @@ private slots:
             QVERIFY(vtx ? elsewhere.SaveVtx(m_path, config) : elsewhere.SaveShow(m_path, show));
         } else {
             QVERIFY(vtx ? elsewhere.SaveVtx(m_path + ".scratch", config) : elsewhere.SaveShow(m_path + ".scratch", show));
-            WriteBytes(m_path, ReadBytes(m_path + ".scratch"));
+            CHECKED(WriteBytes(m_path, ReadBytes(m_path + ".scratch")));
             QVERIFY(QFile::remove(m_path + ".scratch"));
         }
         const QByteArray newer = ReadBytes(m_path);

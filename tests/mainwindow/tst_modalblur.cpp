@@ -3,6 +3,7 @@
 // the main controls, and that everything is back afterwards, also when
 // suspensions nest.
 
+#include "checked.h"
 #include "guitestmain.h"
 #include "imagepulsator.h"
 #include "modalblur.h"
@@ -231,6 +232,7 @@ void TestModalBlur::nestedDialogsKeepTheOuterSuspension()
     helper.Expect("Inner", QString(), [&](QWidget *) { inner.accept(); });
 
     rig.blur.ExecModalBlurred(&outer);
+    RETURN_IF_FAILED();
     MODAL_DIALOGS_DONE(helper);
     QVERIFY(checked);
     QCOMPARE(BlurredWidgets(rig), QStringList());

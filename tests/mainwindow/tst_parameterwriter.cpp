@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "checked.h"
 #include "communicationsmanager.h"
 #include "guitestmain.h"
 #include "logfile.h"
@@ -580,6 +581,7 @@ private slots:
         bool ran = false;
         DuringWrite([&] { QVERIFY(writer->WriteParamByte(Unit, Octet(0x12, 7), Unit, interactive)); }, &ran);
         QVERIFY(writer->WriteParamByte(Unit, Octet(0x10, 0x11), Unit, false));
+        RETURN_IF_FAILED();
         QVERIFY(ran);
         QCOMPARE(failed.size(), 1);
         const QVariantList arguments = failed.first();

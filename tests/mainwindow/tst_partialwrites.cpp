@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "checked.h"
 #include "commondevicesettings.h"
 #include "devicechanges.h"
 #include "devicename.h"
@@ -393,7 +394,7 @@ void TestPartialWrites::nameWrites()
     }
     dongle.ClearFaults();
 
-    VerifyBox(boxesSeen, box);
+    CHECKED(VerifyBox(boxesSeen, box));
     QCOMPARE(nameBox->text(), shown);
     QCOMPARE(window.DeviceEntry(unit).button->text(), shown);
     QCOMPARE(WritesReadBackWhole() - readBackBefore, lostAfter >= 0 && box.isEmpty() ? 1 : 0);
@@ -512,7 +513,7 @@ void TestPartialWrites::maskWrites()
     MODAL_DIALOGS_DONE(dialogs);
     dongle.ClearFaults();
 
-    VerifyBox(boxesSeen, box);
+    CHECKED(VerifyBox(boxesSeen, box));
     QCOMPARE(WritesReadBackWhole() - readBackBefore, lostAfter >= 0 && box.isEmpty() ? 1 : 0);
     QCOMPARE(button->text(), shown);
     QCOMPARE(button->graphicsEffect()->isEnabled(), pulsing);
@@ -591,7 +592,7 @@ void TestPartialWrites::wordWrites()
     emit spin->editingFinished();
     MODAL_DIALOGS_DONE(dialogs);
 
-    VerifyBox(boxesSeen, box);
+    CHECKED(VerifyBox(boxesSeen, box));
     QCOMPARE(spin->value(), shown);
     const quint16 held = WordAt(dongle.Registers(quint8(unit)), address);
     QCOMPARE(inBox((held & 0x1FF) + offset), shown);
@@ -625,7 +626,7 @@ void TestPartialWrites::curveWordHalfLandedReadsThePageAgain()
     MODAL_DIALOGS_DONE(dialogs);
     rig.network.Timer("pollTimer")->stop();
 
-    VerifyBox(boxesSeen, QStringLiteral("mix"));
+    CHECKED(VerifyBox(boxesSeen, QStringLiteral("mix")));
     QCOMPARE(WordAt(dongle.Registers(Dimmer), 0x14), quint16(0x0100));
     QCOMPARE(ui.subDev1ComboBox->currentIndex(), -1);
     QCOMPARE(ui.subDev0SpinBox->value(), 100);

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -181,7 +182,7 @@ void TestPixelDriverPage::firmwareLevels()
     dongle->SetRegister(Unit, 0x74, 0x80);
     dongle->SetRegister(Unit, 0x62, 0x80);
     dongle->ClearTraffic();
-    SelectUnit();
+    CHECKED(SelectUnit());
     QCOMPARE(Items(ui().pixelTypeA_ComboBox), typesA);
     QCOMPARE(Items(ui().pixelTypeB_ComboBox), typesB);
     QCOMPARE(ui().pixelTypeA_ComboBox->currentText(), QStringLiteral("WS2812"));
@@ -213,7 +214,7 @@ void TestPixelDriverPage::valuesOutsideTheListsShowNothing()
     dongle->SetRegister(Unit, 0x76, 9);
     dongle->SetRegister(Unit, 0x73, 77);
     dongle->ClearTraffic();
-    SelectUnit();
+    CHECKED(SelectUnit());
     QCOMPARE(ui().pixelTypeA_ComboBox->currentIndex(), -1);
     QCOMPARE(ui().colorOrderA_ComboBox->currentIndex(), -1);
     QCOMPARE(ui().seqModeA_ComboBox->currentIndex(), -1);
@@ -251,7 +252,7 @@ void TestPixelDriverPage::bit7Switches()
 
     SetUnit(130);
     dongle->SetRegister(Unit, quint8(address), quint8(stored));
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->ClearTraffic();
     QCheckBox *box = address == 0x74 ? ui().i2cCheckBox : ui().pixTintsyncEnableCheckBox;
     QCOMPARE(box->isChecked(), (stored & 0x80) != 0);
@@ -285,7 +286,7 @@ void TestPixelDriverPage::typeWarnings()
     QFETCH(QString, write);
 
     SetUnit(quint8(minor));
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->ClearTraffic();
     QComboBox *combo = driver == 0 ? ui().pixelTypeA_ComboBox : ui().pixelTypeB_ComboBox;
     ModalDialogHelper dialogs;
@@ -370,7 +371,7 @@ void TestPixelDriverPage::lengthAtTheMaximumFollowsTheType()
     SetUnit(130);
     dongle->SetRegister(Unit, 0x14, quint8(fromType));
     dongle->SetRegister(Unit, 0x82, quint8(keyframe));
-    SelectUnit();
+    CHECKED(SelectUnit());
     QCOMPARE(ui().seqLenB_SpinBox->value(), keyframe);
     ui().pixelTypeB_ComboBox->setCurrentIndex(toType);
     emit ui().pixelTypeB_ComboBox->activated(toType);
@@ -384,7 +385,7 @@ void TestPixelDriverPage::colourScaling()
     SetUnit(130);
     dongle->SetRegister(Unit, 0x62, 0x80);
     dongle->SetRegister(Unit, 0x14, 3);
-    SelectUnit();
+    CHECKED(SelectUnit());
     dongle->ClearTraffic();
     ui().AW_B_Slider->setValue(200);
     QCOMPARE(OctetWrites(*dongle), QStringList({"6:88=c8"}));
@@ -422,7 +423,7 @@ void TestPixelDriverPage::colourDragAgainstASlowDevice()
     SetUnit(130);
     dongle->SetRegister(Unit, 0x62, 0x80);
     dongle->SetRegister(Unit, 0x14, 3);
-    SelectUnit();
+    CHECKED(SelectUnit());
     constexpr quint8 RedB = 0x7E;
     // Every reply comes a little late, well inside the link's 50 ms wait,
     // with room for a busy machine. The drag is posted, so it runs inside the
@@ -443,6 +444,7 @@ void TestPixelDriverPage::colourDragAgainstASlowDevice()
     });
     ModalDialogHelper noBoxes;
     ui().redB_Slider->setValue(10);
+    RETURN_IF_FAILED();
     MODAL_DIALOGS_DONE(noBoxes);
     QVERIFY(dragged);
     dongle->ClearFaults();

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "communicationsmanager.h"
 #include "linktestaccess.h"
 #include "configmanager.h"
@@ -157,12 +158,12 @@ void TestPixelPlans::presets()
     QFETCH(int, keyframe);
     QFETCH(int, group);
 
-    Open(typeB);
-    SetOutputB(3, 7, 7);
+    CHECKED(Open(typeB));
+    CHECKED(SetOutputB(3, 7, 7));
     network->window->findChild<QPushButton *>(button)->click();
     // Nothing happens before the sprite lands.
     QCOMPARE(Word(KeyframeB), quint16(7));
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(Byte(SequenceB), quint8(sequence));
     QCOMPARE(Word(KeyframeB), quint16(keyframe));
     QCOMPARE(Word(GroupB), quint16(group));
@@ -173,22 +174,22 @@ void TestPixelPlans::presets()
 
 void TestPixelPlans::userPlanSetRecalledAndCleared()
 {
-    Open(1);
+    CHECKED(Open(1));
     QCOMPARE(ui().user0Button->text(), QStringLiteral("< undefined >"));
     QVERIFY(!ui().user0Button->isEnabled());
-    SetOutputB(3, 40, 2);
+    CHECKED(SetOutputB(3, 40, 2));
     ui().user0SetButton->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Dec/Inc | 40 | 2"));
     QVERIFY(ui().user0Button->isEnabled());
     QVERIFY(ui().user0ClearButton->isEnabled());
     QCOMPARE(network->window->Config().pixPlans.value(0).KeyframeLength, quint16(40));
 
     ui().marquee2Button->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(Word(KeyframeB), quint16(2));
     ui().user0Button->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(Byte(SequenceB), quint8(3));
     QCOMPARE(Word(KeyframeB), quint16(40));
     QCOMPARE(Word(GroupB), quint16(2));
@@ -223,15 +224,15 @@ void TestPixelPlans::duplicates()
     QFETCH(QString, box);
 
     network->seedPlans = {PixPlan{true, 2, 9, 4}};
-    Open(1);
-    SetOutputB(sequence, keyframe, group);
+    CHECKED(Open(1));
+    CHECKED(SetOutputB(sequence, keyframe, group));
     ModalDialogHelper dialogs;
     if (!box.isEmpty())
         dialogs.Expect(QStringLiteral("Brennick"), box, QStringLiteral("OK"));
     ui().user1SetButton->click();
     MODAL_DIALOGS_DONE(dialogs);
     if (box.isEmpty()) {
-        FinishAnimation();
+        CHECKED(FinishAnimation());
         QVERIFY(ui().user1Button->isEnabled());
     } else {
         QCOMPARE(ui().user1Button->text(), QStringLiteral("< undefined >"));
@@ -268,23 +269,23 @@ void TestPixelPlans::recallBeyondTheLimits()
     QFETCH(int, writtenGroup);
 
     network->seedPlans = {PixPlan{true, 1, quint16(keyframe), quint16(group)}};
-    Open(3);
+    CHECKED(Open(3));
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Decrement | %1 | %2").arg(keyframe).arg(group));
     ModalDialogHelper dialogs;
     dialogs.Expect(QStringLiteral("Brennick"), box, QStringLiteral("OK"));
     ui().user0Button->click();
     MODAL_DIALOGS_DONE(dialogs);
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(Word(KeyframeB), quint16(writtenKeyframe));
     QCOMPARE(Word(GroupB), quint16(writtenGroup));
 }
 
 void TestPixelPlans::plansSurviveARestart()
 {
-    Open(1);
-    SetOutputB(2, 12, 3);
+    CHECKED(Open(1));
+    CHECKED(SetOutputB(2, 12, 3));
     ui().user1SetButton->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     network->window->OnShuttingDown();
     network->window.reset();
 
@@ -292,7 +293,7 @@ void TestPixelPlans::plansSurviveARestart()
     QVERIFY(ConfigManager().LoadConfig(saved));
     network = std::make_unique<RunningNetwork>();
     network->seedPlans = saved.pixPlans;
-    Open(1);
+    CHECKED(Open(1));
     // Only used plans are kept in the file, so the plan comes back first.
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Inc/Dec | 12 | 3"));
     QCOMPARE(ui().user1Button->text(), QStringLiteral("< undefined >"));
@@ -304,7 +305,7 @@ void TestPixelPlans::plansSurviveARestart()
 // user saw, each in its place.
 void TestPixelPlans::planOfAnOutputHoldingZeros()
 {
-    Open(1);
+    CHECKED(Open(1));
     // As a fresh DEMO unit holds them (earlier tests' values persist).
     for (quint8 address : {SequenceB, KeyframeB, quint8(KeyframeB + 1), GroupB, quint8(GroupB + 1)})
         QVERIFY(network->window->Comms().WriteOctet(LinkTestAccess::Key(), DemoUnit, true, OctetValue{address, 0}, DemoUnit));
@@ -316,18 +317,18 @@ void TestPixelPlans::planOfAnOutputHoldingZeros()
     QCOMPARE(ui().groupSizeB_SpinBox->value(), 1);
     ModalDialogHelper noBoxes;
     ui().user0SetButton->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     MODAL_DIALOGS_DONE(noBoxes);
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Increment | 1 | 1"));
-    SetOutputB(2, 12, 3);
+    CHECKED(SetOutputB(2, 12, 3));
     ui().user1SetButton->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     const QStringList seen{ui().user0Button->text(), ui().user1Button->text()};
     QCOMPARE(seen, (QStringList{"Increment | 1 | 1", "Inc/Dec | 12 | 3"}));
 
     // The stored plan is one the device takes back as shown.
     ui().user0Button->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(Byte(SequenceB), quint8(0));
     QCOMPARE(Word(KeyframeB), quint16(1));
     QCOMPARE(Word(GroupB), quint16(1));
@@ -336,7 +337,7 @@ void TestPixelPlans::planOfAnOutputHoldingZeros()
     network->window.reset();
     network = std::make_unique<RunningNetwork>();
     network->keepSettings = true;
-    Open(1);
+    CHECKED(Open(1));
     QCOMPARE((QStringList{ui().user0Button->text(), ui().user1Button->text()}), seen);
     QVERIFY(ui().user0Button->isEnabled());
     QVERIFY(ui().user1Button->isEnabled());
@@ -346,7 +347,7 @@ void TestPixelPlans::planOfAnOutputHoldingZeros()
 // the user saw to store, and the plan list stays as it was.
 void TestPixelPlans::planOfAnUnknownSequenceIsRefused()
 {
-    Open(1);
+    CHECKED(Open(1));
     QVERIFY(network->window->Comms().WriteOctet(LinkTestAccess::Key(), DemoUnit, true, OctetValue{SequenceB, 7}, DemoUnit));
     network->window->ResetSelectedDevice();
     ui().pixelDriverTabWidget->setCurrentIndex(1);
@@ -368,15 +369,15 @@ void TestPixelPlans::planOfAnUnknownSequenceIsRefused()
 void TestPixelPlans::invalidStoredPlanIsUndefined()
 {
     network->seedPlans = {PixPlan{true, 4, 10, 2}, PixPlan{true, 0, 20, 3}};
-    Open(1);
+    CHECKED(Open(1));
     QCOMPARE(ui().user0Button->text(), QStringLiteral("< undefined >"));
     QVERIFY(!ui().user0Button->isEnabled());
     QVERIFY(!ui().user0ClearButton->isEnabled());
     QCOMPARE(ui().user1Button->text(), QStringLiteral("Increment | 20 | 3"));
     // Storing over the undefined plan works as for any other.
-    SetOutputB(1, 11, 1);
+    CHECKED(SetOutputB(1, 11, 1));
     ui().user0SetButton->click();
-    FinishAnimation();
+    CHECKED(FinishAnimation());
     QCOMPARE(ui().user0Button->text(), QStringLiteral("Decrement | 11 | 1"));
 }
 
@@ -397,8 +398,8 @@ void TestPixelPlans::leavingThePageDropsThePendingPlan()
     QFETCH(QString, button);
 
     network->seedPlans = {PixPlan{true, 1, 5, 2}};
-    Open(1);
-    SetOutputB(3, 7, 7);
+    CHECKED(Open(1));
+    CHECKED(SetOutputB(3, 7, 7));
     QByteArray dimmer;
     for (int address = 0; address < 0x100; ++address)
         dimmer.append(char(Byte(quint8(address), DemoDimmer)));

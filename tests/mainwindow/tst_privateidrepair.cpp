@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "devicechanges.h"
 #include "deviceregisters.h"
 #include "dialogblurwatch.h"
@@ -137,7 +138,7 @@ void TestPrivateIdRepair::repairChain()
 {
     SimulatedDongle dongle;
     AddTruss(dongle, Unit, Blank, 3);
-    StartWith(dongle);
+    CHECKED(StartWith(dongle));
     QVERIFY(ui().repairIdButton->isVisibleTo(&window()));
     QCOMPARE(ui().repairIdButton->toolTip(), QStringLiteral("Repair missing private IDs for this device"));
 
@@ -215,7 +216,7 @@ void TestPrivateIdRepair::failureEndsTheChainBeforeTheRestart()
     mask[0] = char(~Id0Mask().octets.at(0));
     AddTruss(dongle, Unit, Blank, 3, mask);
     dongle.SetRegisterIgnoresWrites(Unit, quint8(address));
-    StartWith(dongle);
+    CHECKED(StartWith(dongle));
 
     Seen seen;
     ModalDialogHelper dialogs;
@@ -266,7 +267,7 @@ void TestPrivateIdRepair::deviceLeavesWhileTheDialogIsOpen()
 
     SimulatedDongle dongle;
     AddTruss(dongle, Unit, Blank, 3, QByteArray(), typeDialog ? 0 : 4);
-    StartWith(dongle);
+    CHECKED(StartWith(dongle));
 
     // The device falls silent and the sweep drops it while the dialog is up.
     const auto dropDevice = [&]() {
@@ -311,7 +312,7 @@ void TestPrivateIdRepair::restartOnAnIdTheDongleCannotFollow()
 {
     SimulatedDongle dongle;
     AddTruss(dongle, Unit, Blank, 3);
-    StartWith(dongle, {"0000", "2DE0", "2DE1", "2DE2"});
+    CHECKED(StartWith(dongle, {"0000", "2DE0", "2DE1", "2DE2"}));
 
     ModalDialogHelper dialogs;
     dialogs.Expect(Title, QString(), [](QWidget *dialog) {
@@ -357,7 +358,7 @@ void TestPrivateIdRepair::deviceType()
 
     SimulatedDongle dongle;
     AddTruss(dongle, Unit, LoadedBytes, 3, QByteArray(), 0);
-    StartWith(dongle);
+    CHECKED(StartWith(dongle));
     QVERIFY(ui().setDeviceTypeButton->isVisibleTo(&window()));
 
     bool okDisabledAtFirst = false;

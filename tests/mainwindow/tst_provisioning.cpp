@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "deviceregisters.h"
 #include "dongletype.h"
@@ -32,6 +33,7 @@
 #include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
+#include "timingpremise.h"
 #include "warningguard.h"
 
 namespace {
@@ -52,6 +54,8 @@ void AddNamedDevice(SimulatedDongle &dongle, quint8 unit, const QByteArray &name
 const QString Title = QStringLiteral("Brennick");
 const QString WriteError = QStringLiteral("An error occurred while writing data to this device.");
 const QString RangeWidened = QStringLiteral("The device detection range has been increased");
+// How long a listening read waits for another answer after the last one.
+constexpr int ListeningWindowMs = 110;
 
 } // namespace
 
@@ -99,6 +103,8 @@ private:
     void StartSearch(int startUnit);
     QWidget *Page() const { return window->Form().SetupWizard->currentWidget(); }
     QTimer *ProvisioningTimer() const { return network.Timer("provisioningTimer"); }
+    // A repeated case's fresh window and home folder.
+    void Fresh();
 
     std::unique_ptr<WarningGuard> warnings;
     RunningNetwork network;
@@ -121,6 +127,13 @@ void TestProvisioning::cleanup()
     const QStringList messages = warnings->Messages();
     warnings.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestProvisioning::Fresh()
+{
+    cleanup();
+    TestEnvironment::ClearHome();
+    init();
 }
 
 void TestProvisioning::OpenPages(SimulatedDongle *dongle, quint32 searchEnd)
@@ -146,7 +159,7 @@ void TestProvisioning::StartSearch(int startUnit)
 void TestProvisioning::networkReadyOpensTheProvisioningPages()
 {
     SimulatedDongle dongle;
-    OpenPages(&dongle);
+    CHECKED(OpenPages(&dongle));
     const Ui_TarnwickClass &ui = window->Form();
     QCOMPARE(ui.mainStackedWidget->currentIndex(), 2);
     QCOMPARE(ui.wizardTitleLabel->text(), QStringLiteral("Provisioning Wizard for New Devices"));
@@ -182,8 +195,8 @@ void TestProvisioning::numbersInUseAreSkipped()
     AddNamedDevice(dongle, 0, "Newcomer", 4);
     for (int unit : inUse)
         AddNamedDevice(dongle, quint8(unit), "Old " + QByteArray::number(unit), 3);
-    OpenPages(&dongle);
-    StartSearch(start);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(start));
 
     ModalDialogHelper none;
     window->OnProvisioningTimer();
@@ -211,8 +224,8 @@ void TestProvisioning::readBackByAnotherDeviceIsAFailure()
     // so 2 looks free, and then answers the read-back from 2.
     dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
     AddNamedDevice(dongle, 2, "Old Two", 4);
-    OpenPages(&dongle);
-    StartSearch(2);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(2));
     dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 5);
     ProvisioningTimer()->start(3600 * 1000);
 
@@ -238,8 +251,8 @@ void TestProvisioning::oneLostProbeReplyKeepsTheNumberUsed()
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Newcomer", 4);
     AddNamedDevice(dongle, 2, "Old Two", 4);
-    OpenPages(&dongle);
-    StartSearch(2);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(2));
     dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 1);
 
     window->OnProvisioningTimer();
@@ -280,8 +293,8 @@ void TestProvisioning::twoNewDevicesAtOnce()
     SimulatedDongle::DeviceHandle first = dongle.AddDevice(0);
     dongle.AddDevice(0);
     dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
-    OpenPages(&dongle);
-    StartSearch(4);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(4));
     if (hiddenAtUnitZero)
         dongle.InjectFault(SimulatedDongle::Request::OctetRead, 0, SimulatedDongle::Fault::WrongChecksum, 0, -1);
     ProvisioningTimer()->start(3600 * 1000);
@@ -311,8 +324,8 @@ void TestProvisioning::twoNewDevicesAtOnce()
 void TestProvisioning::newDevicesAnsweringInTurns_data()
 {
     QTest::addColumn<int>("spacingMs");   // between one device's answer and the next one's
-    // 100 ms: the unit-0 read hears answers until the line has been quiet
-    // for 110 ms after the last one, less a margin for the dongle's thread.
+    // Up to 100 ms: the unit-0 read hears answers until the line has been
+    // quiet for 110 ms after the last one.
     for (int spacing : {0, 5, 10, 20, 45, 55, 80, 100})
         QTest::addRow("%d ms apart", spacing) << spacing;
 }
@@ -321,30 +334,41 @@ void TestProvisioning::newDevicesAnsweringInTurns()
 {
     QFETCH(int, spacingMs);
 
-    SimulatedDongle dongle;
-    dongle.AddDevice(0);
-    dongle.AddDevice(0);
-    dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
-    dongle.SetAnswerSpacingMs(spacingMs);
-    OpenPages(&dongle);
-    StartSearch(4);
-    ProvisioningTimer()->start(3600 * 1000);
-    dongle.ClearTraffic();
+    // A dongle further behind its schedule than the window is longer than
+    // the spacing lets the window close between two answers.
+    const TimingPremise premise(
+        QStringLiteral("answers %1 ms apart come within the 110 ms listening window").arg(spacingMs),
+        ListeningWindowMs - spacingMs);
+    premise.Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            dongle.AddDevice(0);
+            dongle.AddDevice(0);
+            dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
+            dongle.SetAnswerSpacingMs(spacingMs);
+            CHECKED(OpenPages(&dongle));
+            CHECKED(StartSearch(4));
+            ProvisioningTimer()->start(3600 * 1000);
+            dongle.ClearTraffic();
 
-    // Two new devices, then a third one powered as well.
-    for (int devices = 2; devices <= 3; ++devices) {
-        if (devices == 3)
-            dongle.AddDevice(0).SetRegister(DeviceRegister::DeviceType, 4);
-        ModalDialogHelper none;
-        window->OnProvisioningTimer();
-        MODAL_DIALOGS_DONE(none);
+            // Two new devices, then a third one powered as well.
+            for (int devices = 2; devices <= 3; ++devices) {
+                if (devices == 3)
+                    dongle.AddDevice(0).SetRegister(DeviceRegister::DeviceType, 4);
+                ModalDialogHelper none;
+                window->OnProvisioningTimer();
+                MODAL_DIALOGS_DONE(none);
+                if (!attempt.Held(dongle))
+                    return;
 
-        QCOMPARE(window->Form().deviceProvisioningStatusLabel->text(),
-                 QStringLiteral("More than one new device answers.\nPower down all but one of them."));
-        QCOMPARE(OctetWrites(dongle), QStringList());
-        QCOMPARE(dongle.DeviceCount(0), devices);
-        QVERIFY(ProvisioningTimer()->isActive());
-    }
+                QCOMPARE(window->Form().deviceProvisioningStatusLabel->text(),
+                         QStringLiteral("More than one new device answers.\nPower down all but one of them."));
+                QCOMPARE(OctetWrites(dongle), QStringList());
+                QCOMPARE(dongle.DeviceCount(0), devices);
+                QVERIFY(ProvisioningTimer()->isActive());
+            }
+        },
+        [this] { Fresh(); });
 }
 
 void TestProvisioning::lateFirstReplyIsOneDevice_data()
@@ -365,31 +389,43 @@ void TestProvisioning::lateFirstReplyIsOneDevice()
     QFETCH(bool, readBack);
     QFETCH(int, lateMs);
 
-    SimulatedDongle dongle;
-    SimulatedDongle::DeviceHandle device = dongle.AddDevice(0);
-    device.SetRegister(DeviceRegister::DeviceType, 4);
-    device.SetRegisters(DeviceRegister::DeviceName, NameBytes("Latecomer"));
-    OpenPages(&dongle);
-    StartSearch(4);
-    ProvisioningTimer()->start(3600 * 1000);
-    dongle.ClearTraffic();
-    // No device answers at 4 before the write: the first read there is the
-    // write's read-back.
-    if (readBack)
-        dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::Delay, lateMs);
-    else
-        device.DelayNextReply(lateMs);
+    // The late answer must come while the link still waits for the retry's
+    // answers, or after them, as it comes on air: 50 ms past the request at
+    // the least, at most 110 ms of quiet after the retry's answer. The
+    // closest row leaves 10 ms either way.
+    const TimingPremise premise(QStringLiteral("an answer %1 ms late comes on its time").arg(lateMs), 10);
+    premise.Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            SimulatedDongle::DeviceHandle device = dongle.AddDevice(0);
+            device.SetRegister(DeviceRegister::DeviceType, 4);
+            device.SetRegisters(DeviceRegister::DeviceName, NameBytes("Latecomer"));
+            CHECKED(OpenPages(&dongle));
+            CHECKED(StartSearch(4));
+            ProvisioningTimer()->start(3600 * 1000);
+            dongle.ClearTraffic();
+            // No device answers at 4 before the write: the first read there is the
+            // write's read-back.
+            if (readBack)
+                dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::Delay, lateMs);
+            else
+                device.DelayNextReply(lateMs);
 
-    ModalDialogHelper none;
-    window->OnProvisioningTimer();
-    MODAL_DIALOGS_DONE(none);
+            ModalDialogHelper none;
+            window->OnProvisioningTimer();
+            MODAL_DIALOGS_DONE(none);
+            if (!attempt.Held(dongle))
+                return;
 
-    const Ui_TarnwickClass &ui = window->Form();
-    QCOMPARE(ui.deviceProvisioningStatusLabel->text(), QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
-    QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("4"));
-    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
-    QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 9), QByteArray("Latecomer"));
-    QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
+            const Ui_TarnwickClass &ui = window->Form();
+            QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+                     QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+            QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("4"));
+            QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+            QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 9), QByteArray("Latecomer"));
+            QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
+        },
+        [this] { Fresh(); });
 }
 
 void TestProvisioning::unclearProbeKeepsTheNumber_data()
@@ -417,8 +453,8 @@ void TestProvisioning::unclearProbeKeepsTheNumber()
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Newcomer", 4);
     AddNamedDevice(dongle, 2, "Old Two", 4);
-    OpenPages(&dongle);
-    StartSearch(2);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(2));
     dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault(fault), 0, times);
     dongle.ClearTraffic();
 
@@ -440,8 +476,8 @@ void TestProvisioning::sharedNumberNamesTheDevices()
     SimulatedDongle::DeviceHandle old = dongle.AddDevice(2);
     old.SetRegister(DeviceRegister::DeviceType, 3);
     old.SetRegisters(DeviceRegister::DeviceName, NameBytes("Old Two"));
-    OpenPages(&dongle);
-    StartSearch(2);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(2));
     // Every probe of 2 is lost, so 2 looks free; the new device takes it.
     dongle.InjectFault(SimulatedDongle::Request::OctetRead, 2, SimulatedDongle::Fault::Silence, 0, 5);
     ProvisioningTimer()->start(3600 * 1000);
@@ -479,8 +515,8 @@ void TestProvisioning::leavingThePagesStopsTheNumbering()
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Newcomer", 4);
     dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
-    OpenPages(&dongle);
-    StartSearch(6);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(6));
     ProvisioningTimer()->start(3600 * 1000);
     Ui_TarnwickClass &ui = window->Form();
 
@@ -513,8 +549,8 @@ void TestProvisioning::failedWriteShowsOneBoxAtATime()
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Stubborn", 4);
     dongle.SetRegisterIgnoresWrites(0, DeviceRegister::UnitNumber);
-    OpenPages(&dongle);
-    StartSearch(3);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(3));
     // The real timer runs (far too slowly to fire here): the failure must
     // leave it running so that the search goes on.
     ProvisioningTimer()->start(3600 * 1000);
@@ -561,8 +597,8 @@ void TestProvisioning::numberingStopsAt255()
     AddNamedDevice(dongle, 0, "Newcomer", 4);
     if (takenAt255)
         AddNamedDevice(dongle, 255, "Last", 4);
-    OpenPages(&dongle, 255);
-    StartSearch(255);
+    CHECKED(OpenPages(&dongle, 255));
+    CHECKED(StartSearch(255));
 
     ModalDialogHelper dialogs;
     if (takenAt255)
@@ -582,8 +618,8 @@ void TestProvisioning::secondDeviceAfter255GetsNoNumber()
 {
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "First", 4);
-    OpenPages(&dongle, 255);
-    StartSearch(255);
+    CHECKED(OpenPages(&dongle, 255));
+    CHECKED(StartSearch(255));
     window->OnProvisioningTimer();
     QVERIFY(dongle.HasDevice(255));
 
@@ -612,8 +648,8 @@ void TestProvisioning::startOutsideTheRangeWidensIt()
 {
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Far", 4);
-    OpenPages(&dongle, 10);
-    StartSearch(20);
+    CHECKED(OpenPages(&dongle, 10));
+    CHECKED(StartSearch(20));
 
     ModalDialogHelper dialogs;
     dialogs.Expect(Title, RangeWidened, QStringLiteral("OK"));
@@ -640,8 +676,8 @@ void TestProvisioning::nameIsWrittenOnlyWhenChanged()
 
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Fresh", 4);
-    OpenPages(&dongle);
-    StartSearch(5);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(5));
     window->OnProvisioningTimer();
     QVERIFY(dongle.HasDevice(5));
 
@@ -672,7 +708,7 @@ void TestProvisioning::exitWizardHandsOverToTheFirstSweep()
 
     SimulatedDongle dongle;
     AddNamedDevice(dongle, 0, "Newcomer", 4);
-    OpenPages(&dongle);
+    CHECKED(OpenPages(&dongle));
     Ui_TarnwickClass &ui = window->Form();
     ui.autoUnitNumSpinBox->setValue(6);
     for (int click = 0; click < nextClicks; ++click) {
@@ -718,10 +754,10 @@ void TestProvisioning::exitWizardHandsOverToTheFirstSweep()
 
 void TestProvisioning::demoDeviceAtUnitZeroIsProvisioned()
 {
-    OpenPages(nullptr);
+    CHECKED(OpenPages(nullptr));
     // Take DEMO unit 2 back to unit 0, as a new device would be.
     QVERIFY(window->Comms().WriteOctet(LinkTestAccess::Key(), 2, false, OctetValue{DeviceRegister::UnitNumber, 0}, 0));
-    StartSearch(1);
+    CHECKED(StartSearch(1));
     window->OnProvisioningTimer();
     const Ui_TarnwickClass &ui = window->Form();
     // 1 is taken by another DEMO device; 2 is free again.

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "checked.h"
 #include "devicechanges.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
@@ -83,6 +85,7 @@ private slots:
     void shutdownWriteFails_data();
     void shutdownWriteFails();
     void systemIdMoveFinishesFirst();
+    void newWindowShowsItsBoxesAfterAQuit();
 
 private:
     // The network up over the dongle, the unit selected and its repair
@@ -122,12 +125,14 @@ void TestRepairOnQuit::StartRepair(SimulatedDongle &dongle)
     Seed(network, DongleDevice900, Loaded);
     network.Start(&dongle);
     QVERIFY(network.up);
-    window().DeviceEntry(Unit).button->click();
-    QCOMPARE(window().SelectedUnit(), int(Unit));
-    network.Timer("pollTimer")->stop();
-
+    // From the selection on: a box saying that the device could not be
+    // read, or that it is no longer selected, is a failure of its own.
     ModalDialogHelper dialogs;
     dialogs.Expect(Title, QStringLiteral("The private IDs for this device are not currently valid."), RestoreOnId0);
+    window().DeviceEntry(Unit).button->click();
+    QVERIFY2(window().SelectedUnit() == Unit, qPrintable(dialogs.Failures().join('\n')));
+    network.Timer("pollTimer")->stop();
+
     dongle.ClearTraffic();
     window().Form().repairIdButton->click();
     MODAL_DIALOGS_DONE(dialogs);
@@ -203,10 +208,10 @@ void TestRepairOnQuit::quitDuringTheRepair()
     QFETCH(bool, signal);
 
     SimulatedDongle dongle;
-    StartRepair(dongle);
+    CHECKED(StartRepair(dongle));
     RunSteps(steps);
     const int atCommandsBefore = dongle.AtCommands().size();
-    Quit(signal, inWait ? [this, steps] { RunSteps(steps + 1); } : std::function<void()>(), inWait);
+    CHECKED(Quit(signal, inWait ? [this, steps] { RunSteps(steps + 1); } : std::function<void()>(), inWait));
 
     // Every write of the repair landed once; the restart only when its step
     // had run before the quit.
@@ -273,7 +278,7 @@ void TestRepairOnQuit::shutdownWriteFails()
     SimulatedDongle dongle;
     if (address < 0)
         AddTruss(dongle, Other, LoadedBytes, 0);
-    StartRepair(dongle);
+    CHECKED(StartRepair(dongle));
     RunSteps(steps);
     if (address >= 0) {
         dongle.SetRegisterIgnoresWrites(Unit, quint8(address));
@@ -287,7 +292,7 @@ void TestRepairOnQuit::shutdownWriteFails()
     dongle.ClearTraffic();
 
     ModalDialogHelper noBoxes;
-    Quit(true);
+    CHECKED(Quit(true));
     MODAL_DIALOGS_DONE(noBoxes);
 
     // The writes up to the failed one (a failed write may be tried again),
@@ -321,19 +326,41 @@ void TestRepairOnQuit::systemIdMoveFinishesFirst()
 
     const ChannelMask id1Mask = RadioSettings().types[DongleDevice900].idMasks[1];
     ModalDialogHelper noBoxes;
-    Quit(
+    CHECKED(Quit(
         true,
         [this] {
             QComboBox *combo = window().Form().devIdComboBox;
             combo->setCurrentIndex(1);
             emit combo->activated(1);
         },
-        true);
+        true));
     MODAL_DIALOGS_DONE(noBoxes);
 
     QCOMPARE(Changes(dongle), Writes(Unit, 0x0D, QByteArray(1, '\x01')) + Writes(Unit, 0x6A, id1Mask.ToByteArray()));
     QCOMPARE(int(dongle.Register(Unit, 0x0D)), 1);
     QCOMPARE(dongle.Registers(Unit).mid(0x6A, 8), id1Mask.ToByteArray());
+}
+
+// A quit ends the boxes of the window that quits; a window made after it
+// (the next case of a test) shows its own. Were they still ended, a box
+// saying why a repair was refused would be answered unseen, and the case
+// would go on as if nothing had been refused.
+void TestRepairOnQuit::newWindowShowsItsBoxesAfterAQuit()
+{
+    network.Start(nullptr);
+    QVERIFY(network.up);
+    CHECKED(Quit(true));
+    network.window.reset();
+    quitRun = false;
+
+    network.Start(nullptr);
+    QVERIFY(network.up);
+    ModalDialogHelper dialogs;
+    dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("Still shown"), QStringLiteral("OK"));
+    const MessageBoxAnswer answer =
+        window().ShowMessageBox(QStringLiteral("Still shown"), QMessageBox::Information, QMessageBox::Ok);
+    MODAL_DIALOGS_DONE(dialogs);
+    QVERIFY(answer.Is(QMessageBox::Ok));
 }
 
 BRENNICK_GUI_TEST_MAIN(TestRepairOnQuit)

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "devicechanges.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
@@ -174,9 +175,9 @@ void TestSelection::StartWith(SimulatedDongle *dongle)
 
 void TestSelection::demoSixChannelDimmer()
 {
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     ModalDialogHelper noBoxes;
-    Select(3);
+    CHECKED(Select(3));
     MODAL_DIALOGS_DONE(noBoxes);
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(ui().devSummaryLabel->text(), QStringLiteral("Lumbra6"));
@@ -199,8 +200,8 @@ void TestSelection::demoSixChannelDimmer()
 
 void TestSelection::demoNameSurvivesARestart()
 {
-    StartWith(nullptr);
-    Select(2);
+    CHECKED(StartWith(nullptr));
+    CHECKED(Select(2));
     ui().devNameLineEdit->setText(QStringLiteral("Front wash"));
     emit ui().devNameLineEdit->editingFinished();
     QCOMPARE(network.window->DeviceEntry(2).detected.name, QStringLiteral("Front wash"));
@@ -208,7 +209,7 @@ void TestSelection::demoNameSurvivesARestart()
     network.window->OnShuttingDown();
     network.window.reset();
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     QVERIFY(network.ListedRows().contains(QStringLiteral("2 Front wash")));
     network.window->OnShuttingDown();
 }
@@ -250,13 +251,13 @@ void TestSelection::firmwareGenerations()
     info.version = {{1, 2, 3, 4}};
     info.modelCode = 5;
     dongle.SetEnhancedInfo(Unit, info);
-    StartWith(&dongle);
+    CHECKED(StartWith(&dongle));
 
     for (int selection = 0; selection < 2; ++selection) {
         ModalDialogHelper dialogs;
         if (selection == 0 && !firstBox.isEmpty())
             dialogs.Expect(QStringLiteral("Brennick"), firstBox, QStringLiteral("OK"));
-        Select(Unit);
+        CHECKED(Select(Unit));
         MODAL_DIALOGS_DONE(dialogs);
         QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
         QCOMPARE(ui().firmwareValue->text(), firmware);
@@ -298,7 +299,7 @@ void TestSelection::commonSettingsGates()
     QFETCH(bool, mute);
     QFETCH(QString, box);
 
-    StartFleet();
+    CHECKED(StartFleet());
     Ui_TarnwickClass &form = fleet.window->Form();
     form.dmxOutputStartChanSpinBox->setValue(1);
     form.muteCheckBox->setChecked(false);
@@ -352,9 +353,9 @@ void TestSelection::readingWritesNothing()
     dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
     dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes(name));
     dongle.SetLegacyVersion(Unit, 4, 100);
-    StartWith(&dongle);
+    CHECKED(StartWith(&dongle));
     dongle.ClearTraffic();
-    Select(Unit);
+    CHECKED(Select(Unit));
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(WriteFrames(dongle), writes);
     QCOMPARE(ui().devNameLineEdit->text(), shown);
@@ -404,8 +405,8 @@ void TestSelection::unitChangeWhoseReadBackIsLost()
     dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
     dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
     dongle.SetLegacyVersion(Unit, 4, 100);
-    StartWith(&dongle);
-    Select(Unit);
+    CHECKED(StartWith(&dongle));
+    CHECKED(Select(Unit));
 
     // The device takes 12, but every read-back from 12 is lost.
     dongle.InjectFault(SimulatedDongle::Request::OctetRead, 12, SimulatedDongle::Fault::Silence, 0, -1);
@@ -432,8 +433,8 @@ void TestSelection::powerIndexTheComboDoesNotHold()
     dongle.SetRegister(Unit, DeviceRegister::DeviceType, 4);
     dongle.SetRegister(Unit, DeviceRegister::TxPower, 77);
     dongle.SetLegacyVersion(Unit, 4, 100);
-    StartWith(&dongle);
-    Select(Unit);
+    CHECKED(StartWith(&dongle));
+    CHECKED(Select(Unit));
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(ui().rfTxPowerComboBox->currentIndex(), -1);
     QVERIFY(!LogFile::Lines().filter(QStringLiteral("transmit power index 77")).isEmpty());
@@ -455,8 +456,8 @@ void TestSelection::editOfADeviceThatLeftTheList()
     dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
     dongle.SetLegacyVersion(Unit, 4, 100);
     dongle.AddDevice(0);
-    StartWith(&dongle);
-    Select(Unit);
+    CHECKED(StartWith(&dongle));
+    CHECKED(Select(Unit));
     ui().devNameLineEdit->setText(QStringLiteral("Renamed"));
 
     dongle.RemoveDevice(Unit);
@@ -501,13 +502,13 @@ void TestSelection::headingAfterAThemeSwitch()
         unitZero.AddDevice(0);
         unitZero.SetRegister(0, DeviceRegister::DeviceType, 0x20);
         unitZero.SetLegacyVersion(0, 4, 100);
-        StartWith(&unitZero);
+        CHECKED(StartWith(&unitZero));
         window = network.window.get();
         for (int tick = 0; tick < 12 && !window->DeviceEntry(0).inUse; ++tick)
             window->OnAutoSendTimer();
         QVERIFY(window->DeviceEntry(0).button->isChecked());
     } else {
-        StartFleet();
+        CHECKED(StartFleet());
         window = fleet.window.get();
         ModalDialogHelper noBoxes;
         window->DeviceEntry(unit).button->click();
@@ -540,8 +541,8 @@ void TestSelection::unitChangeToANumberThatAnswers()
         dongle.SetLegacyVersion(unit, 4, 100);
     }
     dongle.SetRegisters(12, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Far Away"));
-    StartWith(&dongle);
-    Select(Unit);
+    CHECKED(StartWith(&dongle));
+    CHECKED(Select(Unit));
     QVERIFY(!network.window->DeviceEntry(12).inUse);
 
     dongle.ClearTraffic();
@@ -565,7 +566,7 @@ void TestSelection::unitZeroDeviceIsReadOncePerSelection()
     dongle.AddDevice(0);
     dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
     dongle.SetLegacyVersion(0, 4, 100);
-    StartWith(&dongle);
+    CHECKED(StartWith(&dongle));
     for (int tick = 0; tick < 400 && !network.window->DeviceEntry(0).button->isChecked(); ++tick)
         network.window->OnAutoSendTimer();
     QVERIFY(network.window->DeviceEntry(0).button->isChecked());
@@ -608,10 +609,10 @@ void TestSelection::wordWriteOnlyForTheUnitItsCallerCaptured()
         dongle.SetLegacyVersion(unit, 4, 100);
         dongle.SetRegisters(unit, 0xAA, QByteArray::fromHex("0900"));
     }
-    StartWith(&dongle);
-    Select(Unit);
+    CHECKED(StartWith(&dongle));
+    CHECKED(Select(Unit));
     if (selectedSince != Unit)
-        Select(selectedSince);
+        CHECKED(Select(selectedSince));
     QCOMPARE(network.window->SelectedUnit(), selectedSince);
 
     dongle.ClearTraffic();

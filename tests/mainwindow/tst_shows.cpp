@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "configmanager.h"
 #include "deviceregisters.h"
 #include "guitestmain.h"
@@ -249,7 +250,7 @@ QStringList TestShows::ShowIdentities() const
 
 void TestShows::saveNewAndLoadBack()
 {
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     QStringList demoShow;
     for (const Demo &device : DemoDevices)
         demoShow << QStringLiteral("%1 %2 %3").arg(device.unit).arg(QLatin1String(device.name)).arg(device.type);
@@ -300,7 +301,7 @@ void TestShows::saveNewAndLoadBack()
 
     // Load it back: the show is expected again, everything missing until
     // the poll finds the devices.
-    PollUntilDetected({1});
+    CHECKED(PollUntilDetected({1}));
     ExpectOpen(dialogs, path);
     ui().loadShowButton->click();
     MODAL_DIALOGS_DONE(dialogs);
@@ -312,7 +313,7 @@ void TestShows::saveNewAndLoadBack()
     QCOMPARE(ui().showFileLabel->text(), QStringLiteral("Rig.One"));
     QCOMPARE(window().Config().showFilename, QStringLiteral("Rig.One.VelkraDB"));
 
-    PollUntilDetected({1, 2, 3, 5, 8});
+    CHECKED(PollUntilDetected({1, 2, 3, 5, 8}));
     for (const Demo &device : DemoDevices)
         QCOMPARE(window().DeviceEntry(device.unit).status, DeviceStatus::Ok);
     QVERIFY(ui().showOkayWidget->isVisibleTo(&window()));
@@ -340,7 +341,7 @@ void TestShows::fileThatMustNotReplaceTheShow()
     QFETCH(QByteArray, content);
     QFETCH(QString, box);
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     // The show in use: the DEMO devices, and a device on another System ID
     // that only the show itself remembers.
     QList<CraftedDevice> demo;
@@ -353,9 +354,9 @@ void TestShows::fileThatMustNotReplaceTheShow()
     ExpectOpen(dialogs, rig);
     ui().loadShowButton->click();
     MODAL_DIALOGS_DONE(dialogs);
-    PollUntilDetected({1, 2, 3, 5, 8});
+    CHECKED(PollUntilDetected({1, 2, 3, 5, 8}));
     // An unsaved change: the failed load must neither drop it nor save it.
-    ShowEntryAction(8, "Remove");
+    CHECKED(ShowEntryAction(8, "Remove"));
     QVERIFY(ui().saveShowButton->isEnabled());
     const QStringList before = ShowIdentities();
     const QStringList rowsBefore = network.ListedRows();
@@ -410,7 +411,7 @@ void TestShows::savedShowCarriesTheExtension()
     QFETCH(QString, typed);
     QFETCH(QString, written);
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     ModalDialogHelper dialogs;
     dialogs.Expect(QStringLiteral("Save Show File"), QString(), ChooseFile(folder->filePath(typed)));
     ui().saveShowButton->click();
@@ -437,7 +438,7 @@ void TestShows::plainNameOfAnExistingShowAsksFirst()
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     const QString existing = folder->filePath(QStringLiteral("Rig.VelkraDB"));
     QVERIFY(WriteShowFile(existing, DemoPrefix, {{QStringLiteral("1A2B"), {{7, QStringLiteral("Hall"), 3}}}}));
 
@@ -490,16 +491,16 @@ void TestShows::saveThatCannotBeWritten()
 {
     QFETCH(QString, action);
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     const QString place = folder->filePath(QStringLiteral("Shows"));
     QVERIFY(QDir().mkpath(place));
-    SaveNewShow(place + QStringLiteral("/Rig.VelkraDB"));
+    CHECKED(SaveNewShow(place + QStringLiteral("/Rig.VelkraDB")));
     // The show's folder becomes a regular file: no save can reach it now.
     QVERIFY(QDir(place).removeRecursively());
     QFile blocker(place);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ShowEntryAction(8, "Remove");
+    CHECKED(ShowEntryAction(8, "Remove"));
     QVERIFY(ui().saveShowButton->isEnabled());
     const QStringList before = ShowIdentities();
 
@@ -538,7 +539,7 @@ void TestShows::saveThatCannotBeWritten()
 
 void TestShows::firstSaveCancelled()
 {
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     ModalDialogHelper dialogs;
     dialogs.ExpectFileCancelled(QStringLiteral("Save Show File"));
     ui().saveShowButton->click();
@@ -572,9 +573,9 @@ void TestShows::recentShowReloadedQuietly()
     QFETCH(QByteArray, replacement);
     QFETCH(bool, loaded);
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     const QString path = folder->filePath(QStringLiteral("Recent.VelkraDB"));
-    SaveNewShow(path);
+    CHECKED(SaveNewShow(path));
     if (!replacement.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -617,9 +618,9 @@ void TestShows::recentShowSurvivesARestart()
     QFETCH(bool, fileDeleted);
     QFETCH(bool, reopened);
 
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     const QString path = folder->filePath(QStringLiteral("Recent.VelkraDB"));
-    SaveNewShow(path);
+    CHECKED(SaveNewShow(path));
     network.window->OnShuttingDown();
     network.window.reset();
     ConfigData written;
@@ -691,7 +692,7 @@ QList<QPair<QString, QList<CraftedDevice>>> CraftedShow()
 
 void TestShows::LoadCraftedShow(const QString &fileName)
 {
-    StartWith(nullptr);
+    CHECKED(StartWith(nullptr));
     const QString path = folder->filePath(fileName);
     QVERIFY(WriteShowFile(path, DemoPrefix, CraftedShow()));
     ModalDialogHelper dialogs;
@@ -701,7 +702,7 @@ void TestShows::LoadCraftedShow(const QString &fileName)
                    QStringLiteral("OK"));
     ui().loadShowButton->click();
     MODAL_DIALOGS_DONE(dialogs);
-    PollUntilDetected({1, 2, 3, 5, 8});
+    CHECKED(PollUntilDetected({1, 2, 3, 5, 8}));
 }
 
 void TestShows::entryStatesAgainstACraftedShow_data()
@@ -738,7 +739,7 @@ void TestShows::entryStatesAgainstACraftedShow()
     QFETCH(bool, icon);
     QFETCH(QString, toolTip);
 
-    LoadCraftedShow(QStringLiteral("Crafted.VelkraDB"));
+    CHECKED(LoadCraftedShow(QStringLiteral("Crafted.VelkraDB")));
     QCOMPARE(window().Config().searchStart, 1u);
     QCOMPARE(window().Config().searchEnd, 40u);
     QCOMPARE(ui().rangeLabelHigh->text(), QStringLiteral("40"));
@@ -761,7 +762,7 @@ void TestShows::entryStatesAgainstACraftedShow()
 
 void TestShows::headerOfACraftedShow()
 {
-    LoadCraftedShow(QStringLiteral("Crafted.Tour.VelkraDB"));
+    CHECKED(LoadCraftedShow(QStringLiteral("Crafted.Tour.VelkraDB")));
     QCOMPARE(ui().devDetectedTitleLabel->text(), QStringLiteral("DEVICES"));
     QCOMPARE(ui().showFileLabel->text(), QStringLiteral("Crafted.Tour"));
     QVERIFY(ui().showFileLabel->isEnabled());
@@ -777,7 +778,7 @@ void TestShows::headerOfACraftedShow()
                             "\nGatra: 1\nCandra2: 1\nCandra4: 1"));
 
     // Adopting the unexpected Pelora and saving keeps the other ID's devices.
-    ShowEntryAction(5, "Add");
+    CHECKED(ShowEntryAction(5, "Add"));
     const QString saved = folder->filePath(QStringLiteral("Crafted.Tour.VelkraDB"));
     ModalDialogHelper noBoxes;
     ui().saveShowButton->click();
@@ -803,7 +804,7 @@ void TestShows::answeringDeviceOfUnknownTypeIsNotMissing()
     dongle.AddDevice(3);
     dongle.SetRegister(3, DeviceRegister::DeviceType, 0x20);
     dongle.SetLegacyVersion(3, 4, 100);
-    StartWith(&dongle);
+    CHECKED(StartWith(&dongle));
 
     const QString path = folder->filePath(QStringLiteral("Unknown.VelkraB"));
     QVERIFY(WriteShowFile(path, QStringLiteral("VelkraB"),
@@ -812,7 +813,7 @@ void TestShows::answeringDeviceOfUnknownTypeIsNotMissing()
     ExpectOpen(dialogs, path);
     ui().loadShowButton->click();
     MODAL_DIALOGS_DONE(dialogs);
-    PollUntilDetected({3});
+    CHECKED(PollUntilDetected({3}));
 
     const DeviceDisplayInfo &entry = window().DeviceEntry(3);
     QCOMPARE(entry.detected, (DeviceIdentity{3, QString(), 0}));
@@ -830,7 +831,7 @@ void TestShows::answeringDeviceOfUnknownTypeIsNotMissing()
 // summary goes into no label, and each shown ID keeps its own tooltip.
 void TestShows::headerWithoutTheActiveId()
 {
-    LoadCraftedShow(QStringLiteral("Crafted.VelkraDB"));
+    CHECKED(LoadCraftedShow(QStringLiteral("Crafted.VelkraDB")));
     QCOMPARE(ui().showId2Label->text(), QStringLiteral("999"));
     QVERIFY(ui().showId2Label->toolTip().startsWith(QLatin1String("Currently there")));
 
@@ -919,7 +920,7 @@ void TestShows::unitChangeUpdatesTheShow()
     dongle.SetRegister(4, DeviceRegister::DeviceType, 4);
     dongle.SetRegisters(4, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
     dongle.SetLegacyVersion(4, 4, 100);
-    StartWith(&dongle);
+    CHECKED(StartWith(&dongle));
 
     const QString path = folder->filePath(QStringLiteral("Moves.VelkraB"));
     QVERIFY(WriteShowFile(path, QStringLiteral("VelkraB"), {{QStringLiteral("999"), show}}));
@@ -928,7 +929,7 @@ void TestShows::unitChangeUpdatesTheShow()
     ExpectOpen(dialogs, path);
     ui().loadShowButton->click();
     MODAL_DIALOGS_DONE(dialogs);
-    PollUntilDetected({4});
+    CHECKED(PollUntilDetected({4}));
     window().DeviceEntry(4).button->click();
     QCOMPARE(window().SelectedUnit(), 4);
 
@@ -967,9 +968,9 @@ void TestShows::unitZeroPaneLeavesWithItsRow()
     SimulatedDongle::DeviceHandle spot = dongle.AddDevice(3);
     spot.SetRegister(DeviceRegister::DeviceType, 4);
     spot.SetRegisters(DeviceRegister::DeviceName, RunningNetwork::NameBytes("Spot"));
-    StartWith(&dongle);
-    PollUntilDetected({3});
-    SaveNewShow(folder->filePath(QStringLiteral("Spot.show")));
+    CHECKED(StartWith(&dongle));
+    CHECKED(PollUntilDetected({3}));
+    CHECKED(SaveNewShow(folder->filePath(QStringLiteral("Spot.show"))));
     // The show's device leaves: the device without a number is listed on its
     // own, selected.
     spot.Remove();

@@ -5,6 +5,7 @@
 // fail or keep a file that did not load.
 
 #include "appdata.h"
+#include "checked.h"
 #include "configmanager.h"
 #include "fakeportenumerator.h"
 #include "filebytes.h"
@@ -146,7 +147,7 @@ private slots:
         QFETCH(bool, seeded);
         QFETCH(QString, secondLine);
         if (seeded)
-            Seed(ConfigData());
+            CHECKED(Seed(ConfigData()));
 
         auto window = NewWindow();
         window->Go();
@@ -197,7 +198,7 @@ private slots:
         seed.searchStart = 5;
         seed.searchEnd = 40;
         seed.virtualTx.faders[0].ChannelDMX = 100;
-        Seed(seed);
+        CHECKED(Seed(seed));
 
         auto window = NewWindow();
         const ConfigData &config = window->Config();
@@ -240,7 +241,7 @@ private slots:
         // A second record that every row keeps: the check is per record.
         seed.radio.records[DongleUsb24].valid = true;
         seed.radio.records[DongleUsb24].id = QStringLiteral("999");
-        Seed(seed);
+        CHECKED(Seed(seed));
 
         auto window = NewWindow();
         QVERIFY(window->Config().radio.records[DongleDemo24].valid);
@@ -259,7 +260,7 @@ private slots:
         seed.lumbra2Presets = {{QStringLiteral("A2"), {6, 6}}, {QStringLiteral("B2"), {1, 6}}};
         seed.lumbra4Presets = {{QStringLiteral("A4"), {6, 6, 6, 2}}, {QStringLiteral("B4"), {6, 6, 6, 6}}};
         seed.lumbra6Presets = {{QStringLiteral("A6"), {6, 6, 6, 6, 6, 6}}};
-        Seed(seed);
+        CHECKED(Seed(seed));
 
         auto window = NewWindow();
         QCOMPARE(window->Config().lumbra2Presets.size(), 2);
@@ -335,7 +336,7 @@ private slots:
         ConfigData config;
         config.showFileFolder = showFolder;
         config.virtualTx.FileFolderVTX = vtxFolder;
-        Seed(config);
+        CHECKED(Seed(config));
         const QByteArray settings = ReadBytes(SettingsPath());
         const QString target = folder == "data" ? AppData::LocalDataFolder()
                                : folder == "show" ? showFolder + '/'
@@ -358,7 +359,7 @@ private slots:
             QCOMPARE(added.size(), 1);
             path = target + added.first();
         } else {
-            WriteBytes(path, "<?xml version=\"1.0\"?>\n<Brenn");
+            CHECKED(WriteBytes(path, "<?xml version=\"1.0\"?>\n<Brenn"));
         }
         {
             QFile file(path);

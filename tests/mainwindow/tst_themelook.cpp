@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "checked.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
 #include "runningnetwork.h"
@@ -170,12 +171,12 @@ void TestThemeLook::tickedLooksNeitherDisabledNorUnticked()
     QFETCH(bool, night);
     QFETCH(QString, name);
 
-    Start(night);
-    SelectDemoDimmer();
+    CHECKED(Start(night));
+    CHECKED(SelectDemoDimmer());
     network->window->Form().commonDMX_Button->click();
     auto *button = network->window->findChild<QAbstractButton *>(name);
     QVERIFY(button);
-    CheckTicks(button, night);
+    CHECKED(CheckTicks(button, night));
 }
 
 void TestThemeLook::CheckTicks(QAbstractButton *button, bool night)
@@ -221,7 +222,7 @@ void TestThemeLook::transmitterTickedLooksNeitherDisabledNorUnticked()
     QFETCH(bool, night);
     QFETCH(QString, name);
 
-    Start(night);
+    CHECKED(Start(night));
     network->window->Form().virtualTxButton->click();
     VirtualTx *transmitter = Transmitter();
     QVERIFY(transmitter && transmitter->isVisible());
@@ -229,7 +230,7 @@ void TestThemeLook::transmitterTickedLooksNeitherDisabledNorUnticked()
     transmitter->findChild<QTimer *>(QStringLiteral("outputTimer"))->stop();
     auto *button = transmitter->findChild<QAbstractButton *>(name);
     QVERIFY(button);
-    CheckTicks(button, night);
+    CHECKED(CheckTicks(button, night));
     transmitter->hide();
 }
 
@@ -254,7 +255,7 @@ void TestThemeLook::fileDialogTextsStandOut()
     QFETCH(QString, opener);
 
     const bool wizard = opener == QLatin1String("runWizardButton");
-    Start(night, !wizard);
+    CHECKED(Start(night, !wizard));
     QStringList seen;
     ModalDialogHelper dialogs;
     const auto look = [&seen](QWidget *dialog) {

@@ -20,6 +20,7 @@
 #include "modaldialoghelper.h"
 #include "parameterwriter.h"
 #include "runningnetwork.h"
+#include "timingpremise.h"
 
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
@@ -379,32 +380,50 @@ void TestUnconfirmedWrites::lateAnswers()
     QFETCH(QString, lateOn);
     QFETCH(int, lateMs);
 
-    Select(Dimmer);
-    QWidget *widget = Control(QStringLiteral("lingerelComboBox"));
-    QVERIFY(widget);
-    const int linesBefore = LogFile::Lines().size();
-    ModalDialogHelper none;
-    for (int round = 0; round < 2; ++round) {
-        const int first = 2 + 2 * round;
-        const int second = first + 1;
-        dongle->InjectFault(Request::OctetRead, Dimmer, Fault::Delay, lateMs);
-        if (lateOn == QLatin1String("read")) {
-            QByteArray held;
-            QVERIFY(network.window->ReadBackBlock(Dimmer, 0x1E, 1, &held));
-            QCOMPARE(held, QByteArray(1, char(dongle->Register(Dimmer, 0x1E))));
-        }
-        Change(widget, first);
-        Change(widget, second);
-        QCOMPARE(int(dongle->Register(Dimmer, 0x1E)), second);
-        QCOMPARE(Shown(widget), second);
-    }
-    MODAL_DIALOGS_DONE(none);
-    network.Timer("pollTimer")->stop();
-    const QStringList lines = LogFile::Lines().mid(linesBefore);
-    QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
-    QCOMPARE(lines.filter(QStringLiteral("WriteOctet - value")), QStringList());
-    Select(Dimmer);
-    QCOMPARE(Shown(Control(QStringLiteral("lingerelComboBox"))), 5);
+    // Late answers further off their time than 20 ms come past the rows'
+    // 100-130 ms, where this case does not look.
+    const TimingPremise premise(QStringLiteral("an answer %1 ms late lands within 20 ms of its time").arg(lateMs), 20);
+    premise.Run(
+        [&](TimingPremise::Try &attempt) {
+            dongle->ClearTiming();
+            Select(Dimmer);
+            QWidget *widget = Control(QStringLiteral("lingerelComboBox"));
+            QVERIFY(widget);
+            const int linesBefore = LogFile::Lines().size();
+            ModalDialogHelper none;
+            for (int round = 0; round < 2; ++round) {
+                const int first = 2 + 2 * round;
+                const int second = first + 1;
+                dongle->InjectFault(Request::OctetRead, Dimmer, Fault::Delay, lateMs);
+                QByteArray held;
+                const bool read = lateOn != QLatin1String("read") || network.window->ReadBackBlock(Dimmer, 0x1E, 1, &held);
+                const int holds = dongle->Register(Dimmer, 0x1E);
+                Change(widget, first);
+                Change(widget, second);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(read);
+                if (lateOn == QLatin1String("read"))
+                    QCOMPARE(held, QByteArray(1, char(holds)));
+                QCOMPARE(int(dongle->Register(Dimmer, 0x1E)), second);
+                QCOMPARE(Shown(widget), second);
+            }
+            MODAL_DIALOGS_DONE(none);
+            network.Timer("pollTimer")->stop();
+            const QStringList lines = LogFile::Lines().mid(linesBefore);
+            QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
+            QCOMPARE(lines.filter(QStringLiteral("WriteOctet - value")), QStringList());
+            Select(Dimmer);
+            QCOMPARE(Shown(Control(QStringLiteral("lingerelComboBox"))), 5);
+        },
+        [this] {
+            // A fresh dongle, window and home folder.
+            cleanup();
+            cleanupTestCase();
+            TestEnvironment::ClearHome();
+            initTestCase();
+            init();
+        });
 }
 
 BRENNICK_GUI_TEST_MAIN(TestUnconfirmedWrites)

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "devicechanges.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -132,7 +133,7 @@ void TestWordWriteSelection::selectionMovesDuringTheWrite()
     Seed(network, dongleType, Loaded);
     network.Start(&dongle);
     QVERIFY(network.up);
-    SelectAnew(network, Written);
+    CHECKED(SelectAnew(network, Written));
 
     // The other device is selected from the write's first wait for a reply.
     bool movedInWait = false;
@@ -142,7 +143,7 @@ void TestWordWriteSelection::selectionMovesDuringTheWrite()
         network.Timer("pollTimer")->stop();
     });
     ModalDialogHelper noBoxes;
-    Perform(edit);
+    CHECKED(Perform(edit));
     MODAL_DIALOGS_DONE(noBoxes);
     QVERIFY(movedInWait);
     QCOMPARE(window().SelectedUnit(), int(Selected));
@@ -154,7 +155,7 @@ void TestWordWriteSelection::selectionMovesDuringTheWrite()
 
     // The same edit on the selected device is a change to what it holds.
     dongle.ClearTraffic();
-    Perform(edit);
+    CHECKED(Perform(edit));
     MODAL_DIALOGS_DONE(noBoxes);
     QCOMPARE(word(Selected), selectedNew);
     QCOMPARE(Changes(dongle), Writes(Selected, address, ParameterWriter::WordBytes(quint16(selectedNew)).left(size)));

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "atomicsave.h"
+#include "checked.h"
 #include "enforcedpermissions.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -33,7 +34,7 @@ private slots:
     {
         const QString folder = FreshFolder();
         const QString file = folder + "rig.shw";
-        WriteBytes(file, "old");
+        CHECKED(WriteBytes(file, "old"));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
         // The user keeps the file elsewhere and links it in.
         const QString link = FreshFolder() + "linked.shw";
@@ -65,7 +66,7 @@ private slots:
         QFETCH(AtomicSave::Result, result);
         const QString folder = FreshFolder();
         const QString file = folder + "BrennickCfg.xml";
-        WriteBytes(file, "old");
+        CHECKED(WriteBytes(file, "old"));
         const QByteArray bytes(8192, 'n');
         if (failure == "read-only file")
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));

@@ -199,8 +199,9 @@ void SimulatedDongle::Run()
                 changed.notify_all();
             }
             const Clock::time_point now = Clock::now();
+            NoteWake(now);
             while (!pending.empty() && pending.front().due <= now) {
-                Write(pending.front().bytes);
+                WriteHeld(pending.front(), now);
                 pending.pop_front();
             }
             auto until = [now](Clock::time_point at) {
@@ -230,6 +231,7 @@ void SimulatedDongle::Run()
                     timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
                 }
             }
+            timeoutMs = WatchedTimeout(timeoutMs, now);
         }
 
         // A paced line that has carried its share waits for its time.

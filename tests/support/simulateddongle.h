@@ -244,6 +244,32 @@ public:
     // Bytes the host has written that wait in the pseudo-terminal, unread.
     int UnreadBytes() const;
 
+    // Timing. A loaded machine may hold the dongle's thread back, so that
+    // answers meant to come apart come together, a reply meant to land
+    // inside a window lands outside it, or a gap opens in answers meant to
+    // keep the line busy. The dongle records each output it held for later
+    // (answer spacing, Delay, DelayNextReply) with the moment it was due and
+    // the moment it really went out, and how far past its own wake-ups its
+    // thread ran. A test whose premise is the dongle's timing compares
+    // LongestLagMs() with the margin it relies on (TimingPremise).
+    struct Output
+    {
+        qint64 dueMs = 0;     // since the dongle was created
+        qint64 writtenMs = 0;
+        int bytes = 0;
+    };
+    QVector<Output> Outputs() const;
+    // The furthest the dongle fell behind its schedule so far: the latest
+    // held output against its due moment, and the longest its thread ran
+    // past a wake-up it had set.
+    int LongestLagMs() const;
+    // Forgets the timing recorded so far: a dongle that several cases share
+    // judges each case by its own.
+    void ClearTiming();
+    // Holds the dongle's thread for `ms` (and the calling thread with it),
+    // as a loaded machine may: what falls due meanwhile goes out late.
+    void Stall(int ms);
+
     // The USB plug.
     void Unplug();
     void Replug();
@@ -308,6 +334,12 @@ private:
     // Sends the late device answers held for the next request to `unit`.
     void SendLateAnswers(quint8 unit);
     void Write(const QByteArray &bytes);
+    // Writes a held output and records how late it went out.
+    void WriteHeld(const PendingOutput &output, Clock::time_point now);
+    // The poll's timeout, capped so that a stalled thread shows as a late
+    // wake-up (NoteWake) even while it waits for the host.
+    int WatchedTimeout(int timeoutMs, Clock::time_point now);
+    void NoteWake(Clock::time_point now);
     bool TakeFault(Request request, quint8 unit, FaultRule &rule);
     // The devices at `unit`, in the order they were added; the first of them.
     QVector<Device *> DevicesAt(quint8 unit);
@@ -343,6 +375,10 @@ private:
     int pacedRate = 0;
     Clock::time_point lineFreeAt; // when the paced line has carried the last byte read
     qint64 bytesReceived = 0;
+
+    QVector<Output> outputs;
+    Clock::time_point wakeDue = start; // when the thread was to wake at the latest
+    qint64 longestLagMs = 0;
 
     QByteArray frameBuffer;
     QVector<RecordedFrame> frames;

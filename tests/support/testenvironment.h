@@ -12,6 +12,10 @@ class TestEnvironment
 public:
     TestEnvironment();
     QString Root() const { return m_root.path(); }
+    // Empties the per-user folders again, for a case repeated within one
+    // test function (a timing premise that broke): it starts as the first
+    // try did. Only the folders a TestEnvironment made are touched.
+    static void ClearHome();
 
 private:
     QTemporaryDir m_root;

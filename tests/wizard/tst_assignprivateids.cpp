@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "assignprivateids.h"
+#include "checked.h"
 #include "dongletype.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -125,7 +126,7 @@ void TestAssignPrivateIds::restoreStep()
     QCOMPARE(Find<QStackedWidget>("settingStackedWidget")->currentWidget()->objectName(), QStringLiteral("Repair"));
     QVERIFY(Find<QLabel>("preambleLabel")->text().contains(preamble));
     QCOMPARE(Texts({"id0_Label", "id1_Label", "id2_Label"}), restored);
-    Next();
+    CHECKED(Next());
     QCOMPARE(Find<QStackedWidget>("mainWizardStackedWidget")->currentIndex(), 1);
     AssignPrivateIds::Result result;
     QCOMPARE(dialog.GetResult(result), restored);
@@ -159,7 +160,7 @@ void TestAssignPrivateIds::chooseStepPreselectsTheDevicesIds()
     QCOMPARE(Find<QStackedWidget>("settingStackedWidget")->currentWidget()->objectName(), QStringLiteral("Choosing"));
     QCOMPARE(Find<QComboBox>("id0_ComboBox")->count(), 4);
     QCOMPARE(Texts({"id0_ComboBox", "id1_ComboBox", "id2_ComboBox"}), chosen);
-    Next();
+    CHECKED(Next());
     AssignPrivateIds::Result result;
     QCOMPARE(dialog.GetResult(result), chosen);
 }
@@ -195,7 +196,7 @@ void TestAssignPrivateIds::restartEntriesAndTheirMasks()
 
     radio.records[DongleDevice900].id = dongleId;
     AssignPrivateIds &dialog = Open(DongleDevice900, {"2DE0", "2DE1", "2DE2", "2DE3"}, slotIds);
-    Next();
+    CHECKED(Next());
     auto *combo = Find<QComboBox>("restartComboBox");
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
@@ -223,12 +224,12 @@ void TestAssignPrivateIds::restartEntriesAndTheirMasks()
 void TestAssignPrivateIds::backAndNextRebuildTheRestartStep()
 {
     AssignPrivateIds &dialog = Open(DongleDevice900, {"2DE0", "2DE1", "2DE2", "2DE3"});
-    Next();
+    CHECKED(Next());
     ChooseRestart(2);
     QVERIFY(ModalDialogHelper::PressButton(&dialog, QStringLiteral("◄ Back")));
     QCOMPARE(Find<QStackedWidget>("mainWizardStackedWidget")->currentIndex(), 0);
     Find<QComboBox>("id0_ComboBox")->setCurrentIndex(3);
-    Next();
+    CHECKED(Next());
     QCOMPARE(Find<QComboBox>("restartComboBox")->currentIndex(), 0);
     QVERIFY(Find<QComboBox>("restartComboBox")->itemText(0).startsWith(QStringLiteral("2DE3 ")));
     // 2DE3 is the fourth loaded ID: ID2's standard mask.
@@ -253,7 +254,7 @@ void TestAssignPrivateIds::maskRowPerRadio()
     QFETCH(bool, ownLine);
 
     AssignPrivateIds &dialog = Open(type, {"2DE0", "2DE1", "2DE2"});
-    Next();
+    CHECKED(Next());
     QCOMPARE(Find("maskWidget")->isVisible(), maskRow);
     auto *caption = Find<QLabel>("channelMaskLabel");
     auto *value = Find<QLabel>("maskValueLabel");

@@ -4,6 +4,7 @@
 // run.
 
 #include "channelselection.h"
+#include "checked.h"
 #include "dongletype.h"
 #include "guitestmain.h"
 #include "modaldialoghelper.h"
@@ -174,7 +175,7 @@ void TestChannelSelection::opensOnTheMatchingStandardMask()
     QFETCH(int, width);
 
     m_host->nightTheme = night;
-    Open(ChannelMask(mask, false), type);
+    CHECKED(Open(ChannelMask(mask, false), type));
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("FHSS Frequency Selection"));
     QCOMPARE(m_dialog->width(), width);
     QCOMPARE(Find<QLabel>("instructionsLabel")->text(), instructions);
@@ -187,7 +188,7 @@ void TestChannelSelection::opensOnTheMatchingStandardMask()
     for (int i = 0; i < mask.size() / 2; ++i)
         QCOMPARE(OctetLabel(i)->text(), mask.mid(mask.size() - 2 - 2 * i, 2));
     QCOMPARE(Find<QWidget>("hexLabelKovaWidget")->isVisible(), width == 473);
-    VerifyShowsOctet(0);
+    CHECKED(VerifyShowsOctet(0));
 }
 
 void TestChannelSelection::standardModeTakesTheChosenEntry_data()
@@ -209,7 +210,7 @@ void TestChannelSelection::standardModeTakesTheChosenEntry()
     QFETCH(QString, expected);
 
     // Opened on a mask that is no standard one, of the type's size.
-    Open(ChannelMask(type == DongleDemoKova ? QString(26, '1') : Odd64, false), type);
+    CHECKED(Open(ChannelMask(type == DongleDemoKova ? QString(26, '1') : Odd64, false), type));
     QVERIFY(!OkEnabled());
     auto *combo = Find<QComboBox>("standardMaskComboBox");
     QCOMPARE(combo->itemText(index), expected);
@@ -250,7 +251,7 @@ void TestChannelSelection::manualModeCountsThePaddedText()
     QFETCH(QString, count);
     QFETCH(bool, ok);
 
-    Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type);
+    CHECKED(Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type));
     Choose("manualMaskRadioButton");
     QCOMPARE(Count(), type == DongleDemoKova ? QStringLiteral("50") : QStringLiteral("25")); // the text shown
     QVERIFY(OkEnabled());
@@ -268,7 +269,7 @@ void TestChannelSelection::manualModeCountsThePaddedText()
 
 void TestChannelSelection::buildModeEditsTheMaskItself()
 {
-    Open(ChannelMask(Id1Mask64, false), DongleDemo900);
+    CHECKED(Open(ChannelMask(Id1Mask64, false), DongleDemo900));
     Choose("buildMaskRadioButton");
     QCOMPARE(Count(), QStringLiteral("25"));
     QVERIFY(OkEnabled());
@@ -331,10 +332,10 @@ void TestChannelSelection::everyOctetShowsWhichFrequenciesAreOn()
 
     m_host->nightTheme = night;
     m_window->setStyleSheet(WindowButtonSheet);
-    Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type);
+    CHECKED(Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type));
     Choose("buildMaskRadioButton");
     ClickStrip(octet);
-    VerifyShowsOctet(octet);
+    CHECKED(VerifyShowsOctet(octet));
     QPushButton *button = Button(octet % 2 ? QStringLiteral("oddButton") : QStringLiteral("evenButton"), 0);
     const bool wasChecked = button->isChecked();
     const QImage before = button->grab().toImage();
@@ -348,7 +349,7 @@ void TestChannelSelection::everyOctetShowsWhichFrequenciesAreOn()
 
 void TestChannelSelection::onlyTheChosenModeIsEnabled()
 {
-    Open(ChannelMask(Id1Mask64, false), DongleDemo900);
+    CHECKED(Open(ChannelMask(Id1Mask64, false), DongleDemo900));
     const QStringList radios{"standardMaskRadioButton", "manualMaskRadioButton", "buildMaskRadioButton"};
     const QStringList controls{"standardMaskComboBox", "manualMaskLineEdit", "buildMaskWidget"};
     for (int chosen : {0, 1, 2, 1, 0}) {
@@ -371,7 +372,7 @@ void TestChannelSelection::arrowsSlideThroughEveryOctet()
     QFETCH(int, type);
     QFETCH(QString, mask);
 
-    Open(ChannelMask(mask, false), type);
+    CHECKED(Open(ChannelMask(mask, false), type));
     Choose("buildMaskRadioButton");
     const int last = mask.size() / 2 - 1;
     auto *raise = Find<QPushButton>("raiseFreqButton");
@@ -386,7 +387,7 @@ void TestChannelSelection::arrowsSlideThroughEveryOctet()
         QVERIFY(!raise->isEnabled() && !lower->isEnabled());
         QVERIFY(stack->widget(octet % 2)->x() < 0); // a higher octet comes in from the left
         FinishSlide();
-        VerifyShowsOctet(octet);
+        CHECKED(VerifyShowsOctet(octet));
         QCOMPARE(stack->widget(octet % 2)->x(), 0);
         QCOMPARE(raise->isEnabled(), octet < last);
         QVERIFY(lower->isEnabled());
@@ -395,7 +396,7 @@ void TestChannelSelection::arrowsSlideThroughEveryOctet()
         lower->click();
         QVERIFY(stack->widget(octet % 2)->x() > 0);
         FinishSlide();
-        VerifyShowsOctet(octet);
+        CHECKED(VerifyShowsOctet(octet));
         QVERIFY(raise->isEnabled());
         QCOMPARE(lower->isEnabled(), octet > 0);
     }
@@ -417,11 +418,11 @@ void TestChannelSelection::octetTwelveHasFiveChannels()
     QFETCH(int, octet);
     QFETCH(QStringList, texts);
 
-    Open(ChannelMask(Id0Mask101, false), DongleDemoKova);
+    CHECKED(Open(ChannelMask(Id0Mask101, false), DongleDemoKova));
     Choose("buildMaskRadioButton");
     ClickStrip(12);
     ClickStrip(octet); // from octet 12, so the buttons it disabled must come back
-    VerifyShowsOctet(octet);
+    CHECKED(VerifyShowsOctet(octet));
     for (int k = 0; k < 8; ++k) {
         QCOMPARE(Button("evenButton", k)->text(), texts.at(7 - k));
         QCOMPARE(Button("evenButton", k)->isEnabled(), texts.at(7 - k) != QLatin1String(" "));
@@ -452,7 +453,7 @@ void TestChannelSelection::warningOn910MHz()
     QFETCH(QList<int>, octets);
     QFETCH(bool, warned);
 
-    Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Public64, false), type);
+    CHECKED(Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Public64, false), type));
     Choose("buildMaskRadioButton");
     for (int octet : octets)
         ClickStrip(octet);
@@ -511,12 +512,12 @@ void TestChannelSelection::stripClickSelectsAnOctet()
     QFETCH(bool, raise);
     QFETCH(bool, lower);
 
-    Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type);
+    CHECKED(Open(ChannelMask(type == DongleDemoKova ? Id0Mask101 : Id1Mask64, false), type));
     if (build)
         Choose("buildMaskRadioButton");
     QTest::mouseClick(Find<QWidget>(strip), Qt::MouseButton(button), {}, QPoint(x, 10));
     QVERIFY(!Sliding());
-    VerifyShowsOctet(octet < 0 ? 0 : octet);
+    CHECKED(VerifyShowsOctet(octet < 0 ? 0 : octet));
     // Their own state; outside build mode the whole panel is disabled.
     auto *panel = Find<QWidget>("buildMaskWidget");
     QCOMPARE(panel->isEnabled(), build);
@@ -528,21 +529,21 @@ void TestChannelSelection::stripClickSelectsAnOctet()
 // slide, which then ends on the page of the octet it started for.
 void TestChannelSelection::stripClickWhileSlidingIsIgnored()
 {
-    Open(ChannelMask(Id1Mask64, false), DongleDemo900);
+    CHECKED(Open(ChannelMask(Id1Mask64, false), DongleDemo900));
     Choose("buildMaskRadioButton");
     Find<QPushButton>("raiseFreqButton")->click();
     Group()->setCurrentTime(Group()->totalDuration() / 2);
     ClickStrip(4);
     QVERIFY(Sliding());
     FinishSlide();
-    VerifyShowsOctet(1);
+    CHECKED(VerifyShowsOctet(1));
     QVERIFY(Find<QPushButton>("raiseFreqButton")->isEnabled());
     QVERIFY(Find<QPushButton>("lowerFreqButton")->isEnabled());
 
     // Once the slide is over the strip works again, also after slides moved
     // the pages about.
     ClickStrip(4);
-    VerifyShowsOctet(4);
+    CHECKED(VerifyShowsOctet(4));
     QCOMPARE(Find<QStackedWidget>("stackedWidget")->currentWidget()->pos(), QPoint(0, 0));
     Button("evenButton", 1)->click();
     QCOMPARE(m_dialog->GetMask().ToString(false), QStringLiteral("000FFFFDF8000000"));
@@ -550,12 +551,12 @@ void TestChannelSelection::stripClickWhileSlidingIsIgnored()
 
 void TestChannelSelection::raiseOntoTheShownPageFinishesAtOnce()
 {
-    Open(ChannelMask(Id1Mask64, false), DongleDemo900);
+    CHECKED(Open(ChannelMask(Id1Mask64, false), DongleDemo900));
     Choose("buildMaskRadioButton");
     Find<QStackedWidget>("stackedWidget")->setCurrentIndex(1);
     Find<QPushButton>("raiseFreqButton")->click();
     QVERIFY(!Sliding());
-    VerifyShowsOctet(1);
+    CHECKED(VerifyShowsOctet(1));
     QVERIFY(Find<QPushButton>("raiseFreqButton")->isEnabled());
     QVERIFY(Find<QPushButton>("lowerFreqButton")->isEnabled());
 }
@@ -598,7 +599,7 @@ void TestChannelSelection::modalRun()
 // channels it does not have, and only the public mask can replace it.
 void TestChannelSelection::maskOfNoKnownSize()
 {
-    Open(ChannelMask(), DongleDemo900);
+    CHECKED(Open(ChannelMask(), DongleDemo900));
     QVERIFY(!OkEnabled());
     Choose("manualMaskRadioButton");
     QVERIFY(!OkEnabled());

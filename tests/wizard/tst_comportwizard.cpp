@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "checked.h"
 #include "communicationsmanager.h"
 #include "comportwizard.h"
 #include "configdata.h"
@@ -243,7 +244,7 @@ void TestCOMportWizard::walkToHandOver()
     QVERIFY(!ui().wizardBackButton->isEnabled());
     ui().provisionOverrideCheckBox->setChecked(provisionBox);
 
-    ChoosePort(demo ? port.mid(5).toInt() : 0);
+    CHECKED(ChoosePort(demo ? port.mid(5).toInt() : 0));
     QCOMPARE(ui().serialSelectLabel->text().startsWith(QLatin1String("No hardware dongles were detected.")), demo);
     QCOMPARE(ui().dongleModeChaseWidget->isHidden(), demo || port != QLatin1String("-----"));
     QCOMPARE(ui().comLabel->text(), demo ? QStringLiteral("DEMO") : dongle->PortName());
@@ -256,7 +257,7 @@ void TestCOMportWizard::walkToHandOver()
     }
     QCOMPARE(Page(), 3);
     QCOMPARE(ui().radioTypeLabel->text(), radioType);
-    ChooseId(id);
+    CHECKED(ChooseId(id));
     Next();
     QCOMPARE(Page(), 4);
     QCOMPARE(ui().idLabel->text(), idLabel);
@@ -323,7 +324,7 @@ void TestCOMportWizard::backWalk()
     if (!port.startsWith(QLatin1String("DEMO")))
         AddHardware(port.toLatin1());
     StartWizard();
-    ChoosePort(port.startsWith(QLatin1String("DEMO")) ? port.mid(5).toInt() : 0);
+    CHECKED(ChoosePort(port.startsWith(QLatin1String("DEMO")) ? port.mid(5).toInt() : 0));
     if (Page() == 2)
         Next();
     QCOMPARE(Page(), 3);
@@ -483,7 +484,7 @@ void TestCOMportWizard::idFileOnTheIdPage()
     QFETCH(QStringList, storedIds);
 
     StartWizard(startIds);
-    ChoosePort(0);
+    CHECKED(ChoosePort(0));
     QCOMPARE(Page(), 3);
     const bool novice = startIds.isEmpty();
     QCOMPARE(ui().idScreenSuplementalStackedWidget->currentIndex(), novice ? 0 : 1);
@@ -544,8 +545,8 @@ void TestCOMportWizard::editMask()
     QFETCH(QString, caption);
 
     StartWizard(DemoIds);
-    ChoosePort(1);   // DEMO 900MHz
-    ChooseId(QStringLiteral("2DE0"));
+    CHECKED(ChoosePort(1)); // DEMO 900MHz
+    CHECKED(ChooseId(QStringLiteral("2DE0")));
     Next();
     QCOMPARE(Page(), 4);
     QVERIFY(ui().editMaskButton->isEnabled());

@@ -2,6 +2,7 @@
 // when the callback runs, and that the animations it reuses survive every
 // slide (a slide started over another one, many slides in a row).
 
+#include "checked.h"
 #include "guitestmain.h"
 #include "iwizardanimationcallback.h"
 #include "wizardanimator.h"
@@ -140,7 +141,7 @@ void TestWizardAnimator::initAgainReplacesTheAnimations()
     QCOMPARE(m_stack->findChildren<QParallelAnimationGroup *>().size(), 1);
     m_animator->JumpTo(0);
     Slide(2, 0, true);
-    Finish(m_stack.get());
+    CHECKED(Finish(m_stack.get()));
     QCOMPARE(m_recorder->currentAtCall, (QList<int>{0, 2}));
     QCOMPARE(Page(2)->geometry(), QRect(0, 0, Width, Height));
 }
@@ -204,7 +205,7 @@ void TestWizardAnimator::targetPageWinsAtTheEnd()
 {
     Slide(1, 0, false);
     m_stack->setCurrentIndex(2);
-    Finish(m_stack.get());
+    CHECKED(Finish(m_stack.get()));
     QCOMPARE(m_recorder->currentAtCall, QList<int>{1});
     QCOMPARE(m_stack->currentIndex(), 1);
 }
@@ -225,7 +226,7 @@ void TestWizardAnimator::slideStartedMidWayTakesOver()
     Slide(0, 1, true); // back again from where page 1 is now
     QCOMPARE(Page(0)->geometry(), from.translated(from.width(), 0));
     QVERIFY(m_recorder->currentAtCall.isEmpty());
-    Finish(m_stack.get());
+    CHECKED(Finish(m_stack.get()));
 
     QCOMPARE(m_recorder->currentAtCall, QList<int>{0});
     QCOMPARE(m_stack->currentIndex(), 0);
@@ -235,11 +236,11 @@ void TestWizardAnimator::slideStartedMidWayTakesOver()
 
     // Every page still slides, both ways.
     Slide(2, 0, false);
-    Finish(m_stack.get());
+    CHECKED(Finish(m_stack.get()));
     Slide(0, 2, true);
     Group(m_stack.get())->setCurrentTime(Duration / 2);
     Slide(1, 0, true);
-    Finish(m_stack.get());
+    CHECKED(Finish(m_stack.get()));
     QCOMPARE(m_recorder->currentAtCall, (QList<int>{0, 2, 1}));
     QCOMPARE(Page(1)->pos(), QPoint(0, 0));
     for (const auto &animation : watched)
@@ -249,7 +250,7 @@ void TestWizardAnimator::slideStartedMidWayTakesOver()
 void TestWizardAnimator::manySlidesReuseTheirAnimations()
 {
     Slide(1, 0, false);
-    Finish(m_stack.get());
+    CHECKED(Finish(m_stack.get()));
     const int objects = m_stack->findChildren<QObject *>().size();
 
     int current = 1;
@@ -258,7 +259,7 @@ void TestWizardAnimator::manySlidesReuseTheirAnimations()
         Slide(next, current, i % 2 == 0);
         if (i % 3 == 0)
             Group(m_stack.get())->setCurrentTime(Duration / 4);
-        Finish(m_stack.get());
+        CHECKED(Finish(m_stack.get()));
         current = next;
         QCOMPARE(m_stack->findChildren<QObject *>().size(), objects);
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
+#include <QtTest>
 
 namespace {
 // How long an answered dialog may stay open before the helper gives up on it.
@@ -183,5 +184,12 @@ void ModalDialogHelper::Poll()
     }
     m_answered = dialog;
     m_sinceAnswer.start();
+    const QPointer<QWidget> answered(dialog);
     step.action(dialog);
+    // A check in the action that failed returned from the action only: the
+    // dialog it was to close would keep the test waiting for it.
+    if (QTest::currentTestFailed() && answered && answered->isVisible())
+        Fail(QStringLiteral("a check failed while answering %1 \"%2\"")
+                 .arg(QLatin1String(answered->metaObject()->className()), answered->windowTitle()),
+             answered);
 }

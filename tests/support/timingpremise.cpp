@@ -1,0 +1,70 @@
+#include "timingpremise.h"
+
+#include <QtTest>
+
+#include <cstdio>
+
+#include "simulateddongle.h"
+
+namespace {
+int repeated = 0;
+}
+
+TimingPremise::Try::Try(const TimingPremise &premise, int number)
+    : premise(premise)
+    , number(number)
+{
+}
+
+bool TimingPremise::Try::Held(const SimulatedDongle &dongle)
+{
+    const int lag = dongle.LongestLagMs();
+    if (lag > premise.MarginMs())
+        lagMs = std::max(lagMs, lag);
+    return lagMs < 0;
+}
+
+TimingPremise::TimingPremise(QString premise, int marginMs)
+    : premise(std::move(premise))
+    , marginMs(marginMs)
+{
+}
+
+bool TimingPremise::Run(const std::function<void(Try &)> &tryCase, const std::function<void()> &fresh) const
+{
+    QStringList lags;
+    for (int number = 1; number <= MaxTries; ++number) {
+        if (number > 1 && fresh) {
+            fresh();
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        Try attempt(*this, number);
+        tryCase(attempt);
+        if (QTest::currentTestFailed())
+            return false;
+        if (attempt.lagMs < 0)
+            return true;
+        ++repeated;
+        lags << QString::number(attempt.lagMs);
+        // Said in the test's output, where a run on a loaded machine shows
+        // how often a premise broke.
+        std::fprintf(stderr, "TimingPremise: try %d broke \"%s\": the simulated dongle fell %d ms behind its schedule "
+                             "(margin %d ms)%s\n",
+                     number, qPrintable(premise), attempt.lagMs, marginMs, number < MaxTries ? "; repeating" : "");
+    }
+    // As a failed check (QEXPECT_FAIL applies to it), naming the premise.
+    const QString why = QStringLiteral("The timing premise \"%1\" broke in all %2 tries: the simulated dongle fell %3 ms "
+                                       "behind its schedule, against a margin of %4 ms")
+                            .arg(premise)
+                            .arg(MaxTries)
+                            .arg(lags.join(QStringLiteral(", ")))
+                            .arg(marginMs);
+    QTest::qVerify(false, "timing premise held", qPrintable(why), __FILE__, __LINE__);
+    return false;
+}
+
+int TimingPremise::RepeatedTries()
+{
+    return repeated;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class SimulatedDongle;
+
+// A case whose premise is the simulated dongle's timing: answers a set time
+// apart that must fall inside (or outside) the program's real-time windows,
+// a reply delayed into a window, a line kept busy by answers that follow
+// each other closely. On a loaded machine the dongle's thread may fall
+// behind its own schedule, and the case then shows nothing about the
+// program. Each case states the margin its premise leaves (answers 100 ms
+// apart against a 110 ms listening window leave 10 ms); a try in which the
+// dongle fell further behind than that is repeated, each time with fresh
+// fixtures, up to five tries; the test fails naming the premise when no try
+// held it. A check that fails in a try whose premise held fails the test at
+// once.
+//
+//   const TimingPremise premise(QStringLiteral("answers 100 ms apart come within the 110 ms listening window"), 10);
+//   if (!premise.Run([&](TimingPremise::Try &attempt) {
+//           SimulatedDongle dongle;            // fresh fixtures in every try
+//           ...                                // drive the program
+//           if (!attempt.Held(dongle))
+//               return;                        // the dongle fell behind: tells nothing
+//           QCOMPARE(...);                     // the program's behaviour
+//       }))
+//       return;
+class TimingPremise
+{
+public:
+    static constexpr int MaxTries = 5;
+
+    // One try of the case.
+    class Try
+    {
+    public:
+        // Whether `dongle` kept to its schedule within the margin so far;
+        // once it has not, the try is repeated, whatever the case checks
+        // after it.
+        bool Held(const SimulatedDongle &dongle);
+        int Number() const { return number; }
+
+    private:
+        friend class TimingPremise;
+        Try(const TimingPremise &premise, int number);
+        const TimingPremise &premise;
+        int number;
+        int lagMs = -1; // the worst lag seen past the margin; -1: held
+    };
+
+    TimingPremise(QString premise, int marginMs);
+
+    // Runs `tryCase` until a try holds the premise (its checks decide the
+    // test), at most MaxTries times. `fresh` runs before each repeat to
+    // give the case fresh fixtures the test function keeps as members (the
+    // window, the home folder); what `tryCase` creates itself is fresh
+    // anyway. False when the test has failed: a check failed, or the
+    // premise broke in every try.
+    bool Run(const std::function<void(Try &)> &tryCase, const std::function<void()> &fresh = {}) const;
+
+    QString Premise() const { return premise; }
+    int MarginMs() const { return marginMs; }
+
+    // Tries repeated in this process because their premise broke.
+    static int RepeatedTries();
+
+private:
+    QString premise;
+    int marginMs;
+};
