@@ -1,5 +1,5 @@
 // Median times of the communications manager's register operations against the simulated
-// dongle (no injected delay), each beside the floor set by the link's own
+// dongle (no injected delay), and of its reads at a number two devices share, each beside the floor set by the link's own
 // fixed waits: 1 ms after every frame written for a reply, 3 ms after an
 // octet write. Run by hand: build/bin/bench_link [repetitions]
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr quint8 Unit = 7;
+constexpr quint8 SharedUnit = 8;
 constexpr int BlockLength = 20;
 constexpr double PacingMs = 1.0;     // sleep after a frame that expects a reply
 constexpr double WriteDelayMs = 3.0; // sleep after a single octet write
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
         double medianMs;
         double floorMs;
         int failures;
+        bool held = true; // to the target ratio; the shared-number reads are for comparison
     };
     std::vector<Result> results;
 
@@ -86,6 +88,33 @@ int main(int argc, char *argv[])
     }, failures);
     results.push_back({"20-register block read", median, BlockLength * PacingMs, failures});
 
+    // Two devices that really share a number, with nothing unanswered
+    // before: each read is counted from its one reply.
+    SimulatedDongle::DeviceHandle shared[] = {dongle.AddDevice(SharedUnit), dongle.AddDevice(SharedUnit)};
+    for (SimulatedDongle::DeviceHandle &device : shared)
+        device.SetRegisters(0x40, dongle.Registers(Unit).mid(0x40, BlockLength));
+    failures = 0;
+    median = MedianMs(repetitions, [&](int) {
+        OctetValue octet{0x41, 0};
+        return link.ReadOctet(SharedUnit, octet, 5) && octet.value == 3 && link.LastAnswerCount() == 2;
+    }, failures);
+    results.push_back({"shared: octet read", median, PacingMs, failures, false});
+
+    failures = 0;
+    median = MedianMs(repetitions, [&](int) {
+        SensorReading reading;
+        return link.ReadDeviceSensor(SharedUnit, 0x30, 2, reading) && link.LastAnswerCount() == 2;
+    }, failures);
+    results.push_back({"shared: sensor read", median, PacingMs, failures, false});
+
+    failures = 0;
+    median = MedianMs(std::max(1, repetitions / 10), [&](int) {
+        DataBlock block{0x40, QByteArray(BlockLength, '\0')};
+        return link.ReadDataBlock(SharedUnit, block, false) && quint8(block.data[19]) == 57
+            && link.LastAnswerCount() == 2;
+    }, failures);
+    results.push_back({"shared: block read", median, BlockLength * PacingMs, failures, false});
+
     out << "Communications manager against the simulated dongle (" << repetitions << " repetitions)\n";
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral("operation"), -24)
@@ -96,7 +125,7 @@ int main(int argc, char *argv[])
     bool withinTarget = true;
     for (const Result &result : results) {
         const double ratio = result.medianMs / result.floorMs;
-        withinTarget = withinTarget && ratio <= TargetRatio && result.failures == 0;
+        withinTarget = withinTarget && (!result.held || ratio <= TargetRatio) && result.failures == 0;
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(QLatin1String(result.name), -24)
                    .arg(result.medianMs, 10, 'f', 3)

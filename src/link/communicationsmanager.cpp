@@ -52,6 +52,7 @@ bool CommunicationsManager::OpenPort(const QString &name, int baud)
 {
     portName = name;
     answerCount = 1;
+    answerCountKnown = true;
     if (IsDemo())
         return virtualDeviceManager.OpenVirtualDongle(name);
     return serialManager.OpenSerialPort(name, baud);
@@ -126,20 +127,26 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
                                          const QByteArray &answer, ReplyFields &fields)
 {
     const ReplyVerifier verifier(nullptr, replyTypeTable);
-    int count = verifier.CountAnswers(received, replyType, answer);
+    const int heard = verifier.CountAnswers(received, replyType, answer);
+    int count = heard;
     // Whether every frame of the kind carries what the answer carries.
     const bool agree = received.count(answer) == count;
     bool settled = true;
-    if (count > 1 && (!agree || !serialManager.LastReplyUnmixed())) {
+    bool known = true;
+    if (count > 1
+        && (!agree || !serialManager.LastReplyUnmixed() || serialManager.LastReplyMayHoldLateAnswer())) {
         // One of the frames may be a late answer to an earlier request, even
         // one that came after the link stopped waiting for it, and the
         // newest frame, which gave the value, may be that one. The answers
         // to one more request, on a line where no late answer is expected
         // any more, tell both; frames that disagree are never settled
         // without them. Devices that really share the number answer there
-        // again, each with its own value: that is settled as shared.
+        // again, each with its own value: that is settled as shared. When
+        // that exchange tells nothing (the line never fell quiet), frames
+        // that agree give their value, but how many devices sent them
+        // stays unknown: never one.
         settled = agree;
-        count = 1;
+        known = false;
         QByteArray again;
         if (serialManager.ExchangeOnQuietLine(request, again, replyTypeTable.LengthOf(replyType))
             && serialManager.LastReplyUnmixed()) {
@@ -150,11 +157,18 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
                 fields = confirmed;
                 count = verifier.CountAnswers(again, replyType, frame);
                 settled = true;
+                known = true;
             }
         }
     }
     answerCount = qMax(1, count);
-    if (answerCount > 1) {
+    answerCountKnown = known;
+    if (!known) {
+        Log(Wrn, QStringLiteral("%1 frames from unit %2 answered one request, and no clear reply on a quiet line "
+                                "told how many devices share the unit number")
+                     .arg(heard)
+                     .arg(quint8(answer.at(2))));
+    } else if (answerCount > 1) {
         Log(Wrn, QStringLiteral("%1 whole replies from unit %2 answered one request: several devices share "
                                 "the unit number")
                      .arg(answerCount)
@@ -224,6 +238,13 @@ bool CommunicationsManager::LastReadUnanswered() const
     return IsDemo() || !serialManager.IsOpen() || serialManager.LastRequestUnanswered();
 }
 
+bool CommunicationsManager::WaitForQuietLine()
+{
+    if (IsDemo() || !IsPortReady(true))
+        return true;
+    return serialManager.WaitForQuietLine();
+}
+
 bool CommunicationsManager::WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet,
                                        quint8 readbackUnit)
 {
@@ -272,8 +293,10 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
         return virtualDeviceManager.ReadDataBlock(unit, block);
 
     // The most answers any one read brought: a device that shares the
-    // number may miss a few.
+    // number may miss a few. One read whose count is unknown makes the
+    // block's unknown.
     int mostAnswers = 0;
+    bool allKnown = true;
     auto readIndex = [&](int i) {
         OctetValue octet;
         octet.address = static_cast<quint8>(block.baseAddress + i);
@@ -281,6 +304,7 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
             return false;
         block.data[i] = static_cast<char>(octet.value);
         mostAnswers = qMax(mostAnswers, answerCount);
+        allKnown = allKnown && answerCountKnown;
         return true;
     };
 
@@ -300,8 +324,10 @@ bool CommunicationsManager::ReadDataBlock(quint8 unit, DataBlock &block, bool st
         if (stopOnFail)
             break;
     }
-    if (mostAnswers > 0)
+    if (mostAnswers > 0) {
         answerCount = mostAnswers;
+        answerCountKnown = allKnown;
+    }
     return result;
 }
 

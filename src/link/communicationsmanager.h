@@ -69,15 +69,23 @@ public:
     // block calls, where it is the most that answered any one of the block's
     // reads. Frames are counted when they are whole, valid, of the reply's
     // kind, unit and register (or sensor), and can only answer this request
-    // (see SerialManager::LastReplyUnmixed). When extra frames came in a
-    // reply that could hold a late answer to an earlier attempt, or carry
-    // different values, the request is sent once more on a quiet line and
-    // its answers are counted instead (1 when that one is not clear
-    // either), and its answer is the one read; frames that disagreed and
-    // got no clear answer there fail the read. A count above 1 is logged
-    // once per read ("Wrn").
+    // (see SerialManager::LastReplyUnmixed and LastReplyMayHoldLateAnswer).
+    // When extra frames came in a reply that could hold a late answer to an
+    // earlier attempt, or carry different values, the request is sent once
+    // more on a quiet line and its answers are counted instead, and its
+    // answer is the one read. When that one is not clear either, the count
+    // is unknown (LastAnswerCountKnown) and this gives the whole frames
+    // heard; frames that disagreed fail the read then. A count above 1, or
+    // an unknown one, is logged once per read ("Wrn").
     // DEMO devices always answer alone.
     int LastAnswerCount() const { return answerCount; }
+    // Whether LastAnswerCount could be established. A caller to whom the
+    // number of devices matters takes an unknown count for possibly
+    // several. Unknown for a block when it was for any of its reads.
+    bool LastAnswerCountKnown() const { return answerCountKnown; }
+    // Waits for the line to fall quiet (SerialManager::WaitForQuietLine):
+    // false on a line that keeps carrying bytes. True on a DEMO port.
+    bool WaitForQuietLine();
 
     void SendIdlePacket();
     bool SendDmxStreamControl(quint16 first, quint16 second);
@@ -133,5 +141,6 @@ private:
     ReplyTypeTable replyTypeTable;
     QString portName;
     int answerCount = 1;
+    bool answerCountKnown = true;
     int lastReadBack = -1;
 };

@@ -91,6 +91,8 @@ bool SerialManager::OpenSerialPort(const QString &name, int baud)
     port->setFlowControl(QSerialPort::NoFlowControl);
     answerOutstanding = false;
     unanswered.clear();
+    recentlyUnanswered.clear();
+    noisyUntil = -1;
     if (!port->open(QIODevice::ReadWrite)) {
         Log("Err", QStringLiteral("OpenSerialPort failed - %1").arg(port->errorString()));
         return false;
@@ -185,13 +187,30 @@ void SerialManager::NoteBytesHeard()
     lastBytesAt = clock.elapsed();
 }
 
-void SerialManager::ForgetQuietAttempts()
+void SerialManager::ForgetQuietAttempts(bool all)
 {
     const qint64 now = clock.elapsed();
     for (int i = unanswered.size() - 1; i >= 0; --i) {
-        if (qMax(unanswered.at(i).sentAtMs, lastBytesAt) + LateAnswerMs <= now)
+        const qint64 quietFrom = qMax(unanswered.at(i).sentAtMs, lastBytesAt);
+        if (all || quietFrom + LateAnswerMs <= now) {
+            recentlyUnanswered.append({unanswered.at(i).frame, quietFrom});
             unanswered.remove(i);
+        }
     }
+}
+
+bool SerialManager::RecentlyUnanswered(const QByteArray &frame, qint64 atMs)
+{
+    ForgetQuietAttempts();
+    bool found = false;
+    for (int i = recentlyUnanswered.size() - 1; i >= 0; --i) {
+        const UnansweredAttempt &attempt = recentlyUnanswered.at(i);
+        if (attempt.sentAtMs + LateAnswerHorizonMs <= atMs)
+            recentlyUnanswered.remove(i);
+        else if (attempt.frame == frame)
+            found = true;
+    }
+    return found || LateAnswerDue(frame) >= 0;
 }
 
 qint64 SerialManager::LateAnswerDue(const QByteArray &frame)
@@ -226,7 +245,11 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     const bool lateExpected = LateAnswerDue(frame) >= 0;
     const bool waiting = port->isOpen() && port->bytesAvailable() > 0;
     const bool clean = !nested && !answerOutstanding && !lateExpected && !waiting;
+    // Even where the link no longer waits for it, a late answer of an
+    // earlier attempt may land in this reply.
+    const bool mayHoldLate = RecentlyUnanswered(frame, sentAt);
     lastReplyUnmixed = false;
+    lastReplyMayHoldLateAnswer = false;
     int quietMs = lateExpected ? LateAnswerMs : 0;
     if (listening && !nested)
         quietMs = qMax(quietMs, ListenWindowMs);
@@ -240,6 +263,7 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     // Whatever answer was late has come with these bytes or is lost.
     answerOutstanding = false;
     lastReplyUnmixed = clean && exchangesStarted == serial;
+    lastReplyMayHoldLateAnswer = mayHoldLate;
     return true;
 }
 
@@ -305,31 +329,54 @@ void SerialManager::Drain(QByteArray &reply, int quietMs)
 
 bool SerialManager::ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount)
 {
-    if (exchangeDepth == 0 && EnsurePortOpen(true)) {
-        const qint64 limit = clock.elapsed() + QuietLineLimitMs;
-        for (;;) {
-            port->readAll(); // nobody's answer any more
-            const qint64 quietAt = qMax(LateAnswerDue(QByteArray()), lastBytesAt + ListenQuietMs);
-            const qint64 now = clock.elapsed();
-            if (now >= quietAt)
-                break;
-            if (now >= limit) {
-                port->clearError();
-                lastReplyUnmixed = false;
+    if (!WaitForQuietLine()) {
+        lastReplyUnmixed = false;
+        lastReplyMayHoldLateAnswer = false;
+        return false;
+    }
+    return DoWriteAndRead(frame, reply, expectedCount);
+}
+
+bool SerialManager::WaitForQuietLine()
+{
+    // Inside another exchange the bytes are that exchange's: nothing to wait for.
+    if (exchangeDepth > 0 || !EnsurePortOpen(true))
+        return true;
+    const qint64 start = clock.elapsed();
+    // Shortly after a wait gave up, the line is taken for noisy until it
+    // shows otherwise: a byte ends the wait at once, so that a run of
+    // reads never sits out the limit again and again.
+    const bool noisy = start < noisyUntil;
+    TakeArrivedBytes();
+    bool heard = port->isOpen() && port->bytesAvailable() > 0;
+    const qint64 limit = start + QuietLineLimitMs;
+    for (;;) {
+        port->readAll(); // nobody's answer any more
+        const qint64 quietAt = qMax(LateAnswerDue(QByteArray()), lastBytesAt + ListenQuietMs);
+        const qint64 now = clock.elapsed();
+        if (now >= quietAt && !(noisy && heard))
+            break;
+        if (now >= limit || (noisy && heard)) {
+            port->clearError();
+            if (!noisy) {
                 Log("Wrn", QStringLiteral("SerialManager::ExchangeOnQuietLine - the line did not fall quiet within "
                                           "%1ms; nothing was sent")
                                .arg(QuietLineLimitMs));
-                return false;
             }
-            if (!port->waitForReadyRead(int(qMin(quietAt, limit) - now)) && port->error() != QSerialPort::TimeoutError)
-                break; // the port failed: the exchange finds out
+            noisyUntil = now + NoisyLineHoldMs;
+            return false;
         }
-        port->readAll();
-        port->clearError();
-        unanswered.clear();
-        answerOutstanding = false;
+        if (port->waitForReadyRead(int(qMin(quietAt, limit) - now)))
+            heard = true;
+        else if (port->error() != QSerialPort::TimeoutError)
+            break; // the port failed: the exchange finds out
     }
-    return DoWriteAndRead(frame, reply, expectedCount);
+    port->readAll();
+    port->clearError();
+    ForgetQuietAttempts(true);
+    answerOutstanding = false;
+    noisyUntil = -1;
+    return true;
 }
 
 bool SerialManager::SendRequestAndWaitForReply(const QByteArray &frame, QByteArray &reply, int expectedCount,

@@ -79,13 +79,18 @@ public:
     // attempt (or lost the port); false after one that got a reply, even one
     // that `accept` turned down.
     bool LastRequestUnanswered() const { return lastRequestUnanswered; }
-    // One exchange on a quiet line: first, taking no events, waits until no
-    // late answer to an unanswered attempt is expected any more and the
-    // line has been quiet for ListenQuietMs, and throws away what came
-    // meanwhile. A line that does not fall quiet within QuietLineLimitMs is
-    // not asked at all: false, logged. Inside another exchange it is a
-    // plain exchange.
+    // One exchange on a quiet line: first WaitForQuietLine; a line that
+    // does not fall quiet is not asked at all (false). Inside another
+    // exchange it is a plain exchange.
     bool ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount);
+    // Waits, taking no events, until no late answer to an unanswered attempt
+    // is expected any more and the line has been quiet for ListenQuietMs,
+    // and throws away what came meanwhile. False when the line does not
+    // fall quiet within QuietLineLimitMs (logged). For NoisyLineHoldMs after
+    // that, the next wait does not sit out the limit: it fails as soon as a
+    // byte comes (and holds the state NoisyLineHoldMs longer, not logged
+    // again). True at once inside another exchange.
+    bool WaitForQuietLine();
     // Whether every frame of the last reply collected can only answer its
     // own request, so that two frames of one kind are two answers: no
     // attempt went unanswered since the exchange before it collected its
@@ -95,6 +100,11 @@ public:
     // inside it or around it. False after an exchange that collected
     // nothing.
     bool LastReplyUnmixed() const { return lastReplyUnmixed; }
+    // Whether an attempt of the same frame went unanswered shortly enough
+    // before the last exchange (LateAnswerHorizonMs) that its late answer
+    // may have come with this reply, even where LastReplyUnmixed holds
+    // because the link had stopped waiting for it.
+    bool LastReplyMayHoldLateAnswer() const { return lastReplyMayHoldLateAnswer; }
     // While set, an exchange that is not nested in another listens after
     // its reply for every further device at the unit that answers in its
     // turn: it hears answers for as long as the link would still take one
@@ -117,8 +127,20 @@ public:
     // attempt and from the last bytes heard since (the 50 ms wait for data
     // and the three 20 ms rounds a reply may take to come whole).
     static constexpr int LateAnswerMs = 110;
+    // How long after an unanswered attempt its answer may still land in a
+    // later exchange of the same frame: the link stops expecting it once the
+    // line has been quiet for LateAnswerMs; an exchange that starts then
+    // still takes bytes for its wait for data and three rounds
+    // (ListenWindowMs) and, listening, for ListenWindowMs after the last
+    // answer. Counted like LateAnswerMs, from the attempt and from the last
+    // bytes heard while it was expected.
+    static constexpr int LateAnswerHorizonMs = LateAnswerMs + ListenWindowMs + ListenWindowMs;
     // The longest a quiet-line exchange waits for the line to fall quiet.
     static constexpr int QuietLineLimitMs = 500;
+    // How long after a wait for a quiet line gave up the next one does not
+    // wait: long enough to span the reads of a block and provisioning's
+    // ticks, 750 ms apart.
+    static constexpr int NoisyLineHoldMs = 2000;
     // The AT-mode exchange (not under the mutex): `preWaitMs` of silence, then
     // the request, then up to 3000 ms for data and up to three 40 ms waits for
     // exactly `expectedCount` bytes.
@@ -147,8 +169,12 @@ private:
     void TakeArrivedBytes();
     // Notes that the line carries bytes now.
     void NoteBytesHeard();
-    // Forgets unanswered attempts whose late answer is no longer expected.
-    void ForgetQuietAttempts();
+    // Forgets unanswered attempts whose late answer is no longer expected
+    // (all of them with `all`); they stay among the recent ones.
+    void ForgetQuietAttempts(bool all = false);
+    // Whether an attempt of `frame` went unanswered within
+    // LateAnswerHorizonMs before `atMs`; drops older ones.
+    bool RecentlyUnanswered(const QByteArray &frame, qint64 atMs);
     // When the last late answer to an unanswered attempt (of `frame`, or of
     // any frame when empty) stops being expected (-1: none is).
     qint64 LateAnswerDue(const QByteArray &frame);
@@ -165,10 +191,17 @@ private:
     QElapsedTimer clock;
     // Attempts that got nothing and whose late answer may still come.
     QVector<UnansweredAttempt> unanswered;
+    // Attempts no longer expected to answer, with `sentAtMs` the moment the
+    // line's quiet for them began.
+    QVector<UnansweredAttempt> recentlyUnanswered;
+    // Until when a wait for a quiet line fails at the first byte heard
+    // (on `clock`; -1: it waits).
+    qint64 noisyUntil = -1;
     // When the line last carried bytes (on `clock`; -1: never).
     qint64 lastBytesAt = -1;
     bool answerOutstanding = false;
     bool lastReplyUnmixed = false;
+    bool lastReplyMayHoldLateAnswer = false;
     bool lastRequestUnanswered = false;
     bool listening = false;
     int exchangeDepth = 0;

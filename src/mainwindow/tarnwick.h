@@ -439,6 +439,7 @@ private:
     // device was found at its new number.
     bool AssignProvisioningUnit(const DataBlock &name, quint8 type);
     bool SeveralNewDevicesAnswer();
+    void ShowLineTooNoisy(const QString &logLine);
     void StopAtSharedUnit(quint8 unit, const QString &status);
     // The page that detects new devices; that or the naming page.
     bool DetectionPageShown() const;
@@ -591,6 +592,8 @@ private:
     QString provisioningDetectedName;
     int provisionedUnit = -1;
     bool provisioningSharedUnit = false;
+    // The noisy-line status was logged since provisioning last got further.
+    bool provisioningLineNoisy = false;
     bool provisioningTickRunning = false;
     QGraphicsBlurEffect *provisioningBlur = nullptr;
     QMetaObject::Connection provisioningSweepEnd;

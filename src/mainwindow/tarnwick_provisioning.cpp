@@ -36,25 +36,32 @@ constexpr int DoneButtonWidth = 75;
 const QString Inf = QStringLiteral("Inf");
 const QString SeveralNewDevicesText =
     QStringLiteral("More than one new device answers.\nPower down all but one of them.");
+const QString NoisyLineText = QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written.");
+
+enum class NumberProbe { Free, InUse, LineNoisy };
 
 // Whether no device answers at `unit`. Only a number that got no answer at
 // all in every attempt is free: a lost reply must not make a used number
 // look free, so each is asked as often as a unit-number change asks. An
 // answer that failed its checks (a stale answer from another unit came
 // first) is asked again; while it stays unclear the number is not given.
-bool UnitIsFree(CommunicationsManager &comm, quint8 unit)
+// On a line that never falls quiet every number answers like that: there
+// the probe stops rather than ask every number up to 255.
+NumberProbe ProbeUnit(CommunicationsManager &comm, quint8 unit)
 {
     for (int ask = 0; ask < UnclearProbeAsks; ++ask) {
         OctetValue probe{DeviceRegister::UnitNumber, 0};
         if (comm.ReadOctet(unit, probe, ProbeAttempts)) {
             comm.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: it is in use.").arg(unit));
-            return false;
+            return NumberProbe::InUse;
         }
         if (ask == 0 && comm.LastReadUnanswered())
-            return true;
+            return NumberProbe::Free;
+        if (ask == 0 && !comm.WaitForQuietLine())
+            return NumberProbe::LineNoisy;
     }
     comm.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: its answer could not be verified.").arg(unit));
-    return false;
+    return NumberProbe::InUse;
 }
 
 } // namespace
@@ -96,6 +103,7 @@ void Tarnwick::OnProvisioningNextButtonClicked()
         }
         provisionedUnit = -1;
         provisioningSharedUnit = false;
+        provisioningLineNoisy = false;
         ui.SetupWizard->setCurrentWidget(ui.DeviceDetection);
         provisioningTimer->start(ProvisioningIntervalMs);
     } else if (page == ui.DeviceDetection && std::exchange(provisioningSharedUnit, false)) {
@@ -202,17 +210,34 @@ void Tarnwick::OnProvisioningTimer()
 }
 
 // A read at unit 0 that two whole replies answer: more than one new device is
-// powered, and a write would give all of them the same number.
+// powered, and a write would give all of them the same number. A count that
+// the line kept from being told may hide a second one just as well.
 bool Tarnwick::SeveralNewDevicesAnswer()
 {
+    if (!commMgr.LastAnswerCountKnown()) {
+        ShowLineTooNoisy(QStringLiteral("Provisioning: the line did not fall quiet, so the number of new devices at "
+                                        "unit 0 is unknown; nothing was written."));
+        return true;
+    }
     if (commMgr.LastAnswerCount() < 2)
         return false;
+    provisioningLineNoisy = false;
     if (ui.deviceProvisioningStatusLabel->text() != SeveralNewDevicesText)
         commMgr.Log(QStringLiteral("Wrn"),
                     QStringLiteral("Provisioning: more than one new device answers at unit 0; nothing was written."));
     ui.deviceDetailsWidget->hide();
     ui.deviceProvisioningStatusLabel->setText(SeveralNewDevicesText);
     return true;
+}
+
+// Nothing is numbered while the line keeps carrying bytes; logged once until
+// the line lets provisioning go further.
+void Tarnwick::ShowLineTooNoisy(const QString &logLine)
+{
+    if (!std::exchange(provisioningLineNoisy, true))
+        commMgr.Log(QStringLiteral("Wrn"), logLine);
+    ui.deviceDetailsWidget->hide();
+    ui.deviceProvisioningStatusLabel->setText(NoisyLineText);
 }
 
 // The numbering left two devices on one number: the pages stop there, and
@@ -279,10 +304,18 @@ void Tarnwick::ProvisioningTick()
 bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
 {
     // A number that some device already answers to is not given again.
-    while (provisioningNextUnit <= LastUnit && !UnitIsFree(commMgr, quint8(provisioningNextUnit)))
+    NumberProbe probe = NumberProbe::InUse;
+    while (provisioningNextUnit <= LastUnit
+           && (probe = ProbeUnit(commMgr, quint8(provisioningNextUnit))) == NumberProbe::InUse)
         ++provisioningNextUnit;
     if (!DetectionPageShown())
         return false;
+    if (probe == NumberProbe::LineNoisy) {
+        ShowLineTooNoisy(QStringLiteral("Provisioning: the line did not fall quiet, so no free Unit Number could be "
+                                        "found; nothing was written."));
+        return false;
+    }
+    provisioningLineNoisy = false;
     if (provisioningNextUnit > LastUnit) {
         provisioningTimer->stop();
         ui.deviceProvisioningStatusLabel->setText(QStringLiteral("No free Unit Number is left."));
@@ -307,12 +340,20 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
     DataBlock nameThere;
     OctetValue typeThere;
     const bool readThere = ReadDeviceRegisterBlock(newUnit, &nameThere, &typeThere);
-    bool severalThere = readThere && commMgr.LastAnswerCount() > 1;
+    // A count the line kept from being told may be several.
+    bool severalThere = false;
+    bool uncounted = false;
+    const auto count = [&] {
+        severalThere = severalThere || (commMgr.LastAnswerCountKnown() && commMgr.LastAnswerCount() > 1);
+        uncounted = uncounted || !commMgr.LastAnswerCountKnown();
+    };
+    if (readThere)
+        count();
     // Devices that share the number answer in turns: one read listens for
     // them all.
     OctetValue unitThere{DeviceRegister::UnitNumber, 0};
-    if (commMgr.ReadOctetAndListen(newUnit, unitThere, ProbeAttempts) && commMgr.LastAnswerCount() > 1)
-        severalThere = true;
+    if (commMgr.ReadOctetAndListen(newUnit, unitThere, ProbeAttempts))
+        count();
     QApplication::restoreOverrideCursor();
     if (!DetectionPageShown())
         return false;
@@ -343,6 +384,17 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
                                       .arg(newUnit)
                                       .arg(provisioningDetectedName, DeviceTypeName(type), other,
                                            DeviceTypeName(typeThere.value)));
+        ++provisioningNextUnit;
+        return false;
+    }
+    if (uncounted) {
+        commMgr.Log(QStringLiteral("Err"), QStringLiteral("Provisioning: the line did not fall quiet, so how many "
+                                                          "devices answer at Unit Number %1 is unknown.")
+                                               .arg(newUnit));
+        StopAtSharedUnit(newUnit, QStringLiteral("More than one device may now answer at Unit Number %1:\nthe radio "
+                                                 "line is too noisy to count them. Power all but one down and "
+                                                 "renumber the others.")
+                                      .arg(newUnit));
         ++provisioningNextUnit;
         return false;
     }

@@ -68,6 +68,15 @@ class TestCommunicationsManager : public QObject
     std::unique_ptr<SimulatedDongle> dongle;
     std::unique_ptr<CommunicationsManager> comm;
 
+    // A stray byte every 2 ms from now on, one of them already at the host:
+    // the next read starts on a line that is not quiet.
+    bool MakeLineNoisy()
+    {
+        dongle->SetStrayByteEveryMs(2);
+        auto *port = comm->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
+        return QTest::qWaitFor([port] { return port->bytesAvailable() > 0; });
+    }
+
     void InjectIfAny(Request request, int fault, int value, int times, int unit = Unit)
     {
         if (fault != NoFault)
@@ -371,9 +380,11 @@ private slots:
     }
 
     // A timer's read inside a read of the same register: one reply may hold
-    // both answers of the one device, which is no second device.
+    // both answers of the one device, which is no second device. Nested, the
+    // inner read cannot ask on a quiet line: its count may stay unknown.
     void nestedReadOfTheSameRegisterIsOneAnswer()
     {
+        const auto counted = [this] { return comm->LastAnswerCountKnown() ? comm->LastAnswerCount() : 1; };
         for (int round = 0; round < 10; ++round) {
             bool innerRan = false;
             int innerCount = 1;
@@ -381,11 +392,11 @@ private slots:
                 innerRan = true;
                 OctetValue inner = Octet(0x12);
                 if (comm->ReadOctet(Unit, inner, 5))
-                    innerCount = comm->LastAnswerCount();
+                    innerCount = counted();
             });
             OctetValue outer = Octet(0x12);
             if (comm->ReadOctet(Unit, outer, 5))
-                QCOMPARE(comm->LastAnswerCount(), 1);
+                QCOMPARE(counted(), 1);
             QTRY_VERIFY(innerRan);
             QCOMPARE(innerCount, 1);
         }
@@ -624,6 +635,186 @@ private slots:
                 cleanup();
                 init();
             });
+    }
+
+    // A read whose first answer comes so late that the link no longer
+    // waits for it, then reads of the same register back to back, listening
+    // as provisioning does at a new number: the late answer lands in one of
+    // them beside that read's own answer, and is taken for no second device.
+    void lateAnswerInALaterReadIsNoSecondDevice_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        for (int late : {150, 200, 250, 300})
+            QTest::addRow("%d ms late", late) << late;
+    }
+    void lateAnswerInALaterReadIsNoSecondDevice()
+    {
+        QFETCH(int, lateMs);
+        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+        QElapsedTimer clock;
+        clock.start();
+        OctetValue octet = Octet(0x12);
+        QVERIFY(comm->ReadOctet(Unit, octet, 5));
+        // Reads back to back leave no gap for the late answer to fall into
+        // unheard; they go on 250 ms past it, for a machine that is slow.
+        while (clock.elapsed() < lateMs + 250) {
+            OctetValue again = Octet(0x12);
+            QVERIFY(comm->ReadOctetAndListen(Unit, again, 5));
+            QCOMPARE(int(again.value), 0x42);
+            QCOMPARE(comm->LastAnswerCount(), 1);
+            QVERIFY(comm->LastAnswerCountKnown());
+        }
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
+    }
+
+    // Devices that really share a number, after no unanswered attempt, are
+    // counted from the one reply: one frame per read, as before.
+    void sharedUnitCostsOneFramePerRead_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("poll") << "octet" << 1;
+        QTest::newRow("sensor gauge") << "sensor" << 1;
+        QTest::newRow("page load") << "block" << 8;
+        QTest::newRow("listening read") << "listen" << 1;
+    }
+    void sharedUnitCostsOneFramePerRead()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, frames);
+        SimulatedDongle::DeviceHandle second = dongle->AddDevice(Unit);
+        second.SetRegisters(0x10, dongle->Registers(Unit).mid(0x10, 8));
+        dongle->ClearTraffic();
+        bool ok = false;
+        OctetValue octet = Octet(0x12);
+        if (call == "octet") {
+            ok = comm->ReadOctet(Unit, octet, 5);
+        } else if (call == "listen") {
+            ok = comm->ReadOctetAndListen(Unit, octet, 5);
+        } else if (call == "sensor") {
+            SensorReading reading;
+            ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+        } else {
+            DataBlock block;
+            block.baseAddress = 0x10;
+            block.data = QByteArray(8, '\0');
+            ok = comm->ReadDataBlock(Unit, block, true);
+        }
+        QVERIFY(ok);
+        QCOMPARE(comm->LastAnswerCount(), 2);
+        QVERIFY(comm->LastAnswerCountKnown());
+        QCOMPARE(dongle->FrameCount(), frames);
+    }
+
+    // A line that never falls quiet (a stray byte every 2 ms): frames that
+    // agree give their value, but never a count of one.
+    void noisyLineLeavesTheCountUnknown_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("read") << "octet";
+        QTest::newRow("listening read") << "listen";
+        QTest::newRow("block read") << "block";
+    }
+    void noisyLineLeavesTheCountUnknown()
+    {
+        QFETCH(QString, call);
+        SimulatedDongle::DeviceHandle second = dongle->AddDevice(Unit);
+        second.SetRegisters(0x10, dongle->Registers(Unit).mid(0x10, 8));
+        QVERIFY(MakeLineNoisy());
+        bool ok = false;
+        OctetValue octet = Octet(0x12);
+        DataBlock block;
+        block.baseAddress = 0x10;
+        block.data = QByteArray(8, '\0');
+        if (call == "octet")
+            ok = comm->ReadOctet(Unit, octet, 5);
+        else if (call == "listen")
+            ok = comm->ReadOctetAndListen(Unit, octet, 5);
+        else
+            ok = comm->ReadDataBlock(Unit, block, true);
+        dongle->SetStrayByteEveryMs(0);
+        QVERIFY(ok);
+        if (call == "block")
+            QCOMPARE(block.data.toHex(), QByteArray("4041424344454647"));
+        else
+            QCOMPARE(int(octet.value), 0x42);
+        QVERIFY(!comm->LastAnswerCountKnown());
+        QCOMPARE(comm->LastAnswerCount(), 2);
+        // The wait for a quiet line gave up once; the reads after it did not
+        // wait again.
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")).size(), 1);
+    }
+
+    // Two devices at a number, each with its own values, on a line that
+    // never falls quiet: each read fails, and none sits out the quiet-line
+    // wait but the first. Bounds: about 1 s for one call, 1.5 s for a
+    // block; the test allows twice that for a busy machine (the code
+    // before this took 0.9 s for one read and 10-20 s for a block).
+    void noisyLineFailsFast_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("boundMs");
+        QTest::newRow("read") << "octet" << 2000;
+        QTest::newRow("listening read") << "listen" << 2000;
+        QTest::newRow("block read") << "block" << 3000;
+        QTest::newRow("block read, stop on fail") << "block, stop" << 3000;
+    }
+    void noisyLineFailsFast()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, boundMs);
+        QByteArray own(20, '\0');
+        for (int i = 0; i < own.size(); ++i)
+            own[i] = char(0x80 + i);
+        dongle->AddDevice(Unit).SetRegisters(0x10, own);
+        QVERIFY(MakeLineNoisy());
+        QElapsedTimer clock;
+        clock.start();
+        bool ok = true;
+        OctetValue octet = Octet(0x12);
+        if (call == "octet") {
+            ok = comm->ReadOctet(Unit, octet, 5);
+        } else if (call == "listen") {
+            ok = comm->ReadOctetAndListen(Unit, octet, 5);
+        } else {
+            DataBlock block;
+            block.baseAddress = 0x10;
+            block.data = QByteArray(20, '\0');
+            ok = comm->ReadDataBlock(Unit, block, call.endsWith("stop"));
+        }
+        const qint64 elapsed = clock.elapsed();
+        dongle->SetStrayByteEveryMs(0);
+        QVERIFY(!ok);
+        QVERIFY2(elapsed < boundMs, qPrintable(QString::number(elapsed)));
+        const QStringList lines = LinesAfterOpen();
+        QCOMPARE(lines.filter(QStringLiteral("did not fall quiet")).size(), 1);
+        QVERIFY(lines.filter(QStringLiteral("several devices share")).isEmpty());
+    }
+
+    // One device on a line that never falls quiet: one frame per reply, so
+    // every read is as clear as on a quiet line.
+    void singleDeviceOnANoisyLine()
+    {
+        QVERIFY(MakeLineNoisy());
+        OctetValue octet = Octet(0x12);
+        QVERIFY(comm->ReadOctet(Unit, octet, 5));
+        QCOMPARE(int(octet.value), 0x42);
+        QVERIFY(comm->LastAnswerCountKnown());
+        QCOMPARE(comm->LastAnswerCount(), 1);
+        QVERIFY(comm->ReadOctetAndListen(Unit, octet, 5));
+        QCOMPARE(comm->LastAnswerCount(), 1);
+        DataBlock block;
+        block.baseAddress = 0x10;
+        block.data = QByteArray(8, '\0');
+        QVERIFY(comm->ReadDataBlock(Unit, block, true));
+        QCOMPARE(block.data.toHex(), QByteArray("4041424344454647"));
+        QVERIFY(comm->LastAnswerCountKnown());
+        SensorReading reading;
+        QVERIFY(comm->ReadDeviceSensor(Unit, 0x30, 2, reading));
+        QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit));
+        dongle->SetStrayByteEveryMs(0);
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")), QStringList());
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
     }
 
     void writeOctetFollowsAUnitNumberChange()

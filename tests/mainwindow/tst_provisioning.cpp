@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSerialPort>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -78,6 +79,8 @@ private slots:
     void newDevicesAnsweringInTurns();
     void lateFirstReplyIsOneDevice_data();
     void lateFirstReplyIsOneDevice();
+    void noisyLineNumbersNoNewDevice_data();
+    void noisyLineNumbersNoNewDevice();
     void unclearProbeKeepsTheNumber_data();
     void unclearProbeKeepsTheNumber();
     void sharedNumberNamesTheDevices();
@@ -382,6 +385,11 @@ void TestProvisioning::lateFirstReplyIsOneDevice_data()
         for (int late : {50, 60, 70, 100, 110, 120, 130})
             QTest::addRow("%s, %d ms late", readBack ? "read-back" : "unit 0", late) << readBack << late;
     }
+    // Later still, the link no longer waits for the read-back's first
+    // answer: it lands in the reads at the new number that follow, the
+    // listening one among them, beside that read's own answer.
+    for (int late : {150, 170, 200, 230, 250, 280, 300})
+        QTest::addRow("read-back, %d ms late", late) << true << late;
 }
 
 void TestProvisioning::lateFirstReplyIsOneDevice()
@@ -426,6 +434,61 @@ void TestProvisioning::lateFirstReplyIsOneDevice()
             QCOMPARE(LogFile::Lines().filter(QStringLiteral("whole replies")), QStringList());
         },
         [this] { Fresh(); });
+}
+
+void TestProvisioning::noisyLineNumbersNoNewDevice_data()
+{
+    QTest::addColumn<int>("newDevices");
+    QTest::addColumn<QString>("logLine");
+    // Two that agree at unit 0: the line never lets the read confirm how
+    // many answered, so they are not taken for one.
+    QTest::newRow("two new devices")
+        << 2
+        << QStringLiteral("[Wrn] Provisioning: the line did not fall quiet, so the number of new devices at unit 0 is "
+                          "unknown; nothing was written.");
+    // One alone is counted, but the stray bytes make every free number
+    // look answered: the probe stops instead of asking every number.
+    QTest::newRow("one new device")
+        << 1
+        << QStringLiteral("[Wrn] Provisioning: the line did not fall quiet, so no free Unit Number could be found; "
+                          "nothing was written.");
+}
+
+// A line on which a stray byte comes every 2 ms never falls quiet.
+void TestProvisioning::noisyLineNumbersNoNewDevice()
+{
+    QFETCH(int, newDevices);
+    QFETCH(QString, logLine);
+
+    SimulatedDongle dongle;
+    for (int i = 0; i < newDevices; ++i)
+        AddNamedDevice(dongle, 0, "Newcomer", 4);
+    OpenPages(&dongle);
+    StartSearch(4);
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.SetStrayByteEveryMs(2);
+    dongle.ClearTraffic();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    auto *port = window->Comms().Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
+    for (int tick = 0; tick < 3; ++tick) {
+        // As between ticks 750 ms apart, stray bytes wait at the host.
+        QVERIFY(QTest::qWaitFor([port] { return port->bytesAvailable() > 0; }));
+        ModalDialogHelper none;
+        window->OnProvisioningTimer();
+        MODAL_DIALOGS_DONE(none);
+        QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+                 QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written."));
+        QVERIFY(ui.deviceDetailsWidget->isHidden());
+        QVERIFY(ProvisioningTimer()->isActive());
+    }
+    dongle.SetStrayByteEveryMs(0);
+    QCOMPARE(OctetWrites(dongle), QStringList());
+    QCOMPARE(dongle.DeviceCount(0), newDevices);
+    // Logged once, not on every tick; no number past the first was asked.
+    QCOMPARE(LogFile::Lines().filter(QStringLiteral("Provisioning:")), QStringList{logLine});
+    for (const auto &frame : dongle.Frames(0x5D))
+        QVERIFY2(quint8(frame.bytes.at(2)) == 0 || quint8(frame.bytes.at(2)) == 4, frame.bytes.toHex().constData());
 }
 
 void TestProvisioning::unclearProbeKeepsTheNumber_data()

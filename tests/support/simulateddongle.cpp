@@ -23,6 +23,8 @@ constexpr int HeardWaitMs = 5000;
 // A paced line that stood idle carries no more than this many milliseconds'
 // worth of bytes at once.
 constexpr int PacedBurstMs = 2;
+// What a noisy line carries: not 0xAA, so it never starts a frame.
+constexpr char StrayByte = 0x55;
 
 bool IsDmxBlock(quint8 type)
 {
@@ -209,6 +211,15 @@ void SimulatedDongle::Run()
             };
             if (!pending.empty())
                 timeoutMs = until(pending.front().due);
+            if (strayEveryMs > 0) {
+                // Written between whole frames: each frame goes out in one write.
+                if (nextStrayAt <= now) {
+                    Write(QByteArray(1, StrayByte));
+                    nextStrayAt = now + std::chrono::milliseconds(strayEveryMs);
+                }
+                const int wait = std::max(0, until(nextStrayAt));
+                timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
+            }
             if (atMode) {
                 const Clock::time_point ends = lastAtCommandAt + std::chrono::milliseconds(AtModeTimeoutMs);
                 if (ends <= now) {
@@ -801,6 +812,16 @@ int SimulatedDongle::UnreadBytes() const
     if (masterFd < 0 || ::ioctl(masterFd, FIONREAD, &count) != 0)
         return 0;
     return count;
+}
+
+void SimulatedDongle::SetStrayByteEveryMs(int everyMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        strayEveryMs = std::max(0, everyMs);
+        nextStrayAt = Clock::now();
+    }
+    Wake();
 }
 
 void SimulatedDongle::Unplug()

@@ -243,6 +243,10 @@ public:
     qint64 BytesReceived() const;
     // Bytes the host has written that wait in the pseudo-terminal, unread.
     int UnreadBytes() const;
+    // A noisy line: from now on one stray byte (0x55, never a frame's start)
+    // goes to the host every `everyMs` ms, always between whole frames. 0
+    // stops it.
+    void SetStrayByteEveryMs(int everyMs);
 
     // Timing. A loaded machine may hold the dongle's thread back, so that
     // answers meant to come apart come together, a reply meant to land
@@ -371,6 +375,9 @@ private:
     QVector<FaultRule> faults;
     std::deque<PendingOutput> pending;
     QByteArray withheld;
+
+    int strayEveryMs = 0;
+    Clock::time_point nextStrayAt;
 
     int pacedRate = 0;
     Clock::time_point lineFreeAt; // when the paced line has carried the last byte read
