@@ -351,9 +351,15 @@ bool SerialManager::WaitForQuietLine()
     bool heard = port->isOpen() && port->bytesAvailable() > 0;
     const qint64 limit = start + QuietLineLimitMs;
     for (;;) {
+        // The time first, then a look at what reached the port: a thread
+        // held up past the quiet time must not take bytes that came
+        // meanwhile, still unread, for a quiet line.
+        const qint64 now = clock.elapsed();
+        TakeArrivedBytes();
+        if (port->isOpen() && port->bytesAvailable() > 0)
+            heard = true;
         port->readAll(); // nobody's answer any more
         const qint64 quietAt = qMax(LateAnswerDue(QByteArray()), lastBytesAt + ListenQuietMs);
-        const qint64 now = clock.elapsed();
         if (now >= quietAt && !(noisy && heard))
             break;
         if (now >= limit || (noisy && heard)) {
