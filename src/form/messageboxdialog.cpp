@@ -107,13 +107,14 @@ void MessageBoxDialog::ShowTextAsGiven()
 }
 
 // Qt wraps a text at its blanks only past a limit of its own (half the
-// screen, at most 500 px) and a path not at all, so a box can come up wider
-// than the window it comes up over (the small start-up window above all).
-// Such a box shows its text over lines that fit, in a label of its own in
-// the place of QMessageBox's, measured in the font the style sheet gives
-// it. The room for the text is worked out once from the box as Qt sized
-// it; a second round only takes off the pixel or two by which the label's
-// measure may differ from the font's.
+// screen, at most 500 px), and a path there anywhere, even inside a name;
+// below that limit it wraps nothing, so a box can come up wider than the
+// window it comes up over (the small start-up window above all). A box
+// whose lines as given would make it wider than the window shows its text
+// over lines that fit the window, in a label of its own in the place of
+// QMessageBox's, measured in the font the style sheet gives it. The room
+// for the text is worked out once; a second round only takes off the pixel
+// or two by which the label's measure may differ from the font's.
 void MessageBoxDialog::FitTextToWindow()
 {
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
@@ -121,7 +122,11 @@ void MessageBoxDialog::FitTextToWindow()
     if (!parentWidget() || !label || !grid || Qt::mightBeRichText(text()))
         return;
     const int windowWidth = parentWidget()->window()->width();
-    if (width() <= windowWidth)
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    const bool fits = MinimumLayoutWidth() <= windowWidth;
+    label->setWordWrap(wrapped);
+    if (fits)
         return;
 
     QLabel *shown = FittedLabel(*label, *grid);

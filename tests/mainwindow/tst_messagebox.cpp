@@ -240,14 +240,15 @@ void TestMessageBox::everyLineFitsTheWindow_data()
     QTest::newRow("fits, day") << QStringLiteral("The Show could not be saved to\n/home/user/Shows/Rig.VelkraDB")
                                << 350 << false << true;
     QTest::newRow("fits, night") << QStringLiteral("Do you wish to save your Show changes?") << 350 << true << true;
-    QTest::newRow("wrapped by Qt in the full window") << sentence + QLatin1Char(' ') + sentence << 870 << false
-                                                      << true;
+    QTest::newRow("wrapped by Qt in the full window") << sentence << 870 << false << true;
+    QTest::newRow("too wide for the full window") << sentence + QLatin1Char(' ') + sentence << 870 << false << false;
 }
 
 // A line wider than the window the box comes up over (a sentence at word
 // boundaries, a path after its separators) is shown over lines, no more of
 // them than the width needs, in the font and colour of the box's text;
-// text() stays as given. A box that fits is left as Qt lays it out.
+// text() stays as given. A box whose lines as given fit is left as Qt lays
+// it out.
 void TestMessageBox::everyLineFitsTheWindow()
 {
     QFETCH(QString, text);
