@@ -112,12 +112,14 @@ void MessageBoxDialog::ShowTextAsGiven()
 }
 
 // Qt wraps a text at its blanks only past a limit of its own (half the
-// screen, at most 500 px) and a path not at all, so a box can come up wider
-// than the window it comes up over (the small start-up window above all).
-// Such a box shows its text over lines that fit, in a label of its own in
-// the place of QMessageBox's, measured in the font the style sheet gives
-// it. The room for the text is worked out once from the box as Qt sized
-// it; a second round only takes off the pixel or two by which the label's
+// screen, at most 500 px), and a path there anywhere, even inside a name;
+// below that limit it wraps nothing, so a box can come up wider than the
+// window it comes up over (the small start-up window above all). A box
+// whose lines as given would make it wider than the window shows its text
+// over lines that fit the window, in a label of its own in the place of
+// QMessageBox's, measured in the font the style sheet gives it. The room
+// for the text is worked out once; a further round only narrows it to a
+// box Qt holds narrower, or by the pixel or two by which the label's
 // measure may differ from the font's.
 void MessageBoxDialog::FitTextToWindow()
 {
@@ -126,7 +128,11 @@ void MessageBoxDialog::FitTextToWindow()
     if (!parentWidget() || !label || !grid || Qt::mightBeRichText(text()))
         return;
     const int windowWidth = parentWidget()->window()->width();
-    if (width() <= windowWidth)
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    const bool fits = MinimumLayoutWidth() <= windowWidth;
+    label->setWordWrap(wrapped);
+    if (fits)
         return;
 
     QLabel *shown = FittedLabel(*label, *grid);
@@ -145,15 +151,17 @@ void MessageBoxDialog::FitTextToWindow()
         widest = qMax(widest, metrics.horizontalAdvance(line));
     shown->setText(given);
     int room = widest - (MinimumLayoutWidth() - boxWidth);
-    for (int round = 0; round < 2 && room > 0; ++round) {
+    for (int round = 0; round < 3 && room > 0; ++round) {
         shown->setText(FittedLines(given, metrics, room));
-        const int excess = MinimumLayoutWidth() - boxWidth;
+        // Sizes the box to what it shows now; the text is the same. Qt holds
+        // a box within a width of its own (about the screen's, at most
+        // 1000 px), which a narrower screen than the window makes the bound.
+        setText(given);
+        const int excess = MinimumLayoutWidth() - qMin(boxWidth, width());
         if (excess <= 0)
             break;
         room -= excess;
     }
-    // Sizes the box to what it shows now; the text is the same.
-    setText(given);
 }
 
 // The label that shows the fitted text, made at the first box that needs

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
@@ -240,14 +241,15 @@ void TestMessageBox::everyLineFitsTheWindow_data()
     QTest::newRow("fits, day") << QStringLiteral("The Show could not be saved to\n/home/user/Shows/Rig.VelkraDB")
                                << 350 << false << true;
     QTest::newRow("fits, night") << QStringLiteral("Do you wish to save your Show changes?") << 350 << true << true;
-    QTest::newRow("wrapped by Qt in the full window") << sentence + QLatin1Char(' ') + sentence << 870 << false
-                                                      << true;
+    QTest::newRow("wrapped by Qt in the full window") << sentence << 870 << false << true;
+    QTest::newRow("too wide for a wide window") << sentence + QLatin1Char(' ') + sentence << 700 << false << false;
 }
 
 // A line wider than the window the box comes up over (a sentence at word
 // boundaries, a path after its separators) is shown over lines, no more of
 // them than the width needs, in the font and colour of the box's text;
-// text() stays as given. A box that fits is left as Qt lays it out.
+// text() stays as given. A box whose lines as given fit is left as Qt lays
+// it out.
 void TestMessageBox::everyLineFitsTheWindow()
 {
     QFETCH(QString, text);
@@ -283,9 +285,16 @@ void TestMessageBox::everyLineFitsTheWindow()
             int widest = 0;
             for (const QString &line : shown->text().split(QLatin1Char('\n')))
                 widest = qMax(widest, metrics.horizontalAdvance(line));
-            // The text's room: the window less what the box takes beside
-            // its text, known within the pixel or two of the label's measure.
-            const int room = windowWidth - (box->width() - widest);
+            // Nothing cut off.
+            QVERIFY(shown->width() >= shown->minimumSizeHint().width());
+            // The text's room: the window (or the width within which Qt
+            // holds a box, the screen's on a small screen, else the
+            // screen's less 480 px, at most 1000) less what the box takes
+            // beside its text, known within the pixel or two of the label's
+            // measure.
+            const int screen = box->screen()->availableGeometry().width();
+            const int limit = screen <= 1024 ? screen : qMin(screen - 480, 1000);
+            const int room = qMin(windowWidth, limit) - (box->width() - widest);
             const QString fault = WrapFault(text, shown->text(), metrics, room, 3);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\n") + shown->text()));
         }
