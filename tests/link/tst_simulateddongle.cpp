@@ -36,11 +36,14 @@ class TestSimulatedDongle : public QObject, protected SerialRig
     // falls due, as a loaded machine may.
     void StallWhileAnswering()
     {
+        // The second answer is due 300 ms after the first, so on a loaded
+        // machine too the stall begins before it is due, and holds it back
+        // 100 ms past its time.
         dongle->AddDevice(5);
-        dongle->SetAnswerSpacingMs(10);
+        dongle->SetAnswerSpacingMs(300);
         serial->SendRequestNoReply(RadioFrame::OctetRead(5, 0x10), 0);
         dongle->WaitUntilAllRead();
-        dongle->Stall(100);
+        dongle->Stall(400);
     }
 
 private slots:
