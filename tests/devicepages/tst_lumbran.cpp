@@ -59,7 +59,6 @@ private:
     QVector<int> Reads() const;
     // A repeated case's fresh dongle and page.
     void Fresh();
-    static TimingPremise AnsweredInTime();
 
     std::unique_ptr<WarningGuard> warnings;
     std::unique_ptr<SimulatedDongle> dongle;
@@ -102,14 +101,6 @@ void TestLumbraN::Fresh()
     init();
 }
 
-// The cases that count the reads a load sends: an answer that came after the
-// link's 50 ms wait for a first answer would be asked for again. The dongle
-// answers at once; 10 ms of the wait are left to the pseudo-terminal.
-TimingPremise TestLumbraN::AnsweredInTime()
-{
-    return TimingPremise(QStringLiteral("every answer comes within the link's 50 ms wait for it"), 40);
-}
-
 QVector<int> TestLumbraN::Reads() const
 {
     QVector<int> reads;
@@ -125,8 +116,9 @@ QVector<int> TestLumbraN::Reads() const
 // controls keep what they showed.
 void TestLumbraN::levelZeroReadsOnlyStartsAndCurves()
 {
-    AnsweredInTime().Run(
+    TimingPremise::AnsweredInTime().Run(
         [this](TimingPremise::Try &attempt) {
+            dongle->ClearTiming(); // the page's set-up is no part of the case
             Ui_TarnwickClass &ui = form->ui;
             dongle->SetRegister(Unit, 0x62, 5);
             dongle->SetRegisters(Unit, 0x0E, Words({0, 2, 7, 3}));
@@ -162,8 +154,9 @@ void TestLumbraN::levelZeroReadsOnlyStartsAndCurves()
 
 void TestLumbraN::invalidPersonalityIsReported()
 {
-    AnsweredInTime().Run(
+    TimingPremise::AnsweredInTime().Run(
         [this](TimingPremise::Try &attempt) {
+            dongle->ClearTiming(); // the page's set-up is no part of the case
             dongle->SetRegister(Unit, 0x62, 0x83);
             const bool shown = page->ShowDevice(Unit, Version(4, 31), 3, DimmerKey{QStringLiteral("A"), 3});
             if (!attempt.Held(*dongle))

@@ -187,20 +187,32 @@ private slots:
         QFETCH(int, times);
         QFETCH(bool, ok);
         QFETCH(QStringList, lines);
-        if (unit == 0) {
-            dongle->AddDevice(0);
-            dongle->SetRegister(0, 0x12, 0x42);
-        }
-        InjectIfAny(Request::OctetRead, fault, value, times, unit);
+        // The log counts the attempts and the link's 20 ms rounds.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                if (unit == 0) {
+                    dongle->AddDevice(0);
+                    dongle->SetRegister(0, 0x12, 0x42);
+                }
+                InjectIfAny(Request::OctetRead, fault, value, times, unit);
 
-        OctetValue octet = Octet(0x12, 0x99);
-        QCOMPARE(comm->ReadOctet(quint8(unit), octet, attempts), ok);
-        QCOMPARE(int(octet.address), 0x12);
-        QCOMPARE(int(octet.value), ok ? 0x42 : 0x99);
-        QCOMPARE(LinesAfterOpen(), lines);
-        // The read of register 0x12, by unit.
-        const QHash<int, QByteArray> request{{3, "aa5d03120000e3"}, {9, "aa5d09120000dd"}, {0, "aa5d00120000e6"}};
-        QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(), request.value(unit));
+                OctetValue octet = Octet(0x12, 0x99);
+                const bool read = comm->ReadOctet(quint8(unit), octet, attempts);
+                if (!attempt.Held(*dongle))
+                    return;
+                QCOMPARE(read, ok);
+                QCOMPARE(int(octet.address), 0x12);
+                QCOMPARE(int(octet.value), ok ? 0x42 : 0x99);
+                QCOMPARE(LinesAfterOpen(), lines);
+                // The read of register 0x12, by unit.
+                const QHash<int, QByteArray> request{{3, "aa5d03120000e3"}, {9, "aa5d09120000dd"}, {0, "aa5d00120000e6"}};
+                QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(), request.value(unit));
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // A reply held back from an earlier read arrives ahead of a cut reply:
@@ -319,6 +331,7 @@ private slots:
         // closest leaves 10 ms.
         TimingPremise(QStringLiteral("answers land within 10 ms of their turn"), 10).Run(
             [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
                 for (int i = 1; i < devices; ++i)
                     dongle->AddDevice(Unit);
                 const Request request = call == "sensor" ? Request::Sensor : Request::OctetRead;
@@ -557,6 +570,7 @@ private slots:
         // 100-130 ms, where this case does not look.
         TimingPremise(QStringLiteral("an answer %1 ms late lands within 20 ms of its time").arg(lateMs), 20).Run(
             [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
                 for (int round = 0; round < 3; ++round) {
                     const quint8 old = quint8(0x30 + 2 * round);
                     dongle->SetRegister(Unit, 0x12, old);
@@ -611,6 +625,7 @@ private slots:
         // against the link's 20 ms rounds.
         TimingPremise(QStringLiteral("answers land within 20 ms of their turn"), 20).Run(
             [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
                 dongle->AddDevice(Unit).SetRegister(0x12, 0x99); // the first holds 0x42
                 if (lateMs > 0)
                     dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
@@ -650,21 +665,42 @@ private slots:
     void lateAnswerInALaterReadIsNoSecondDevice()
     {
         QFETCH(int, lateMs);
-        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
-        QElapsedTimer clock;
-        clock.start();
-        OctetValue octet = Octet(0x12);
-        QVERIFY(comm->ReadOctet(Unit, octet, 5));
-        // Reads back to back leave no gap for the late answer to fall into
-        // unheard; they go on 250 ms past it, for a machine that is slow.
-        while (clock.elapsed() < lateMs + 250) {
-            OctetValue again = Octet(0x12);
-            QVERIFY(comm->ReadOctetAndListen(Unit, again, 5));
-            QCOMPARE(int(again.value), 0x42);
-            QCOMPARE(comm->LastAnswerCount(), 1);
-            QVERIFY(comm->LastAnswerCountKnown());
-        }
-        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
+        // The link remembers an unanswered request for 330 ms: an answer the
+        // dongle held up past that, a real radio's answer never comes.
+        TimingPremise(QStringLiteral("an answer %1 ms late lands within 20 ms of its time").arg(lateMs), 20).Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+                QElapsedTimer clock;
+                clock.start();
+                OctetValue octet = Octet(0x12);
+                const bool read = comm->ReadOctet(Unit, octet, 5);
+                // Reads back to back leave no gap for the late answer to fall
+                // into unheard; they go on 250 ms past it, for a machine that
+                // is slow.
+                bool again = true;
+                QVector<int> values, counts;
+                bool known = true;
+                while (again && clock.elapsed() < lateMs + 250) {
+                    OctetValue next = Octet(0x12);
+                    again = comm->ReadOctetAndListen(Unit, next, 5);
+                    values << next.value;
+                    counts << comm->LastAnswerCount();
+                    known = known && comm->LastAnswerCountKnown();
+                }
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(read);
+                QVERIFY(again);
+                QCOMPARE(values, QVector<int>(values.size(), 0x42));
+                QCOMPARE(counts, QVector<int>(counts.size(), 1));
+                QVERIFY(known);
+                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // Devices that really share a number, after no unanswered attempt, are

@@ -396,6 +396,8 @@ void TestDetection::lateFirstReplyIsNoSecondDevice()
             window->DeviceEntry(2).button->click();
             QCOMPARE(window->SelectedUnit(), 2);
             network.Timer("pollTimer")->stop();
+            // How the dongle kept time while the network came up tells nothing.
+            dongle.ClearTiming();
 
             // Each round a reply comes late, and the same register is written
             // twice at once: a late answer that outlived its read would be met by

@@ -25,6 +25,7 @@
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
+#include "timingpremise.h"
 #include "wheelturn.h"
 
 namespace {
@@ -115,6 +116,7 @@ private slots:
 
 private:
     void SetUpUnit(quint8 unit, quint8 minor);
+    void Fresh(); // a repeated case's fresh device state
     void SelectUnit(quint8 unit);
     void Act(const QString &action) { Act(*network.window, action); }
     void Act(Tarnwick &window, const QString &action);
@@ -169,6 +171,12 @@ void TestDimmerControls::cleanup()
     const QStringList messages = warnings->Messages();
     warnings.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestDimmerControls::Fresh()
+{
+    cleanup();
+    init();
 }
 
 // A four-channel dimmer on personality 0 (four direct outputs), outputs A-D
@@ -763,36 +771,44 @@ void TestDimmerControls::fastDragAgainstASlowDevice()
     QFETCH(QStringList, traffic);
     QFETCH(int, held);
 
-    CHECKED(SelectUnit(Unit));
-    dongle->ClearTraffic();
     // Every reply comes a little late, well within the link's 50 ms wait.
     // The drag is posted, so it runs inside the first write's wait for its
     // read-back, however fast or slow the machine is.
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs, -1);
-    bool dragged = false;
-    QTimer::singleShot(0, this, [&] {
-        dragged = true;
-        if (stopsTakingWrites) {
-            // The first write has reached the device (the dongle's calls
-            // wait until it has heard what was sent).
-            QCOMPARE(int(dongle->Register(Unit, 0x63)), 10);
-            dongle->SetRegisterIgnoresWrites(Unit, 0x63);
-        }
-        for (int value = 11; value <= 20; ++value)
-            ui().dim24_1_Slider->setValue(value);
-        ui().dim24_1_Slider->setValue(drop);
-    });
-    ModalDialogHelper noBoxes;
-    ui().dim24_1_Slider->setValue(10);
-    RETURN_IF_FAILED();
-    MODAL_DIALOGS_DONE(noBoxes);
-    QVERIFY(dragged);
-    dongle->ClearFaults();
-    if (!traffic.isEmpty())
-        QCOMPARE(RegisterTraffic(*dongle, Unit, 0x63), traffic);
-    QCOMPARE(int(dongle->Register(Unit, 0x63)), held);
-    QCOMPARE(ui().dim24_1_SpinBox->value(), held);
-    QCOMPARE(ui().dim24_1_Slider->value(), held);
+    TimingPremise::AnsweredInTime().Run(
+        [&](TimingPremise::Try &attempt) {
+            CHECKED(SelectUnit(Unit));
+            dongle->ClearTraffic();
+            dongle->ClearTiming();
+            dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs,
+                                -1);
+            bool dragged = false;
+            QTimer::singleShot(0, this, [&] {
+                dragged = true;
+                if (stopsTakingWrites) {
+                    // The first write has reached the device (the dongle's
+                    // calls wait until it has heard what was sent).
+                    QCOMPARE(int(dongle->Register(Unit, 0x63)), 10);
+                    dongle->SetRegisterIgnoresWrites(Unit, 0x63);
+                }
+                for (int value = 11; value <= 20; ++value)
+                    ui().dim24_1_Slider->setValue(value);
+                ui().dim24_1_Slider->setValue(drop);
+            });
+            ModalDialogHelper noBoxes;
+            ui().dim24_1_Slider->setValue(10);
+            RETURN_IF_FAILED();
+            MODAL_DIALOGS_DONE(noBoxes);
+            dongle->ClearFaults();
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(dragged);
+            if (!traffic.isEmpty())
+                QCOMPARE(RegisterTraffic(*dongle, Unit, 0x63), traffic);
+            QCOMPARE(int(dongle->Register(Unit, 0x63)), held);
+            QCOMPARE(ui().dim24_1_SpinBox->value(), held);
+            QCOMPARE(ui().dim24_1_Slider->value(), held);
+        },
+        [this] { Fresh(); });
 }
 
 // Key or wheel steps on the tweak slider while its first write waits for a
@@ -814,30 +830,40 @@ void TestDimmerControls::tweakStepsAgainstASlowDevice()
     QFETCH(bool, stopsTakingWrites);
     QFETCH(int, held);
 
-    CHECKED(SelectUnit(Unit));
-    QSlider *slider = ui().tweakHorizontalSlider;
-    QCOMPARE(slider->value(), 0);
-    dongle->ClearTraffic();
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs, -1);
-    bool stepped = false;
-    // Posted: the step comes inside the first write's wait.
-    QTimer::singleShot(0, this, [&] {
-        stepped = true;
-        if (stopsTakingWrites) {
-            QCOMPARE(int(dongle->Register(Unit, 0xAC)), 10);
-            dongle->SetRegisterIgnoresWrites(Unit, 0xAC);
-        }
-        slider->setValue(11);
-    });
-    ModalDialogHelper noBoxes;
-    slider->setValue(10);
+    TimingPremise::AnsweredInTime().Run(
+        [&](TimingPremise::Try &attempt) {
+            CHECKED(SelectUnit(Unit));
+            QSlider *slider = ui().tweakHorizontalSlider;
+            QCOMPARE(slider->value(), 0);
+            dongle->ClearTraffic();
+            dongle->ClearTiming();
+            dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs,
+                                -1);
+            bool stepped = false;
+            // Posted: the step comes inside the first write's wait.
+            QTimer::singleShot(0, this, [&] {
+                stepped = true;
+                if (stopsTakingWrites) {
+                    QCOMPARE(int(dongle->Register(Unit, 0xAC)), 10);
+                    dongle->SetRegisterIgnoresWrites(Unit, 0xAC);
+                }
+                slider->setValue(11);
+            });
+            ModalDialogHelper noBoxes;
+            slider->setValue(10);
+            RETURN_IF_FAILED();
+            MODAL_DIALOGS_DONE(noBoxes);
+            dongle->ClearFaults();
+            dongle->SetRegisterIgnoresWrites(Unit, 0xAC, false);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(stepped);
+            QCOMPARE(int(dongle->Register(Unit, 0xAC)), held);
+            QCOMPARE(slider->value(), held);
+        },
+        [this] { Fresh(); });
     RETURN_IF_FAILED();
-    MODAL_DIALOGS_DONE(noBoxes);
-    QVERIFY(stepped);
-    dongle->ClearFaults();
-    dongle->SetRegisterIgnoresWrites(Unit, 0xAC, false);
-    QCOMPARE(int(dongle->Register(Unit, 0xAC)), held);
-    QCOMPARE(slider->value(), held);
+    QSlider *slider = ui().tweakHorizontalSlider;
 
     // One step back to the value before.
     const int back = held == 11 ? 10 : 11;
@@ -916,37 +942,47 @@ void TestDimmerControls::blinkWheelWithoutFocus()
     QFETCH(int, notches);
     QFETCH(bool, slowDevice);
 
-    dongle->SetRegister(Unit, 0x59, 50);
-    CHECKED(SelectUnit(Unit));
-    QSlider *slider = ui().blinkDurationSlider;
-    QVERIFY(slider->isEnabled());
-    QCOMPARE(slider->value(), 50);
-    dongle->ClearTraffic();
-    if (slowDevice)
-        dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, SlowReplyMs, -1);
-    const auto laterNotches = [slider, notches] {
-        for (int notch = 1; notch < notches; ++notch)
+    // The later notches must come while the first write waits for its
+    // read-back, and each read-back within the link's wait for it.
+    TimingPremise::AnsweredInTime().Run(
+        [&](TimingPremise::Try &attempt) {
+            dongle->SetRegister(Unit, 0x59, 50);
+            CHECKED(SelectUnit(Unit));
+            QSlider *slider = ui().blinkDurationSlider;
+            QVERIFY(slider->isEnabled());
+            QCOMPARE(slider->value(), 50);
+            dongle->ClearTraffic();
+            dongle->ClearTiming();
+            if (slowDevice)
+                dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay,
+                                    SlowReplyMs, -1);
+            const auto laterNotches = [slider, notches] {
+                for (int notch = 1; notch < notches; ++notch)
+                    TurnWheel(slider);
+            };
+            if (slowDevice)
+                QTimer::singleShot(0, this, laterNotches);
+            ModalDialogHelper noBoxes;
             TurnWheel(slider);
-    };
-    if (slowDevice)
-        QTimer::singleShot(0, this, laterNotches);
-    ModalDialogHelper noBoxes;
-    TurnWheel(slider);
-    if (!slowDevice)
-        laterNotches();
-    QCOMPARE(std::abs(slider->value() - 50), 3 * notches);
-    MODAL_DIALOGS_DONE(noBoxes);
-    dongle->ClearFaults();
+            if (!slowDevice)
+                laterNotches();
+            MODAL_DIALOGS_DONE(noBoxes);
+            dongle->ClearFaults();
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(std::abs(slider->value() - 50), 3 * notches);
 
-    QVERIFY(!slider->hasFocus());
-    QCOMPARE(int(dongle->Register(Unit, 0x59)), slider->value());
-    // Every write was read back before the next went out.
-    const QStringList traffic = RegisterTraffic(*dongle, Unit, 0x59);
-    QCOMPARE(traffic.size() % 2, 0);
-    for (int i = 0; i < traffic.size(); i += 2)
-        QCOMPARE(traffic.at(i + 1), QStringLiteral("r"));
-    QCOMPARE(traffic.value(traffic.size() - 2),
-             QStringLiteral("w=%1").arg(slider->value(), 2, 16, QLatin1Char('0')));
+            QVERIFY(!slider->hasFocus());
+            QCOMPARE(int(dongle->Register(Unit, 0x59)), slider->value());
+            // Every write was read back before the next went out.
+            const QStringList traffic = RegisterTraffic(*dongle, Unit, 0x59);
+            QCOMPARE(traffic.size() % 2, 0);
+            for (int i = 0; i < traffic.size(); i += 2)
+                QCOMPARE(traffic.at(i + 1), QStringLiteral("r"));
+            QCOMPARE(traffic.value(traffic.size() - 2),
+                     QStringLiteral("w=%1").arg(slider->value(), 2, 16, QLatin1Char('0')));
+        },
+        [this] { Fresh(); });
 }
 
 void TestDimmerControls::servoRangesFromLevel20_data()

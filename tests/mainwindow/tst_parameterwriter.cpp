@@ -21,6 +21,7 @@
 #include "parameterwriter.h"
 #include "simulateddongle.h"
 #include "standinparameterwriterhost.h"
+#include "timingpremise.h"
 
 using Request = SimulatedDongle::Request;
 using Fault = SimulatedDongle::Fault;
@@ -541,29 +542,39 @@ private slots:
         // The read-back answered a little late (well inside the link's 50 ms
         // wait, with room for a busy machine); the requests are posted, so
         // they come while the link waits for it.
-        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 5);
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 5);
 
-        bool ran = false;
-        QVector<bool> results;
-        int queuedInside = 0;
-        DuringWrite([&] {
-            for (const QString &request : requests) {
-                const int address = request.mid(1, 2).toInt(nullptr, 16);
-                const int value = request.mid(4).toInt(nullptr, 16);
-                results.append(request.startsWith(QLatin1Char('b'))
-                                   ? writer->WriteParamByte(Unit, Octet(address, value), Unit, true)
-                                   : writer->WriteParamWord(quint8(address), quint16(value), Unit, false));
-            }
-            queuedInside = writer->QueuedWrites();
-        }, &ran);
-        QVERIFY(writer->WriteParamByte(Unit, Octet(0x10, 0x11), Unit, false));
-        QVERIFY(ran);
-        QCOMPARE(results, QVector<bool>(requests.size(), true));
-        QCOMPARE(queuedInside, queued);
-        QCOMPARE(writer->QueuedWrites(), 0);
-        // The outer write is read back before anything else is written.
-        QCOMPARE(Exchanges(*dongle), OctetExchange(Unit, 0x10, 0x11) + after);
-        QVERIFY(host.messages.isEmpty());
+                bool ran = false;
+                QVector<bool> results;
+                int queuedInside = 0;
+                DuringWrite([&] {
+                    for (const QString &request : requests) {
+                        const int address = request.mid(1, 2).toInt(nullptr, 16);
+                        const int value = request.mid(4).toInt(nullptr, 16);
+                        results.append(request.startsWith(QLatin1Char('b'))
+                                           ? writer->WriteParamByte(Unit, Octet(address, value), Unit, true)
+                                           : writer->WriteParamWord(quint8(address), quint16(value), Unit, false));
+                    }
+                    queuedInside = writer->QueuedWrites();
+                }, &ran);
+                const bool written = writer->WriteParamByte(Unit, Octet(0x10, 0x11), Unit, false);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(written);
+                QVERIFY(ran);
+                QCOMPARE(results, QVector<bool>(requests.size(), true));
+                QCOMPARE(queuedInside, queued);
+                QCOMPARE(writer->QueuedWrites(), 0);
+                // The outer write is read back before anything else is written.
+                QCOMPARE(Exchanges(*dongle), OctetExchange(Unit, 0x10, 0x11) + after);
+                QVERIFY(host.messages.isEmpty());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void queuedWriteFails_data()

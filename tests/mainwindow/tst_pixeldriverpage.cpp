@@ -21,6 +21,7 @@
 #include "modaldialoghelper.h"
 #include "octetwrites.h"
 #include "runningnetwork.h"
+#include "timingpremise.h"
 
 namespace {
 
@@ -420,38 +421,48 @@ void TestPixelDriverPage::colourDragAgainstASlowDevice()
     QFETCH(bool, stopsTakingWrites);
     QFETCH(int, held);
 
-    SetUnit(130);
-    dongle->SetRegister(Unit, 0x62, 0x80);
-    dongle->SetRegister(Unit, 0x14, 3);
-    CHECKED(SelectUnit());
     constexpr quint8 RedB = 0x7E;
     // Every reply comes a little late, well inside the link's 50 ms wait,
     // with room for a busy machine. The drag is posted, so it runs inside the
     // first write's wait for its read-back, however fast the machine is.
-    dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 5, -1);
-    bool dragged = false;
-    QTimer::singleShot(0, this, [&] {
-        dragged = true;
-        if (stopsTakingWrites) {
-            // The first write has reached the device (the dongle's calls
-            // wait until it has heard what was sent).
-            QCOMPARE(int(dongle->Register(Unit, RedB)), 10);
-            dongle->SetRegisterIgnoresWrites(Unit, RedB);
-        }
-        for (int value = 11; value <= 20; ++value)
-            ui().redB_Slider->setValue(value);
-        ui().redB_Slider->setValue(drop);
-    });
-    ModalDialogHelper noBoxes;
-    ui().redB_Slider->setValue(10);
-    RETURN_IF_FAILED();
-    MODAL_DIALOGS_DONE(noBoxes);
-    QVERIFY(dragged);
-    dongle->ClearFaults();
-    dongle->SetRegisterIgnoresWrites(Unit, RedB, false);
-    QCOMPARE(int(dongle->Register(Unit, RedB)), held);
-    QCOMPARE(ui().redB_SpinBox->value(), held);
-    QCOMPARE(ui().redB_Slider->value(), held);
+    TimingPremise::AnsweredInTime().Run(
+        [&](TimingPremise::Try &attempt) {
+            SetUnit(130);
+            dongle->SetRegister(Unit, 0x62, 0x80);
+            dongle->SetRegister(Unit, 0x14, 3);
+            CHECKED(SelectUnit());
+            dongle->ClearTiming();
+            dongle->InjectFault(SimulatedDongle::Request::OctetRead, Unit, SimulatedDongle::Fault::Delay, 5, -1);
+            bool dragged = false;
+            QTimer::singleShot(0, this, [&] {
+                dragged = true;
+                if (stopsTakingWrites) {
+                    // The first write has reached the device (the dongle's
+                    // calls wait until it has heard what was sent).
+                    QCOMPARE(int(dongle->Register(Unit, RedB)), 10);
+                    dongle->SetRegisterIgnoresWrites(Unit, RedB);
+                }
+                for (int value = 11; value <= 20; ++value)
+                    ui().redB_Slider->setValue(value);
+                ui().redB_Slider->setValue(drop);
+            });
+            ModalDialogHelper noBoxes;
+            ui().redB_Slider->setValue(10);
+            RETURN_IF_FAILED();
+            MODAL_DIALOGS_DONE(noBoxes);
+            dongle->ClearFaults();
+            dongle->SetRegisterIgnoresWrites(Unit, RedB, false);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(dragged);
+            QCOMPARE(int(dongle->Register(Unit, RedB)), held);
+            QCOMPARE(ui().redB_SpinBox->value(), held);
+            QCOMPARE(ui().redB_Slider->value(), held);
+        },
+        [this] {
+            cleanup();
+            init();
+        });
 }
 
 BRENNICK_GUI_TEST_MAIN(TestPixelDriverPage)

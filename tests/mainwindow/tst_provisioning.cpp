@@ -353,6 +353,7 @@ void TestProvisioning::newDevicesAnsweringInTurns()
             CHECKED(StartSearch(4));
             ProvisioningTimer()->start(3600 * 1000);
             dongle.ClearTraffic();
+            dongle.ClearTiming(); // how it kept time while the pages opened tells nothing
 
             // Two new devices, then a third one powered as well.
             for (int devices = 2; devices <= 3; ++devices) {
@@ -412,6 +413,7 @@ void TestProvisioning::lateFirstReplyIsOneDevice()
             CHECKED(StartSearch(4));
             ProvisioningTimer()->start(3600 * 1000);
             dongle.ClearTraffic();
+            dongle.ClearTiming(); // how it kept time while the pages opened tells nothing
             // No device answers at 4 before the write: the first read there is the
             // write's read-back.
             if (readBack)

@@ -64,6 +64,11 @@ bool TimingPremise::Run(const std::function<void(Try &)> &tryCase, const std::fu
     return false;
 }
 
+TimingPremise TimingPremise::AnsweredInTime()
+{
+    return TimingPremise(QStringLiteral("every answer comes within the link's 50 ms wait for it"), 40);
+}
+
 int TimingPremise::RepeatedTries()
 {
     return repeated;

@@ -52,6 +52,13 @@ public:
 
     TimingPremise(QString premise, int marginMs);
 
+    // The premise of a case that counts the link's exchanges or the log
+    // lines of its attempts: an answer that came after the link's 50 ms
+    // wait for a first answer would be asked for again. The dongle answers
+    // at once or a few ms late; 10 ms of the wait are left to the
+    // pseudo-terminal.
+    static TimingPremise AnsweredInTime();
+
     // Runs `tryCase` until a try holds the premise (its checks decide the
     // test), at most MaxTries times. `fresh` runs before each repeat to
     // give the case fresh fixtures the test function keeps as members (the
