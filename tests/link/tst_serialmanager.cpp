@@ -1,3 +1,4 @@
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -112,6 +113,34 @@ private slots:
         QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
         QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
         QCOMPARE(dongle->Frames().size(), 1);
+        QCOMPARE(LinesAfterOpen(), QStringList());
+    }
+
+    // A timer's handler that holds the thread past the 50 ms wait for a first
+    // answer while the answer comes in time (a loaded machine): the answer
+    // is taken, not asked for again.
+    void answerThatCameWhileTheThreadWasHeldUpIsTaken_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("just past the wait") << 60;
+        QTest::newRow("twice the wait") << 100;
+        QTest::newRow("past the three rounds") << 150;
+    }
+    void answerThatCameWhileTheThreadWasHeldUpIsTaken()
+    {
+        QFETCH(int, heldMs);
+        for (int round = 0; round < 5; ++round) {
+            bool held = false;
+            QTimer::singleShot(0, [&held, heldMs] {
+                held = true;
+                QThread::msleep(ulong(heldMs));
+            });
+            QByteArray reply;
+            QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
+            QVERIFY(held);
+            QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
+        }
+        QCOMPARE(dongle->Frames().size(), 5);
         QCOMPARE(LinesAfterOpen(), QStringList());
     }
 

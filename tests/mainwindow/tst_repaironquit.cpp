@@ -28,6 +28,7 @@
 #include "logfile.h"
 #include "modaldialoghelper.h"
 #include "runningnetwork.h"
+#include "timingpremise.h"
 
 using namespace DeviceChanges;
 
@@ -89,14 +90,17 @@ private slots:
 
 private:
     // The network up over the dongle, the unit selected and its repair
-    // confirmed; the timers the test does not drive are stopped.
-    void StartRepair(SimulatedDongle &dongle);
+    // confirmed; the timers the test does not drive are stopped. Checks
+    // nothing once the dongle fell behind: a poll it answered too late
+    // takes the unit off the list.
+    void StartRepair(SimulatedDongle &dongle, TimingPremise::Try &attempt);
     // The first `steps` timed steps of the repair, called directly.
     void RunSteps(int steps);
     // Runs the program's event loop until the quit ends it: first `step`
     // (when given), then the quit, a signal or the window closed. With
     // `inWait` the quit comes while the step waits for the device.
     void Quit(bool signal, const std::function<void()> &step = {}, bool inWait = false);
+    void Fresh(); // a repeated case's fresh window and warnings
     Tarnwick &window() { return *network.window; }
     QTimer *RepairTimer() const { return network.window->findChild<QTimer *>(QStringLiteral("repairTimer")); }
 
@@ -116,7 +120,13 @@ void TestRepairOnQuit::cleanup()
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
-void TestRepairOnQuit::StartRepair(SimulatedDongle &dongle)
+void TestRepairOnQuit::Fresh()
+{
+    cleanup();
+    init();
+}
+
+void TestRepairOnQuit::StartRepair(SimulatedDongle &dongle, TimingPremise::Try &attempt)
 {
     // Every register of the repair holds another value than it is given.
     QByteArray mask(8, '\0');
@@ -130,11 +140,15 @@ void TestRepairOnQuit::StartRepair(SimulatedDongle &dongle)
     ModalDialogHelper dialogs;
     dialogs.Expect(Title, QStringLiteral("The private IDs for this device are not currently valid."), RestoreOnId0);
     window().DeviceEntry(Unit).button->click();
+    if (!attempt.Held(dongle))
+        return;
     QVERIFY2(window().SelectedUnit() == Unit, qPrintable(dialogs.Failures().join('\n')));
     network.Timer("pollTimer")->stop();
 
     dongle.ClearTraffic();
     window().Form().repairIdButton->click();
+    if (!attempt.Held(dongle))
+        return;
     MODAL_DIALOGS_DONE(dialogs);
     QVERIFY(RepairTimer());
     RepairTimer()->stop();
@@ -207,33 +221,43 @@ void TestRepairOnQuit::quitDuringTheRepair()
     QFETCH(bool, inWait);
     QFETCH(bool, signal);
 
-    SimulatedDongle dongle;
-    CHECKED(StartRepair(dongle));
-    RunSteps(steps);
-    const int atCommandsBefore = dongle.AtCommands().size();
-    CHECKED(Quit(signal, inWait ? [this, steps] { RunSteps(steps + 1); } : std::function<void()>(), inWait));
+    // Every write counts: one whose read-back came after the link's wait
+    // for it is sent again.
+    TimingPremise::AnsweredInTime().Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            CHECKED(StartRepair(dongle, attempt));
+            if (!attempt.Held(dongle))
+                return;
+            RunSteps(steps);
+            const int atCommandsBefore = dongle.AtCommands().size();
+            CHECKED(Quit(signal, inWait ? [this, steps] { RunSteps(steps + 1); } : std::function<void()>(), inWait));
+            if (!attempt.Held(dongle))
+                return;
 
-    // Every write of the repair landed once; the restart only when its step
-    // had run before the quit.
-    const bool restarted = steps == 3;
-    QCOMPARE(Changes(dongle), RepairWrites() + (restarted ? QStringList{"Restart 4"} : QStringList()));
-    QCOMPARE(dongle.RestartCount(Unit), int(restarted));
-    const QByteArray held = dongle.Registers(Unit);
-    QCOMPARE(held.mid(0x00, 6), LoadedBytes);
-    QCOMPARE(held.mid(0x6A, 8), Id0Mask().ToByteArray());
-    QCOMPARE(int(held.at(0x0D)), 0);
-    // Before the dongle's reset, which then ran as always.
-    QCOMPARE(dongle.AtCommands().mid(atCommandsBefore), ResetScript);
-    const QStringList lines = LogFile::Lines();
-    const QStringList repairLines = LogFile::LinesContaining(QStringLiteral("Private-ID repair"));
-    if (restarted) {
-        QCOMPARE(repairLines, QStringList());
-    } else {
-        QCOMPARE(repairLines, QStringList{Finished});
-        QVERIFY(lines.indexOf(Finished) < lines.indexOf(TurningOff));
-    }
-    QVERIFY(!window().Progress().isVisible());
-    QVERIFY(!window().graphicsEffect());
+            // Every write of the repair landed once; the restart only when
+            // its step had run before the quit.
+            const bool restarted = steps == 3;
+            QCOMPARE(Changes(dongle), RepairWrites() + (restarted ? QStringList{"Restart 4"} : QStringList()));
+            QCOMPARE(dongle.RestartCount(Unit), int(restarted));
+            const QByteArray held = dongle.Registers(Unit);
+            QCOMPARE(held.mid(0x00, 6), LoadedBytes);
+            QCOMPARE(held.mid(0x6A, 8), Id0Mask().ToByteArray());
+            QCOMPARE(int(held.at(0x0D)), 0);
+            // Before the dongle's reset, which then ran as always.
+            QCOMPARE(dongle.AtCommands().mid(atCommandsBefore), ResetScript);
+            const QStringList lines = LogFile::Lines();
+            const QStringList repairLines = LogFile::LinesContaining(QStringLiteral("Private-ID repair"));
+            if (restarted) {
+                QCOMPARE(repairLines, QStringList());
+            } else {
+                QCOMPARE(repairLines, QStringList{Finished});
+                QVERIFY(lines.indexOf(Finished) < lines.indexOf(TurningOff));
+            }
+            QVERIFY(!window().Progress().isVisible());
+            QVERIFY(!window().graphicsEffect());
+        },
+        [this] { Fresh(); });
 }
 
 // A write left for the shutdown that fails, or a device no longer selected
@@ -275,39 +299,53 @@ void TestRepairOnQuit::shutdownWriteFails()
     QFETCH(int, reached);
     QFETCH(QStringList, logged);
 
-    SimulatedDongle dongle;
-    if (address < 0)
-        AddTruss(dongle, Other, LoadedBytes, 0);
-    CHECKED(StartRepair(dongle));
-    RunSteps(steps);
-    if (address >= 0) {
-        dongle.SetRegisterIgnoresWrites(Unit, quint8(address));
-    } else {
-        QVERIFY(window().DeviceEntry(Other).inUse);
-        window().DeviceEntry(Other).button->click();
-        QCOMPARE(window().SelectedUnit(), int(Other));
-        network.Timer("pollTimer")->stop();
-    }
-    const QByteArray before = dongle.Registers(Unit);
-    dongle.ClearTraffic();
+    // A poll answered after the link's wait for it drops a unit from the
+    // list, and the log counts the writes that failed.
+    TimingPremise::AnsweredInTime().Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            if (address < 0)
+                AddTruss(dongle, Other, LoadedBytes, 0);
+            CHECKED(StartRepair(dongle, attempt));
+            if (!attempt.Held(dongle))
+                return;
+            RunSteps(steps);
+            if (address >= 0) {
+                dongle.SetRegisterIgnoresWrites(Unit, quint8(address));
+            } else {
+                const bool listed = window().DeviceEntry(Other).inUse;
+                if (listed)
+                    window().DeviceEntry(Other).button->click();
+                if (!attempt.Held(dongle))
+                    return;
+                QVERIFY(listed);
+                QCOMPARE(window().SelectedUnit(), int(Other));
+                network.Timer("pollTimer")->stop();
+            }
+            const QByteArray before = dongle.Registers(Unit);
+            dongle.ClearTraffic();
 
-    ModalDialogHelper noBoxes;
-    CHECKED(Quit(true));
-    MODAL_DIALOGS_DONE(noBoxes);
+            ModalDialogHelper noBoxes;
+            CHECKED(Quit(true));
+            if (!attempt.Held(dongle))
+                return;
+            MODAL_DIALOGS_DONE(noBoxes);
 
-    // The writes up to the failed one (a failed write may be tried again),
-    // nothing after it; no restart.
-    const QStringList changes = Changes(dongle);
-    const QStringList expected = RepairWrites().mid(0, reached).mid(steps > 0 ? 6 : 0);
-    QCOMPARE(QSet<QString>(changes.begin(), changes.end()), QSet<QString>(expected.begin(), expected.end()));
-    QCOMPARE(dongle.RestartCount(Unit), 0);
-    if (address >= 0)
-        QCOMPARE(dongle.Register(Unit, quint8(address)), quint8(before.at(address)));
-    QCOMPARE(LogFile::LinesContaining(QStringLiteral("Private-ID repair")), QStringList{logged.last()});
-    for (const QString &line : logged)
-        QCOMPARE(LogFile::LinesContaining(line.mid(6)).size(), 1);
-    const QStringList lines = LogFile::Lines();
-    QVERIFY(lines.indexOf(logged.last()) < lines.indexOf(TurningOff));
+            // The writes up to the failed one (a failed write may be tried
+            // again), nothing after it; no restart.
+            const QStringList changes = Changes(dongle);
+            const QStringList expected = RepairWrites().mid(0, reached).mid(steps > 0 ? 6 : 0);
+            QCOMPARE(QSet<QString>(changes.begin(), changes.end()), QSet<QString>(expected.begin(), expected.end()));
+            QCOMPARE(dongle.RestartCount(Unit), 0);
+            if (address >= 0)
+                QCOMPARE(dongle.Register(Unit, quint8(address)), quint8(before.at(address)));
+            QCOMPARE(LogFile::LinesContaining(QStringLiteral("Private-ID repair")), QStringList{logged.last()});
+            for (const QString &line : logged)
+                QCOMPARE(LogFile::LinesContaining(line.mid(6)).size(), 1);
+            const QStringList lines = LogFile::Lines();
+            QVERIFY(lines.indexOf(logged.last()) < lines.indexOf(TurningOff));
+        },
+        [this] { Fresh(); });
 }
 
 // The signal comes while the move's ID selection is written: its mask
