@@ -754,31 +754,41 @@ private slots:
     void noisyLineLeavesTheCountUnknown()
     {
         QFETCH(QString, call);
-        SimulatedDongle::DeviceHandle second = dongle->AddDevice(Unit);
-        second.SetRegisters(0x10, dongle->Registers(Unit).mid(0x10, 8));
-        QVERIFY(MakeLineNoisy());
-        bool ok = false;
-        OctetValue octet = Octet(0x12);
-        DataBlock block;
-        block.baseAddress = 0x10;
-        block.data = QByteArray(8, '\0');
-        if (call == "octet")
-            ok = comm->ReadOctet(Unit, octet, 5);
-        else if (call == "listen")
-            ok = comm->ReadOctetAndListen(Unit, octet, 5);
-        else
-            ok = comm->ReadDataBlock(Unit, block, true);
-        dongle->SetStrayByteEveryMs(0);
-        QVERIFY(ok);
-        if (call == "block")
-            QCOMPARE(block.data.toHex(), QByteArray("4041424344454647"));
-        else
-            QCOMPARE(int(octet.value), 0x42);
-        QVERIFY(!comm->LastAnswerCountKnown());
-        QCOMPARE(comm->LastAnswerCount(), 2);
-        // The wait for a quiet line gave up once; the reads after it did not
-        // wait again.
-        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")).size(), 1);
+        TimingPremise::LineNeverQuiet().Run(
+            [&](TimingPremise::Try &attempt) {
+                SimulatedDongle::DeviceHandle second = dongle->AddDevice(Unit);
+                second.SetRegisters(0x10, dongle->Registers(Unit).mid(0x10, 8));
+                QVERIFY(MakeLineNoisy());
+                dongle->ClearTiming();
+                bool ok = false;
+                OctetValue octet = Octet(0x12);
+                DataBlock block;
+                block.baseAddress = 0x10;
+                block.data = QByteArray(8, '\0');
+                if (call == "octet")
+                    ok = comm->ReadOctet(Unit, octet, 5);
+                else if (call == "listen")
+                    ok = comm->ReadOctetAndListen(Unit, octet, 5);
+                else
+                    ok = comm->ReadDataBlock(Unit, block, true);
+                dongle->SetStrayByteEveryMs(0);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(ok);
+                if (call == "block")
+                    QCOMPARE(block.data.toHex(), QByteArray("4041424344454647"));
+                else
+                    QCOMPARE(int(octet.value), 0x42);
+                QVERIFY(!comm->LastAnswerCountKnown());
+                QCOMPARE(comm->LastAnswerCount(), 2);
+                // The wait for a quiet line gave up once; the reads after it
+                // did not wait again.
+                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")).size(), 1);
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // Two devices at a number, each with its own values, on a line that
@@ -799,32 +809,42 @@ private slots:
     {
         QFETCH(QString, call);
         QFETCH(int, boundMs);
-        QByteArray own(20, '\0');
-        for (int i = 0; i < own.size(); ++i)
-            own[i] = char(0x80 + i);
-        dongle->AddDevice(Unit).SetRegisters(0x10, own);
-        QVERIFY(MakeLineNoisy());
-        QElapsedTimer clock;
-        clock.start();
-        bool ok = true;
-        OctetValue octet = Octet(0x12);
-        if (call == "octet") {
-            ok = comm->ReadOctet(Unit, octet, 5);
-        } else if (call == "listen") {
-            ok = comm->ReadOctetAndListen(Unit, octet, 5);
-        } else {
-            DataBlock block;
-            block.baseAddress = 0x10;
-            block.data = QByteArray(20, '\0');
-            ok = comm->ReadDataBlock(Unit, block, call.endsWith("stop"));
-        }
-        const qint64 elapsed = clock.elapsed();
-        dongle->SetStrayByteEveryMs(0);
-        QVERIFY(!ok);
-        QVERIFY2(elapsed < boundMs, qPrintable(QString::number(elapsed)));
-        const QStringList lines = LinesAfterOpen();
-        QCOMPARE(lines.filter(QStringLiteral("did not fall quiet")).size(), 1);
-        QVERIFY(lines.filter(QStringLiteral("several devices share")).isEmpty());
+        TimingPremise::LineNeverQuiet().Run(
+            [&](TimingPremise::Try &attempt) {
+                QByteArray own(20, '\0');
+                for (int i = 0; i < own.size(); ++i)
+                    own[i] = char(0x80 + i);
+                dongle->AddDevice(Unit).SetRegisters(0x10, own);
+                QVERIFY(MakeLineNoisy());
+                dongle->ClearTiming();
+                QElapsedTimer clock;
+                clock.start();
+                bool ok = true;
+                OctetValue octet = Octet(0x12);
+                if (call == "octet") {
+                    ok = comm->ReadOctet(Unit, octet, 5);
+                } else if (call == "listen") {
+                    ok = comm->ReadOctetAndListen(Unit, octet, 5);
+                } else {
+                    DataBlock block;
+                    block.baseAddress = 0x10;
+                    block.data = QByteArray(20, '\0');
+                    ok = comm->ReadDataBlock(Unit, block, call.endsWith("stop"));
+                }
+                const qint64 elapsed = clock.elapsed();
+                dongle->SetStrayByteEveryMs(0);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(!ok);
+                QVERIFY2(elapsed < boundMs, qPrintable(QString::number(elapsed)));
+                const QStringList lines = LinesAfterOpen();
+                QCOMPARE(lines.filter(QStringLiteral("did not fall quiet")).size(), 1);
+                QVERIFY(lines.filter(QStringLiteral("several devices share")).isEmpty());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // One device on a line that never falls quiet: one frame per reply, so

@@ -489,39 +489,62 @@ private slots:
     // again, and that ends the period.
     void quietLineExchangeFailsAtOnceAfterGivingUp()
     {
-        auto *port = serial->findChild<QSerialPort *>();
-        // A stray byte every 2 ms, the first of them already at the host.
-        const auto makeNoisy = [&] {
-            dongle->SetStrayByteEveryMs(2);
-            return QTest::qWaitFor([port] { return port->bytesAvailable() > 0; });
-        };
-        QVERIFY(makeNoisy());
-        QByteArray reply;
-        QVERIFY(!serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
-        const QString gaveUp = QStringLiteral("[Wrn] SerialManager::ExchangeOnQuietLine - the line did not fall "
-                                              "quiet within 500ms; nothing was sent");
-        QCOMPARE(LinesAfterOpen(), QStringList{gaveUp});
-        // Each fails at the first stray byte, 2 ms away; the bound leaves
-        // 400 ms for a stalled machine, under the 500 ms wait it skips.
-        for (int read = 0; read < 5; ++read) {
-            QElapsedTimer clock;
-            clock.start();
-            QVERIFY(!serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
-            QVERIFY2(clock.elapsed() < SerialManager::QuietLineLimitMs - 100, qPrintable(QString::number(clock.elapsed())));
-        }
-        QCOMPARE(dongle->FrameCount(), 0);
-        QCOMPARE(LinesAfterOpen(), QStringList{gaveUp});
+        TimingPremise::LineNeverQuiet().Run(
+            [this](TimingPremise::Try &attempt) {
+                auto *port = serial->findChild<QSerialPort *>();
+                // A stray byte every 2 ms, the first of them already at the host.
+                const auto makeNoisy = [&] {
+                    dongle->SetStrayByteEveryMs(2);
+                    return QTest::qWaitFor([port] { return port->bytesAvailable() > 0; });
+                };
+                QVERIFY(makeNoisy());
+                dongle->ClearTiming();
+                QByteArray reply;
+                const bool first = serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6);
+                // Each fails at the first stray byte, 2 ms away; the bound
+                // leaves 400 ms for a stalled machine, under the 500 ms wait
+                // it skips.
+                QVector<bool> sent;
+                QVector<qint64> took;
+                for (int read = 0; read < 5; ++read) {
+                    QElapsedTimer clock;
+                    clock.start();
+                    sent << serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6);
+                    took << clock.elapsed();
+                }
+                const int framesWhileNoisy = dongle->FrameCount();
+                const QStringList linesWhileNoisy = LinesAfterOpen();
+                dongle->SetStrayByteEveryMs(0);
+                if (!attempt.Held(*dongle))
+                    return;
+                const QString gaveUp = QStringLiteral("[Wrn] SerialManager::ExchangeOnQuietLine - the line did not "
+                                                      "fall quiet within 500ms; nothing was sent");
+                QVERIFY(!first);
+                QCOMPARE(sent, QVector<bool>(5, false));
+                for (const qint64 ms : took)
+                    QVERIFY2(ms < SerialManager::QuietLineLimitMs - 100, qPrintable(QString::number(ms)));
+                QCOMPARE(framesWhileNoisy, 0);
+                QCOMPARE(linesWhileNoisy, QStringList{gaveUp});
 
-        dongle->SetStrayByteEveryMs(0);
-        QVERIFY(serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
-        QCOMPARE(dongle->FrameCount(), 1);
+                QVERIFY(serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
+                QCOMPARE(dongle->FrameCount(), 1);
 
-        // A quiet exchange ended the noisy period: the next wait is a full one.
-        QVERIFY(makeNoisy());
-        QVERIFY(!serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6));
-        dongle->SetStrayByteEveryMs(0);
-        QCOMPARE(LinesAfterOpen(), (QStringList{gaveUp, gaveUp}));
-        QCOMPARE(dongle->FrameCount(), 1);
+                // A quiet exchange ended the noisy period: the next wait is a
+                // full one.
+                QVERIFY(makeNoisy());
+                dongle->ClearTiming();
+                const bool again = serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6);
+                dongle->SetStrayByteEveryMs(0);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(!again);
+                QCOMPARE(LinesAfterOpen(), (QStringList{gaveUp, gaveUp}));
+                QCOMPARE(dongle->FrameCount(), 1);
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void delayProcessesEventsUnlessItSleeps_data()

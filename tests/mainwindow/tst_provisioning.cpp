@@ -462,35 +462,52 @@ void TestProvisioning::noisyLineNumbersNoNewDevice()
     QFETCH(int, newDevices);
     QFETCH(QString, logLine);
 
-    SimulatedDongle dongle;
-    for (int i = 0; i < newDevices; ++i)
-        AddNamedDevice(dongle, 0, "Newcomer", 4);
-    OpenPages(&dongle);
-    StartSearch(4);
-    ProvisioningTimer()->start(3600 * 1000);
-    dongle.SetStrayByteEveryMs(2);
-    dongle.ClearTraffic();
+    TimingPremise::LineNeverQuiet().Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            for (int i = 0; i < newDevices; ++i)
+                AddNamedDevice(dongle, 0, "Newcomer", 4);
+            CHECKED(OpenPages(&dongle));
+            CHECKED(StartSearch(4));
+            ProvisioningTimer()->start(3600 * 1000);
+            dongle.SetStrayByteEveryMs(2);
+            dongle.ClearTraffic();
+            dongle.ClearTiming();
 
-    const Ui_TarnwickClass &ui = window->Form();
-    auto *port = window->Comms().Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
-    for (int tick = 0; tick < 3; ++tick) {
-        // As between ticks 750 ms apart, stray bytes wait at the host.
-        QVERIFY(QTest::qWaitFor([port] { return port->bytesAvailable() > 0; }));
-        ModalDialogHelper none;
-        window->OnProvisioningTimer();
-        MODAL_DIALOGS_DONE(none);
-        QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
-                 QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written."));
-        QVERIFY(ui.deviceDetailsWidget->isHidden());
-        QVERIFY(ProvisioningTimer()->isActive());
-    }
-    dongle.SetStrayByteEveryMs(0);
-    QCOMPARE(OctetWrites(dongle), QStringList());
-    QCOMPARE(dongle.DeviceCount(0), newDevices);
-    // Logged once, not on every tick; no number past the first was asked.
-    QCOMPARE(LogFile::Lines().filter(QStringLiteral("Provisioning:")), QStringList{logLine});
-    for (const auto &frame : dongle.Frames(0x5D))
-        QVERIFY2(quint8(frame.bytes.at(2)) == 0 || quint8(frame.bytes.at(2)) == 4, frame.bytes.toHex().constData());
+            const Ui_TarnwickClass &ui = window->Form();
+            auto *port = window->Comms().Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
+            QStringList statuses;
+            bool detailsShown = false;
+            bool timerStopped = false;
+            for (int tick = 0; tick < 3; ++tick) {
+                // As between ticks 750 ms apart, stray bytes wait at the host.
+                QVERIFY(QTest::qWaitFor([port] { return port->bytesAvailable() > 0; }));
+                ModalDialogHelper none;
+                window->OnProvisioningTimer();
+                if (!attempt.Held(dongle))
+                    break;
+                MODAL_DIALOGS_DONE(none);
+                statuses << ui.deviceProvisioningStatusLabel->text();
+                detailsShown = detailsShown || !ui.deviceDetailsWidget->isHidden();
+                timerStopped = timerStopped || !ProvisioningTimer()->isActive();
+            }
+            dongle.SetStrayByteEveryMs(0);
+            if (!attempt.Held(dongle))
+                return;
+            const QString noisy =
+                QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written.");
+            QCOMPARE(statuses, (QStringList{noisy, noisy, noisy}));
+            QVERIFY(!detailsShown);
+            QVERIFY(!timerStopped);
+            QCOMPARE(OctetWrites(dongle), QStringList());
+            QCOMPARE(dongle.DeviceCount(0), newDevices);
+            // Logged once, not on every tick; no number past the first was asked.
+            QCOMPARE(LogFile::Lines().filter(QStringLiteral("Provisioning:")), QStringList{logLine});
+            for (const auto &frame : dongle.Frames(0x5D))
+                QVERIFY2(quint8(frame.bytes.at(2)) == 0 || quint8(frame.bytes.at(2)) == 4,
+                         frame.bytes.toHex().constData());
+        },
+        [this] { Fresh(); });
 }
 
 void TestProvisioning::unclearProbeKeepsTheNumber_data()

@@ -214,6 +214,10 @@ void SimulatedDongle::Run()
             if (strayEveryMs > 0) {
                 // Written between whole frames: each frame goes out in one write.
                 if (nextStrayAt <= now) {
+                    // A stall leaves the line quiet for longer than the noise
+                    // stands for: it is lateness like a held answer's.
+                    longestLagMs = std::max<qint64>(
+                        longestLagMs, std::chrono::duration_cast<std::chrono::milliseconds>(now - nextStrayAt).count());
                     Write(QByteArray(1, StrayByte));
                     nextStrayAt = now + std::chrono::milliseconds(strayEveryMs);
                 }

@@ -69,6 +69,11 @@ TimingPremise TimingPremise::AnsweredInTime()
     return TimingPremise(QStringLiteral("every answer comes within the link's 50 ms wait for it"), 40);
 }
 
+TimingPremise TimingPremise::LineNeverQuiet()
+{
+    return TimingPremise(QStringLiteral("stray bytes 2 ms apart never leave the line quiet for 50 ms"), 40);
+}
+
 int TimingPremise::RepeatedTries()
 {
     return repeated;

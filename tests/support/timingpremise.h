@@ -58,6 +58,10 @@ public:
     // at once or a few ms late; 10 ms of the wait are left to the
     // pseudo-terminal.
     static TimingPremise AnsweredInTime();
+    // The premise of a case on a line that never falls quiet: stray bytes
+    // 2 ms apart must never leave it quiet for the 50 ms a quiet-line
+    // exchange waits for.
+    static TimingPremise LineNeverQuiet();
 
     // Runs `tryCase` until a try holds the premise (its checks decide the
     // test), at most MaxTries times. `fresh` runs before each repeat to
