@@ -497,6 +497,14 @@ private slots:
                     dongle->SetStrayByteEveryMs(2);
                     return QTest::qWaitFor([port] { return port->bytesAvailable() > 0; });
                 };
+                const auto makeQuiet = [&] {
+                    dongle->SetStrayByteEveryMs(0);
+                    // The last stray bytes may still be passing through the
+                    // pseudo-terminal: a line is quiet once they are in.
+                    while (port->waitForReadyRead(30))
+                        port->readAll();
+                    port->clearError();
+                };
                 QVERIFY(makeNoisy());
                 dongle->ClearTiming();
                 QByteArray reply;
@@ -514,7 +522,7 @@ private slots:
                 }
                 const int framesWhileNoisy = dongle->FrameCount();
                 const QStringList linesWhileNoisy = LinesAfterOpen();
-                dongle->SetStrayByteEveryMs(0);
+                makeQuiet();
                 if (!attempt.Held(*dongle))
                     return;
                 const QString gaveUp = QStringLiteral("[Wrn] SerialManager::ExchangeOnQuietLine - the line did not "
@@ -534,7 +542,7 @@ private slots:
                 QVERIFY(makeNoisy());
                 dongle->ClearTiming();
                 const bool again = serial->ExchangeOnQuietLine(RadioFrame::OctetRead(1, 0x10), reply, 6);
-                dongle->SetStrayByteEveryMs(0);
+                makeQuiet();
                 if (!attempt.Held(*dongle))
                     return;
                 QVERIFY(!again);
