@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "fakeportenumerator.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
+#include "timingpremise.h"
 
 class RunningNetwork
 {
@@ -75,19 +77,25 @@ public:
     // The network up, the first sweep over 1-searchEnd run by direct ticks
     // and the window grown to its full layout; `up` tells whether it got
     // there.
+    // The first sweep asks each unit once, and a probe the simulated dongle
+    // answered after the link's wait leaves its device unlisted: a sweep in
+    // which the dongle fell behind is run again in a new window (not where
+    // the window starts from the settings the last one left behind).
     void Start(SimulatedDongle *dongle, quint32 searchEnd = 10)
     {
-        if (!Open(dongle, searchEnd))
-            return;
-        window->NetworkReady();
-        QTimer *poll = Timer("pollTimer");
-        for (quint32 tick = 0; tick < 2 * searchEnd && poll->interval() == 25 && poll->isActive(); ++tick)
-            window->OnAutoSendTimer();
-        auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
-        if (growth->state() != QAbstractAnimation::Running)
-            return;
-        growth->setCurrentTime(growth->totalDuration());
-        up = poll->isActive() && poll->interval() == 245;
+        const TimingPremise premise = TimingPremise::AnsweredInTime();
+        for (int attempt = 1; attempt <= TimingPremise::MaxTries; ++attempt) {
+            if (dongle)
+                dongle->ClearTiming();
+            up = false;
+            StartOnce(dongle, searchEnd);
+            const int lag = up && dongle && !keepSettings ? premise.LagPast(*dongle) : -1;
+            if (lag < 0)
+                return;
+            std::fprintf(stderr, "RunningNetwork: sweep %d broke \"%s\": the simulated dongle fell %d ms behind%s\n",
+                         attempt, qPrintable(premise.Premise()), lag,
+                         attempt < TimingPremise::MaxTries ? "; running it again" : "");
+        }
     }
 
     QTimer *Timer(const char *name) const { return window->findChild<QTimer *>(QLatin1String(name)); }
@@ -122,4 +130,20 @@ public:
     QVector<PixPlan> seedPlans;
     std::unique_ptr<Tarnwick> window;
     bool up = false;
+
+private:
+    void StartOnce(SimulatedDongle *dongle, quint32 searchEnd)
+    {
+        if (!Open(dongle, searchEnd))
+            return;
+        window->NetworkReady();
+        QTimer *poll = Timer("pollTimer");
+        for (quint32 tick = 0; tick < 2 * searchEnd && poll->interval() == 25 && poll->isActive(); ++tick)
+            window->OnAutoSendTimer();
+        auto *growth = window->findChild<QAbstractAnimation *>(QStringLiteral("growthAnimation"));
+        if (growth->state() != QAbstractAnimation::Running)
+            return;
+        growth->setCurrentTime(growth->totalDuration());
+        up = poll->isActive() && poll->interval() == 245;
+    }
 };

@@ -115,6 +115,9 @@ void TestRepairOnQuit::cleanup()
         network.window->OnShuttingDown();
     network.window.reset();
     quitRun = false;
+    // The next case starts from DEMO unless it seeds a dongle of its own.
+    network.dongleType = -1;
+    network.adjustSeed = {};
     const QStringList messages = warnings->Messages();
     warnings.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));

@@ -246,20 +246,29 @@ void SimulatedDongle::Run()
                     timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
                 }
             }
+            const int probeWait = probe.Send(now);
+            if (probeWait >= 0)
+                timeoutMs = timeoutMs < 0 ? probeWait : std::min(timeoutMs, probeWait);
             timeoutMs = WatchedTimeout(timeoutMs, now);
         }
 
         // A paced line that has carried its share waits for its time.
-        pollfd fds[2] = {{wakeFd, POLLIN, 0}, {fd, POLLIN, 0}};
-        ::poll(fds, fd >= 0 && readLimit > 0 ? 2 : 1, timeoutMs);
+        pollfd fds[3] = {{wakeFd, POLLIN, 0}, {probe.Fd(), POLLIN, 0}, {fd, POLLIN, 0}};
+        ::poll(fds, fd >= 0 && readLimit > 0 ? 3 : 2, timeoutMs);
         if (fds[0].revents & POLLIN) {
             quint64 count;
             while (::read(wakeFd, &count, sizeof count) > 0) {
             }
         }
+        if (fds[1].revents & POLLIN) {
+            std::lock_guard<std::mutex> lock(mutex);
+            Clock::time_point sentAt;
+            if (probe.Land(sentAt))
+                NoteTransit(sentAt, Clock::now());
+        }
         if (fd < 0 || readLimit < 1)
             continue;
-        if (fds[1].revents & POLLIN) {
+        if (fds[2].revents & POLLIN) {
             {
                 // Bytes out of the line but not handled yet: the test's
                 // calls wait for them (Heard).
@@ -273,13 +282,14 @@ void SimulatedDongle::Run()
                 bytesReceived += n;
                 if (pacedRate > 0)
                     lineFreeAt += std::chrono::nanoseconds(1000000000LL / pacedRate) * n;
+                NoteTraffic(Clock::now());
                 HandleInput(QByteArray(buffer, int(n)), Clock::now());
             }
             changed.notify_all();
             if (n > 0)
                 continue;
         }
-        if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))
+        if (fds[2].revents & (POLLHUP | POLLERR | POLLNVAL))
             std::this_thread::sleep_for(std::chrono::milliseconds(2)); // don't spin on a dead line
     }
 }
@@ -288,6 +298,7 @@ void SimulatedDongle::Write(const QByteArray &bytes)
 {
     if (masterFd < 0 || bytes.isEmpty())
         return;
+    NoteTraffic(Clock::now());
     if (::write(masterFd, bytes.constData(), size_t(bytes.size())) < 0) {
         // Dropped, as a real dongle's full buffer would.
     }

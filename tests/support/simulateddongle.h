@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "deviceregisters.h"
+#include "transitprobe.h"
 
 // A radio dongle with devices behind it, on a pseudo-terminal, for tests of
 // the real serial path. The program under test opens PortName() with its own
@@ -254,8 +255,12 @@ public:
     // keep the line busy. The dongle records each output it held for later
     // (answer spacing, Delay, DelayNextReply) with the moment it was due and
     // the moment it really went out, and how far past its own wake-ups its
-    // thread ran. A test whose premise is the dongle's timing compares
-    // LongestLagMs() with the margin it relies on (TimingPremise).
+    // thread ran. The kernel may also hold bytes up on their way through the
+    // pseudo-terminal, either way: a probe beside the line (TransitProbe)
+    // times that way every few ms, and a slow transit counts where the line
+    // carried bytes during it or just after. A test whose premise is the
+    // dongle's timing compares LongestLagMs() with the margin it relies on
+    // (TimingPremise).
     struct Output
     {
         qint64 dueMs = 0;     // since the dongle was created
@@ -264,8 +269,10 @@ public:
     };
     QVector<Output> Outputs() const;
     // The furthest the dongle fell behind its schedule so far: the latest
-    // held output against its due moment, and the longest its thread ran
-    // past a wake-up it had set.
+    // held output against its due moment, the longest its thread ran past
+    // a wake-up it had set, and the slowest transit while the line carried
+    // bytes. Lateness still going on counts as far as it has come: a
+    // thread stalled now with a request unread, a probe still on its way.
     int LongestLagMs() const;
     // Forgets the timing recorded so far: a dongle that several cases share
     // judges each case by its own.
@@ -344,6 +351,13 @@ private:
     // wake-up (NoteWake) even while it waits for the host.
     int WatchedTimeout(int timeoutMs, Clock::time_point now);
     void NoteWake(Clock::time_point now);
+    // Whether bytes the host has sent wait unread in the line.
+    bool Asked() const;
+    // The line carries bytes now, either way: a transit that the probe
+    // finds slow now, or found slow just before, holds them up as well.
+    void NoteTraffic(Clock::time_point now);
+    // The probe's byte, sent at `sentAt`, has arrived.
+    void NoteTransit(Clock::time_point sentAt, Clock::time_point now);
     bool TakeFault(Request request, quint8 unit, FaultRule &rule);
     // The devices at `unit`, in the order they were added; the first of them.
     QVector<Device *> DevicesAt(quint8 unit);
@@ -386,6 +400,12 @@ private:
     QVector<Output> outputs;
     Clock::time_point wakeDue = start; // when the thread was to wake at the latest
     qint64 longestLagMs = 0;
+    TransitProbe probe;
+    Clock::time_point lastTrafficAt = start; // when the line last carried bytes, either way
+    // A slow transit while the line carried nothing, kept for bytes that
+    // come just after it.
+    qint64 quietTransitMs = 0;
+    Clock::time_point quietTransitAt = start;
 
     QByteArray frameBuffer;
     QVector<RecordedFrame> frames;

@@ -1,5 +1,6 @@
 // The simulated dongle's record of its own timing: how late its held
-// outputs went out and how far its thread ran past its wake-ups.
+// outputs went out, how far its thread ran past its wake-ups and how slowly
+// the kernel carried bytes through a pseudo-terminal meanwhile.
 
 #include "simulateddongle.h"
 
@@ -11,6 +12,11 @@ namespace {
 // wake-up even while the dongle waits for the host, once the host has
 // asked something meanwhile.
 constexpr int WatchMs = 10;
+
+// How long after a slow transit bytes that come are taken to have been
+// carried as slowly: the host's request, on its way beside the probe's
+// byte, may land just after it.
+constexpr int AfterTransitMs = 50;
 
 qint64 SinceMs(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point at)
 {
@@ -38,11 +44,35 @@ void SimulatedDongle::NoteWake(Clock::time_point now)
     if (now <= wakeDue)
         return;
     // A stall while nothing was asked and nothing was due held nothing up.
-    int unread = 0;
-    const bool asked = masterFd >= 0 && ::ioctl(masterFd, FIONREAD, &unread) == 0 && unread > 0;
     const bool due = !pending.empty() && pending.front().due <= now;
-    if (asked || due)
+    if (Asked() || due)
         longestLagMs = std::max(longestLagMs, SinceMs(wakeDue, now));
+}
+
+bool SimulatedDongle::Asked() const
+{
+    int unread = 0;
+    return masterFd >= 0 && ::ioctl(masterFd, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+void SimulatedDongle::NoteTraffic(Clock::time_point now)
+{
+    if (SinceMs(quietTransitAt, now) <= AfterTransitMs)
+        longestLagMs = std::max(longestLagMs, quietTransitMs);
+    quietTransitMs = 0;
+    longestLagMs = std::max<qint64>(longestLagMs, probe.InFlightMs(now));
+    lastTrafficAt = now;
+}
+
+void SimulatedDongle::NoteTransit(Clock::time_point sentAt, Clock::time_point now)
+{
+    const qint64 ms = SinceMs(sentAt, now);
+    if (lastTrafficAt >= sentAt) {
+        longestLagMs = std::max(longestLagMs, ms);
+    } else if (ms >= quietTransitMs || SinceMs(quietTransitAt, now) > AfterTransitMs) {
+        quietTransitMs = ms;
+        quietTransitAt = now;
+    }
 }
 
 QVector<SimulatedDongle::Output> SimulatedDongle::Outputs() const
@@ -54,7 +84,17 @@ QVector<SimulatedDongle::Output> SimulatedDongle::Outputs() const
 int SimulatedDongle::LongestLagMs() const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return int(longestLagMs);
+    // What the thread would note at its next wake-up, said now: a case may
+    // end while the dongle is still behind.
+    const Clock::time_point now = Clock::now();
+    const bool asked = Asked();
+    const bool due = !pending.empty() && pending.front().due <= now;
+    qint64 lag = longestLagMs;
+    if (now > wakeDue && (asked || due))
+        lag = std::max(lag, SinceMs(wakeDue, now));
+    if (asked || lastTrafficAt >= probe.SentAt())
+        lag = std::max<qint64>(lag, probe.InFlightMs(now));
+    return int(lag);
 }
 
 void SimulatedDongle::ClearTiming()
@@ -62,6 +102,7 @@ void SimulatedDongle::ClearTiming()
     std::lock_guard<std::mutex> lock(mutex);
     outputs.clear();
     longestLagMs = 0;
+    quietTransitMs = 0;
 }
 
 void SimulatedDongle::Stall(int ms)

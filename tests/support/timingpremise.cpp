@@ -18,10 +18,20 @@ TimingPremise::Try::Try(const TimingPremise &premise, int number)
 
 bool TimingPremise::Try::Held(const SimulatedDongle &dongle)
 {
-    const int lag = dongle.LongestLagMs();
-    if (lag > premise.MarginMs())
-        lagMs = std::max(lagMs, lag);
+    lagMs = std::max(lagMs, premise.LagPast(dongle));
     return lagMs < 0;
+}
+
+int TimingPremise::LagPast(const SimulatedDongle &dongle) const
+{
+    // What the host sent last must reach the dongle within the margin: a
+    // request still on its way when the case ends was not answered in its
+    // time, however punctual the dongle was with the rest.
+    const bool heard = dongle.WaitUntilAllRead(marginMs);
+    int lag = dongle.LongestLagMs();
+    if (!heard)
+        lag = std::max(lag, marginMs + 1);
+    return lag > marginMs ? lag : -1;
 }
 
 TimingPremise::TimingPremise(QString premise, int marginMs)

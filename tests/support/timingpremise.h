@@ -36,9 +36,9 @@ public:
     class Try
     {
     public:
-        // Whether `dongle` kept to its schedule within the margin so far;
-        // once it has not, the try is repeated, whatever the case checks
-        // after it.
+        // Whether `dongle` kept to its schedule within the margin so far,
+        // and has read what the host sent within the margin; once it has
+        // not, the try is repeated, whatever the case checks after it.
         bool Held(const SimulatedDongle &dongle);
         int Number() const { return number; }
 
@@ -73,6 +73,10 @@ public:
 
     QString Premise() const { return premise; }
     int MarginMs() const { return marginMs; }
+    // How far `dongle` fell behind its schedule, or behind what the host
+    // sent, when that is past the margin; -1 while the premise holds. For
+    // a fixture that repeats its own set-up (Try::Held in a case).
+    int LagPast(const SimulatedDongle &dongle) const;
 
     // Tries repeated in this process because their premise broke.
     static int RepeatedTries();
