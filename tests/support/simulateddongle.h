@@ -257,10 +257,10 @@ public:
     // the moment it really went out, and how far past its own wake-ups its
     // thread ran. The kernel may also hold bytes up on their way through the
     // pseudo-terminal, either way: a probe beside the line (TransitProbe)
-    // times that way every few ms, and a slow transit counts where the line
-    // carried bytes during it or just after. A test whose premise is the
-    // dongle's timing compares LongestLagMs() with the margin it relies on
-    // (TimingPremise).
+    // times that way every few ms, and what a transit takes beyond a loaded
+    // thread's wake-up counts where the line carried bytes during it or
+    // just after. A test whose premise is the dongle's timing compares
+    // LongestLagMs() with the margin it relies on (TimingPremise).
     struct Output
     {
         qint64 dueMs = 0;     // since the dongle was created

@@ -18,6 +18,17 @@ constexpr int WatchMs = 10;
 // byte, may land just after it.
 constexpr int AfterTransitMs = 50;
 
+// The part of a transit that is the dongle's thread waking up to take the
+// probe's byte, which a loaded machine stretches to 10-20 ms as it does
+// every wake-up of the thread: not counted, so that only the kernel's own
+// hold-ups, which reach 60-270 ms under a parallel build, are.
+constexpr int WakeAllowanceMs = 20;
+
+qint64 BeyondWake(qint64 transitMs)
+{
+    return std::max<qint64>(0, transitMs - WakeAllowanceMs);
+}
+
 qint64 SinceMs(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point at)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(at - from).count();
@@ -60,13 +71,13 @@ void SimulatedDongle::NoteTraffic(Clock::time_point now)
     if (SinceMs(quietTransitAt, now) <= AfterTransitMs)
         longestLagMs = std::max(longestLagMs, quietTransitMs);
     quietTransitMs = 0;
-    longestLagMs = std::max<qint64>(longestLagMs, probe.InFlightMs(now));
+    longestLagMs = std::max(longestLagMs, BeyondWake(probe.InFlightMs(now)));
     lastTrafficAt = now;
 }
 
 void SimulatedDongle::NoteTransit(Clock::time_point sentAt, Clock::time_point now)
 {
-    const qint64 ms = SinceMs(sentAt, now);
+    const qint64 ms = BeyondWake(SinceMs(sentAt, now));
     if (lastTrafficAt >= sentAt) {
         longestLagMs = std::max(longestLagMs, ms);
     } else if (ms >= quietTransitMs || SinceMs(quietTransitAt, now) > AfterTransitMs) {
@@ -93,7 +104,7 @@ int SimulatedDongle::LongestLagMs() const
     if (now > wakeDue && (asked || due))
         lag = std::max(lag, SinceMs(wakeDue, now));
     if (asked || lastTrafficAt >= probe.SentAt())
-        lag = std::max<qint64>(lag, probe.InFlightMs(now));
+        lag = std::max(lag, BeyondWake(probe.InFlightMs(now)));
     return int(lag);
 }
 
