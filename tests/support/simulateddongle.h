@@ -271,8 +271,8 @@ public:
     // The furthest the dongle fell behind its schedule so far: the latest
     // held output against its due moment, the longest its thread ran past
     // a wake-up it had set, and the slowest transit while the line carried
-    // bytes. Lateness still going on counts as far as it has come: a
-    // thread stalled now with a request unread, a probe still on its way.
+    // bytes. While a request waits unread, lateness still going on counts
+    // as far as it has come: a stalled thread, a probe still on its way.
     int LongestLagMs() const;
     // Forgets the timing recorded so far: a dongle that several cases share
     // judges each case by its own.
@@ -401,7 +401,6 @@ private:
     Clock::time_point wakeDue = start; // when the thread was to wake at the latest
     qint64 longestLagMs = 0;
     TransitProbe probe;
-    Clock::time_point lastTrafficAt = start; // when the line last carried bytes, either way
     // A slow transit while the line carried nothing, kept for bytes that
     // come just after it.
     qint64 quietTransitMs = 0;

@@ -72,15 +72,15 @@ void SimulatedDongle::NoteTraffic(Clock::time_point now)
         longestLagMs = std::max(longestLagMs, quietTransitMs);
     quietTransitMs = 0;
     longestLagMs = std::max(longestLagMs, BeyondWake(probe.InFlightMs(now)));
-    lastTrafficAt = now;
 }
 
 void SimulatedDongle::NoteTransit(Clock::time_point sentAt, Clock::time_point now)
 {
+    // Bytes the line carried while the byte was on its way were noted with
+    // its age then (NoteTraffic); the rest of its way held up only what
+    // comes just after it.
     const qint64 ms = BeyondWake(SinceMs(sentAt, now));
-    if (lastTrafficAt >= sentAt) {
-        longestLagMs = std::max(longestLagMs, ms);
-    } else if (ms >= quietTransitMs || SinceMs(quietTransitAt, now) > AfterTransitMs) {
+    if (ms >= quietTransitMs || SinceMs(quietTransitAt, now) > AfterTransitMs) {
         quietTransitMs = ms;
         quietTransitAt = now;
     }
@@ -103,7 +103,7 @@ int SimulatedDongle::LongestLagMs() const
     qint64 lag = longestLagMs;
     if (now > wakeDue && (asked || due))
         lag = std::max(lag, SinceMs(wakeDue, now));
-    if (asked || lastTrafficAt >= probe.SentAt())
+    if (asked)
         lag = std::max(lag, BeyondWake(probe.InFlightMs(now)));
     return int(lag);
 }

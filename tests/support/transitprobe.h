@@ -29,8 +29,6 @@ public:
     bool Land(Clock::time_point &sentAt);
     // How long the byte on its way has been so (0: none is).
     long long InFlightMs(Clock::time_point now) const;
-    // When the byte on its way, or the last one, left.
-    Clock::time_point SentAt() const { return sentAt; }
 
     static constexpr int EveryMs = 5;
 
