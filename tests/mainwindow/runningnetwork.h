@@ -76,11 +76,10 @@ public:
 
     // The network up, the first sweep over 1-searchEnd run by direct ticks
     // and the window grown to its full layout; `up` tells whether it got
-    // there.
-    // The first sweep asks each unit once, and a probe the simulated dongle
-    // answered after the link's wait leaves its device unlisted: a sweep in
-    // which the dongle fell behind is run again in a new window (not where
-    // the window starts from the settings the last one left behind).
+    // there. The first sweep asks each unit once, so a probe the simulated
+    // dongle answered after the link's wait leaves its device unlisted: a
+    // sweep in which the dongle fell behind is run again in a new window,
+    // unless the window starts from the settings the last one left behind.
     void Start(SimulatedDongle *dongle, quint32 searchEnd = 10)
     {
         const TimingPremise premise = TimingPremise::AnsweredInTime();
