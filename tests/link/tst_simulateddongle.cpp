@@ -326,7 +326,7 @@ private slots:
     void premiseBrokenInEveryTryFails()
     {
         int tries = 0;
-        QEXPECT_FAIL("", "the premise breaks in all five tries", Continue);
+        QEXPECT_FAIL("", "the premise breaks in every try", Continue);
         const bool passed = TimingPremise(QStringLiteral("the dongle keeps its schedule"), 40)
                                 .Run(
                                     [&](TimingPremise::Try &attempt) {

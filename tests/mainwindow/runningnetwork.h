@@ -31,6 +31,11 @@ public:
     // yet). False when it did not get there.
     bool Open(SimulatedDongle *dongle, quint32 searchEnd = 10, bool provision = false)
     {
+        // A window still open (a bring-up run again) closes first: two
+        // windows on one dongle would take each other's answers, and the old
+        // one, closing after the new one had started, would write its
+        // settings over the seed and its last log lines into the new log.
+        window.reset();
         if (!keepSettings)
             QFile::remove(ConfigManager().ConfigFilePath());
         const int type = dongleType >= 0 ? dongleType : dongle ? DongleDevice900 : DongleDemo900;
@@ -84,6 +89,7 @@ public:
     {
         const TimingPremise premise = TimingPremise::AnsweredInTime();
         for (int attempt = 1; attempt <= TimingPremise::MaxTries; ++attempt) {
+            TimingPremise::PauseBefore(attempt);
             if (dongle)
                 dongle->ClearTiming();
             up = false;

@@ -2,7 +2,9 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "simulateddongle.h"
 
@@ -44,6 +46,7 @@ bool TimingPremise::Run(const std::function<void(Try &)> &tryCase, const std::fu
 {
     QStringList lags;
     for (int number = 1; number <= MaxTries; ++number) {
+        PauseBefore(number);
         if (number > 1 && fresh) {
             fresh();
             if (QTest::currentTestFailed())
@@ -82,6 +85,12 @@ TimingPremise TimingPremise::AnsweredInTime()
 TimingPremise TimingPremise::LineNeverQuiet()
 {
     return TimingPremise(QStringLiteral("stray bytes 2 ms apart never leave the line quiet for 50 ms"), 40);
+}
+
+void TimingPremise::PauseBefore(int number)
+{
+    if (number > 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(1600, 200 << (number - 2))));
 }
 
 int TimingPremise::RepeatedTries()

@@ -14,9 +14,9 @@ class SimulatedDongle;
 // program. Each case states the margin its premise leaves (answers 100 ms
 // apart against a 110 ms listening window leave 10 ms); a try in which the
 // dongle fell further behind than that is repeated, each time with fresh
-// fixtures, up to five tries; the test fails naming the premise when no try
-// held it. A check that fails in a try whose premise held fails the test at
-// once.
+// fixtures, up to MaxTries tries; the test fails naming the premise when no
+// try held it. A check that fails in a try whose premise held fails the test
+// at once.
 //
 //   const TimingPremise premise(QStringLiteral("answers 100 ms apart come within the 110 ms listening window"), 10);
 //   if (!premise.Run([&](TimingPremise::Try &attempt) {
@@ -30,7 +30,11 @@ class SimulatedDongle;
 class TimingPremise
 {
 public:
-    static constexpr int MaxTries = 5;
+    // A tight margin breaks in a fair share of tries on a loaded machine, and
+    // a burst of load (a parallel build linking) outlasts a few quick tries:
+    // the tries are many, and each repeat waits longer before it starts
+    // (PauseBefore), so that they spread over some 10 s.
+    static constexpr int MaxTries = 8;
 
     // One try of the case.
     class Try
@@ -77,6 +81,11 @@ public:
     // sent, when that is past the margin; -1 while the premise holds. For
     // a fixture that repeats its own set-up (Try::Held in a case).
     int LagPast(const SimulatedDongle &dongle) const;
+
+    // Waits before try `number` (from the second on) as Run does: 200 ms
+    // before the second, doubling up to 1.6 s. It takes no events, so the
+    // last try's window sends nothing meanwhile.
+    static void PauseBefore(int number);
 
     // Tries repeated in this process because their premise broke.
     static int RepeatedTries();
