@@ -350,6 +350,9 @@ private:
     // The poll's timeout, capped so that a stalled thread shows as a late
     // wake-up (NoteWake) even while it waits for the host.
     int WatchedTimeout(int timeoutMs, Clock::time_point now);
+    // How far past the wake-up it had set the thread is at `now`, where that
+    // held something up.
+    qint64 WakeLagMs(Clock::time_point now) const;
     void NoteWake(Clock::time_point now);
     // Whether bytes the host has sent wait unread in the line.
     bool Asked() const;

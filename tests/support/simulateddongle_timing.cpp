@@ -50,14 +50,18 @@ int SimulatedDongle::WatchedTimeout(int timeoutMs, Clock::time_point now)
     return watched;
 }
 
-void SimulatedDongle::NoteWake(Clock::time_point now)
+qint64 SimulatedDongle::WakeLagMs(Clock::time_point now) const
 {
     if (now <= wakeDue)
-        return;
+        return 0;
     // A stall while nothing was asked and nothing was due held nothing up.
     const bool due = !pending.empty() && pending.front().due <= now;
-    if (Asked() || due)
-        longestLagMs = std::max(longestLagMs, SinceMs(wakeDue, now));
+    return Asked() || due ? SinceMs(wakeDue, now) : 0;
+}
+
+void SimulatedDongle::NoteWake(Clock::time_point now)
+{
+    longestLagMs = std::max(longestLagMs, WakeLagMs(now));
 }
 
 bool SimulatedDongle::Asked() const
@@ -98,12 +102,8 @@ int SimulatedDongle::LongestLagMs() const
     // What the thread would note at its next wake-up, said now: a case may
     // end while the dongle is still behind.
     const Clock::time_point now = Clock::now();
-    const bool asked = Asked();
-    const bool due = !pending.empty() && pending.front().due <= now;
-    qint64 lag = longestLagMs;
-    if (now > wakeDue && (asked || due))
-        lag = std::max(lag, SinceMs(wakeDue, now));
-    if (asked)
+    qint64 lag = std::max(longestLagMs, WakeLagMs(now));
+    if (Asked())
         lag = std::max(lag, BeyondWake(probe.InFlightMs(now)));
     return int(lag);
 }
