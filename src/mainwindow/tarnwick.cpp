@@ -276,12 +276,18 @@ void Tarnwick::LogInPlaceRecord(const InPlaceSave::Recovery &recovery)
                                  + recovery.record + QStringLiteral(" for a later start"));
         break;
     case InPlaceSave::Recovery::TooOld:
+        // A record that could not be read does not tell whose it is.
         commMgr.Log(warning, QStringLiteral("Removed ") + recovery.record + QStringLiteral(", the old version of ")
-                                 + recovery.path
+                                 + (recovery.path.isEmpty() ? QStringLiteral("a file") : recovery.path)
                                  + QStringLiteral(" kept since a save that was interrupted: it is more than %1 days old")
                                        .arg(InPlaceSave::RecordKeptDays));
         break;
-    case InPlaceSave::Recovery::Unreadable:
+    case InPlaceSave::Recovery::NotRead:
+        commMgr.Log(warning, QStringLiteral("Could not read ") + recovery.record
+                                 + QStringLiteral(", the old version of a file kept since a save that was interrupted: "
+                                                  "it stays for a later start"));
+        break;
+    case InPlaceSave::Recovery::Damaged:
         commMgr.Log(Err, QStringLiteral("Removed the damaged copy ") + recovery.record
                              + QStringLiteral(" of a save that was interrupted"));
         break;

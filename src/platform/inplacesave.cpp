@@ -121,7 +121,7 @@ Recovery::Kind Resolve(const Record &record)
 
 bool Stays(Recovery::Kind kind)
 {
-    return kind == Recovery::NotFound || kind == Recovery::Unrestorable;
+    return kind == Recovery::NotFound || kind == Recovery::Unrestorable || kind == Recovery::NotRead;
 }
 
 // Age from the record's own time: it is written once and never touched
@@ -136,12 +136,17 @@ bool TooOld(const QString &recordPath)
 // Resolves the record at recordPath and removes it unless it stays.
 Recovery ResolveRecord(const QString &recordPath)
 {
+    // A record that cannot be read now may be readable at a later start;
+    // only one that reads whole and fails its check is damaged.
     QByteArray bytes;
     Record record;
-    Recovery recovery{Recovery::Unreadable, QString(), recordPath};
-    if (ReadWhole(recordPath, bytes) && ParseRecord(bytes, record)) {
-        recovery.path = record.path;
-        recovery.kind = Resolve(record);
+    Recovery recovery{Recovery::NotRead, QString(), recordPath};
+    if (ReadWhole(recordPath, bytes)) {
+        recovery.kind = Recovery::Damaged;
+        if (ParseRecord(bytes, record)) {
+            recovery.path = record.path;
+            recovery.kind = Resolve(record);
+        }
     }
     if (Stays(recovery.kind) && TooOld(recordPath))
         recovery.kind = Recovery::TooOld;

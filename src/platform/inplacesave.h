@@ -32,14 +32,19 @@
 // A record whose file is not found stays: the file's folder may be a
 // network share not mounted yet (or mounted as an empty folder), or one that
 // may not be read, and a record dropped then would leave the torn file for
-// good once the folder is back. It goes once the file is found and checked,
-// or when it is older than RecordKeptDays.
+// good once the folder is back. So does a record that cannot be read itself
+// (a permission, an I/O error): only one that reads whole and fails its own
+// check is damaged and goes. A record that stays goes once it is read and
+// its file found and checked, or when it is older than RecordKeptDays.
 //
-// Records are named "brennick-restore-" and sixteen hex digits, a name no
-// clean-up of interrupted saves removes.
+// Records are named "brennick-restore-" and sixteen hex digits of a hash of
+// the file's absolute path, a name no clean-up of interrupted saves removes.
+// A write looks for its file's record by that name alone, so a record that
+// cannot be read still refuses the write of its file.
 namespace InPlaceSave {
 
-// How long a record whose file cannot be checked is kept.
+// How long a record that cannot be read, or whose file cannot be checked,
+// is kept.
 constexpr int RecordKeptDays = 30;
 
 enum class Result {
@@ -68,10 +73,13 @@ struct Recovery {
                         // stays
         TooOld,         // the record stayed more than RecordKeptDays; it
                         // was dropped without the file being checked again
-        Unreadable,     // the record itself is damaged
+        NotRead,        // the record itself could not be opened or read;
+                        // it stays
+        Damaged,        // the record read whole but is damaged
     };
     Kind kind;
-    QString path;     // of the file written
+    QString path;     // of the file written; empty when the record could
+                      // not be read or is damaged
     QString record;
 };
 
@@ -80,9 +88,10 @@ struct Recovery {
 Result Write(const QString &path, const QByteArray &bytes, const QString &recordFolder,
              std::optional<Recovery> *earlier = nullptr);
 
-// Looks at every record in recordFolder and removes it unless the file
-// could not be found or restored (and the record is not too old). The file
-// is never written when it is anything but what the interrupted write left.
+// Looks at every record in recordFolder and removes it unless the record
+// could not be read, or its file could not be found or restored (and the
+// record is not too old). The file is never written when it is anything but
+// what the interrupted write left.
 QVector<Recovery> Recover(const QString &recordFolder);
 
 // True when `file` is what a write from `oldBytes` to `newBytes`, stopped

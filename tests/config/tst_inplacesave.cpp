@@ -196,7 +196,7 @@ private slots:
             QTest::newRow(way + "a newer save of the old length") << growing << "edited old" << changed << "as found";
             QTest::newRow(way + "the file is gone") << growing << "gone" << int(InPlaceSave::Recovery::NotFound) << "gone";
             QTest::newRow(way + "the record is damaged") << growing << "damaged record"
-                                                         << int(InPlaceSave::Recovery::Unreadable) << "as found";
+                                                         << int(InPlaceSave::Recovery::Damaged) << "as found";
         }
         QTest::newRow("growing, written past the old end") << true << "prefix past old end" << restored << "old";
         QTest::newRow("growing, blocks past the old end lost to a power cut") << true << "zeros past old end"
@@ -411,7 +411,7 @@ private slots:
                                          << "written";
         QTest::newRow("a newer save") << "newer" << "none" << int(InPlaceSave::Recovery::Changed) << written
                                       << "written";
-        QTest::newRow("a damaged record") << "damaged record" << "none" << int(InPlaceSave::Recovery::Unreadable)
+        QTest::newRow("a damaged record") << "damaged record" << "none" << int(InPlaceSave::Recovery::Damaged)
                                           << written << "written";
         QTest::newRow("torn, then the write fails") << "torn" << "write" << int(InPlaceSave::Recovery::Restored)
                                                     << int(InPlaceSave::Result::Failed) << "old";
