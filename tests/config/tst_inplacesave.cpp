@@ -2,9 +2,9 @@
 // write, a file they may): a write that fails part way, with or without the
 // old bytes going back at once; what the next start makes of the record
 // such a write leaves, for every state the file can be found in, for a file
-// that cannot be found and for a record kept too long; what the next write
-// of the same file makes of it; and a program killed at random moments of
-// such saves. (Kills through the main
+// that cannot be found, a record that cannot be read and a record kept too
+// long; what the next write of the same file makes of it; and a program
+// killed at random moments of such saves. (Kills through the main
 // window's start: mainwindow_interruptedsaves.)
 
 #include <QDateTime>
@@ -339,6 +339,86 @@ private slots:
         const QVector<InPlaceSave::Recovery> recoveries = InPlaceSave::Recover(setup.dataFolder);
         QCOMPARE(recoveries.size(), 1);
         QCOMPARE(int(recoveries[0].kind), int(InPlaceSave::Recovery::Restored));
+        QCOMPARE(ReadBytes(setup.path), setup.oldBytes);
+        QVERIFY(Loads(false, setup.path));
+        QCOMPARE(Records(setup.dataFolder), QStringList());
+    }
+
+    // The record itself cannot be read at a start: it may not be read, or
+    // reading it fails (an I/O error). Every such start keeps it, leaves the
+    // torn file as it is, and an in-place save of that file is refused; the
+    // first start that reads it puts the old bytes back. Past the days it is
+    // kept, it goes and the file stays as it is.
+    void unreadableRecordWaits_data()
+    {
+        QTest::addColumn<QString>("cause");   // "permission" or "I/O error"
+        QTest::addColumn<int>("days");
+        QTest::newRow("the record may not be read") << "permission" << 0;
+        QTest::newRow("reading the record fails") << "I/O error" << 0;
+        QTest::newRow("the record may not be read, a day short of the limit") << "permission"
+                                                                               << InPlaceSave::RecordKeptDays - 1;
+        QTest::newRow("the record may not be read, a day past the limit") << "permission"
+                                                                           << InPlaceSave::RecordKeptDays + 1;
+    }
+
+    void unreadableRecordWaits()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, days);
+        Setup setup;
+        QByteArray torn;
+        if (!Interrupt(setup, torn))
+            QSKIP("running as root without the means to drop root's permission override");
+        const QString record = InPlaceSave::RecordPath(setup.dataFolder, setup.path);
+        const QString recordName = QFileInfo(record).fileName();
+        const QByteArray recordBytes = ReadBytes(record);
+        if (days != 0)
+            SetAge(record, days);
+        if (cause == "permission") {
+            QVERIFY(QFile::setPermissions(record, QFileDevice::Permissions()));
+        } else {
+            // Reading address 0 of the process's own memory fails with EIO.
+            QVERIFY(QFile::remove(record));
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), record));
+        }
+
+        const bool tooOld = days > InPlaceSave::RecordKeptDays;
+        for (int start = 0; start < 2; ++start) {
+            QVector<InPlaceSave::Recovery> recoveries;
+            {
+                EnforcedPermissions permissions;
+                QVERIFY(permissions.IsActive());
+                recoveries = InPlaceSave::Recover(setup.dataFolder);
+            }
+            QCOMPARE(recoveries.size(), 1);
+            QCOMPARE(int(recoveries[0].kind), int(tooOld ? InPlaceSave::Recovery::TooOld : InPlaceSave::Recovery::NotRead));
+            QCOMPARE(recoveries[0].record, record);
+            QCOMPARE(recoveries[0].path, QString());
+            QCOMPARE(ReadBytes(setup.path), torn);
+            QCOMPARE(Records(setup.dataFolder), tooOld ? QStringList() : QStringList{recordName});
+            if (tooOld)
+                return;
+
+            // Found by its name, the record refuses the save of its file.
+            ConfigManager manager;
+            bool saved = true;
+            QVERIFY(SaveNew(setup, false, true, 0, manager, saved));
+            QVERIFY(!saved);
+            QCOMPARE(manager.messages, QStringList{"Could not write " + record});
+            QCOMPARE(ReadBytes(setup.path), torn);
+            QCOMPARE(Records(setup.dataFolder), QStringList{recordName});
+        }
+
+        if (cause == "permission") {
+            QVERIFY(QFile::setPermissions(record, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(QFile::remove(record));
+            WriteBytes(record, recordBytes);
+        }
+        const QVector<InPlaceSave::Recovery> recoveries = InPlaceSave::Recover(setup.dataFolder);
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(int(recoveries[0].kind), int(InPlaceSave::Recovery::Restored));
+        QCOMPARE(recoveries[0].path, setup.path);
         QCOMPARE(ReadBytes(setup.path), setup.oldBytes);
         QVERIFY(Loads(false, setup.path));
         QCOMPARE(Records(setup.dataFolder), QStringList());

@@ -4,8 +4,9 @@
 // the next start of the main window the file loads as the old or the new
 // version, and a newer save made in between is left as it is. A start that
 // cannot find the file keeps what it needs to put the old version back, for
-// a later start or a save of that file during the run. (Kills at random
-// moments: config_inplacesave.)
+// a later start or a save of that file during the run; one that cannot read
+// that keeps it for a later start. (Kills at random moments:
+// config_inplacesave.)
 
 #include "appdata.h"
 #include "checked.h"
@@ -152,6 +153,13 @@ private:
                                       + Record() + QStringLiteral(" for a later start"));
     }
 
+    int NotReadLines() const
+    {
+        return LogFile::Lines().count(QStringLiteral("[Wrn] Could not read ") + Record()
+                                      + QStringLiteral(", the old version of a file kept since a save that was "
+                                                       "interrupted: it stays for a later start"));
+    }
+
     int RestoredLines() const
     {
         return LogFile::Lines().count(QStringLiteral("[Wrn] Restored the old version of ") + m_path
@@ -285,6 +293,67 @@ private slots:
         QCOMPARE(RestoredLines(), 1);
         QCOMPARE(ReadBytes(m_path), SaveTestBytes(false, false));
         QVERIFY(Loads(false, m_path));
+    }
+
+    // Killed in the middle of the file's write; the record then may not be
+    // read. Each start keeps it, says so once and leaves the torn file as it
+    // is; the first start that may read it puts the old version back. A
+    // record more than 30 days old goes at the first start that cannot read
+    // it.
+    void unreadableRecordWaits_data()
+    {
+        QTest::addColumn<bool>("vtx");
+        QTest::addColumn<int>("days");
+        QTest::newRow("show") << false << 0;
+        QTest::newRow("vtx file") << true << 0;
+        QTest::newRow("show, the record 31 days old") << false << 31;
+    }
+
+    void unreadableRecordWaits()
+    {
+        QFETCH(bool, vtx);
+        QFETCH(int, days);
+        if (!KillInTheWrite(vtx))
+            return;
+        const QByteArray torn = ReadBytes(m_path);
+        if (days != 0) {
+            QFile record(Record());
+            QVERIFY(record.open(QIODevice::ReadWrite));
+            QVERIFY(record.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QFile::setPermissions(Record(), QFileDevice::Permissions()));
+        for (int start = 0; start < 2; ++start) {
+            bool enforced = false;
+            {
+                EnforcedPermissions permissions;
+                enforced = permissions.IsActive();
+                if (enforced)
+                    StartAndShutDown();
+            }
+            if (!enforced)
+                QSKIP("running as root without the means to drop root's permission override");
+            if (days > 30) {
+                QCOMPARE(NotReadLines(), 0);
+                QCOMPARE(LogFile::Lines().count(QStringLiteral("[Wrn] Removed ") + Record()
+                                                + QStringLiteral(", the old version of a file kept since a save that "
+                                                                 "was interrupted: it is more than 30 days old")),
+                         1);
+                QCOMPARE(SaveLeftovers(), QStringList());
+                QCOMPARE(ReadBytes(m_path), torn);
+                return;
+            }
+            QCOMPARE(NotReadLines(), 1);
+            QCOMPARE(SaveLeftovers(), QStringList{QFileInfo(Record()).fileName()});
+            QCOMPARE(ReadBytes(m_path), torn);
+        }
+
+        QVERIFY(QFile::setPermissions(Record(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        StartAndShutDown();
+        QCOMPARE(NotReadLines(), 0);
+        QCOMPARE(RestoredLines(), 1);
+        QCOMPARE(SaveLeftovers(), QStringList());
+        QCOMPARE(ReadBytes(m_path), SaveTestBytes(vtx, false));
+        QVERIFY(Loads(vtx, m_path));
     }
 
     // Killed in the middle of a .vtx file's write; the start cannot find
