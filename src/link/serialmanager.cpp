@@ -236,14 +236,15 @@ qint64 SerialManager::HorizonEnd(const QByteArray &frame)
 
 void SerialManager::NoteReplyTurnedDown(const QByteArray &frame)
 {
-    // What came was not this attempt's answer: that may still be on its
-    // way, as after an attempt that got nothing.
+    // What came was not this attempt's answer, which may still land in a
+    // later exchange of the frame: that one's answers are counted knowing
+    // it. It is not waited for, as after an attempt that got nothing: on a
+    // line with stray bytes every attempt would wait out its drain.
     for (int i = unanswered.size() - 1; i >= 0; --i) {
         if (unanswered.at(i).frame == frame && unanswered.at(i).sentAtMs == lastExchangeSentAt)
             unanswered.remove(i);
     }
-    unanswered.append({frame, lastExchangeSentAt, false, false});
-    answerOutstanding = true;
+    recentlyUnanswered.append({frame, clock.elapsed(), false, false});
 }
 
 void SerialManager::NoteRequestsChanged(const std::function<bool(const QByteArray &request)> &affected)

@@ -77,8 +77,9 @@ public:
                                     const std::function<bool(QByteArray &reply)> &accept = {});
     // Whether the last SendRequestAndWaitForReply got nothing back in any
     // attempt (or lost the port); false after one that got a reply, even one
-    // that `accept` turned down. An attempt whose reply was turned down is
-    // still expected to answer late, as one that got nothing.
+    // that `accept` turned down. An attempt whose reply was turned down may
+    // still answer late: a later exchange of the frame knows it
+    // (LastReplyMayHoldLateAnswer).
     bool LastRequestUnanswered() const { return lastRequestUnanswered; }
     // One exchange on a quiet line: first WaitForQuietLine(frame); a line
     // that does not fall quiet is not asked at all (false). Inside another
