@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -24,11 +25,15 @@ constexpr double PacingMs = 1.0;     // sleep after a frame that expects a reply
 constexpr double WriteDelayMs = 3.0; // sleep after a single octet write
 constexpr double TargetRatio = 1.3;
 
-double MedianMs(int repetitions, const std::function<bool(int)> &operation, int &failures)
+// With `pauseMs`, each repetition waits that long first, untimed, so that it
+// starts with nothing of the one before pending.
+double MedianMs(int repetitions, const std::function<bool(int)> &operation, int &failures, int pauseMs = 0)
 {
     std::vector<double> times;
     QElapsedTimer clock;
     for (int i = 0; i < repetitions; ++i) {
+        if (pauseMs > 0)
+            QThread::msleep(ulong(pauseMs));
         clock.start();
         if (!operation(i))
             ++failures;
@@ -88,6 +93,47 @@ int main(int argc, char *argv[])
     }, failures);
     results.push_back({"20-register block read", median, BlockLength * PacingMs, failures});
 
+    // A radio link loses replies: the same operations with one reply lost
+    // (one in twenty for the block), for comparison. Each starts well after
+    // the one before, past any late answer the link still reckons with.
+    using Request = SimulatedDongle::Request;
+    using Fault = SimulatedDongle::Fault;
+    const int isolated = std::max(5, repetitions / 10);
+    constexpr int IsolationMs = 400;
+    failures = 0;
+    median = MedianMs(isolated, [&](int) {
+        dongle.InjectFault(Request::OctetRead, Unit, Fault::Silence);
+        OctetValue octet{0x41, 0};
+        return link.ReadOctet(Unit, octet, 5) && octet.value == 3;
+    }, failures, IsolationMs);
+    results.push_back({"lost reply: octet read", median, PacingMs, failures, false});
+
+    failures = 0;
+    median = MedianMs(isolated, [&](int i) {
+        dongle.InjectFault(Request::OctetRead, Unit, Fault::Silence);
+        return link.WriteOctet(LinkTestAccess::Key(), Unit, false, OctetValue{0x30, quint8(i)}, Unit);
+    }, failures, IsolationMs);
+    results.push_back({"lost reply: octet write", median, WriteDelayMs + PacingMs, failures, false});
+
+    // The read before the write lost its reply: the late answer it may still
+    // get carries the old value, so the read-back is confirmed.
+    failures = 0;
+    median = MedianMs(isolated, [&](int i) {
+        dongle.InjectFault(Request::OctetRead, Unit, Fault::Silence);
+        OctetValue octet{0x30, 0};
+        const bool read = link.ReadOctet(Unit, octet, 5);
+        return link.WriteOctet(LinkTestAccess::Key(), Unit, false, OctetValue{0x30, quint8(i + 1)}, Unit) && read;
+    }, failures, IsolationMs);
+    results.push_back({"lost reply: read, write", median, WriteDelayMs + 2 * PacingMs, failures, false});
+
+    failures = 0;
+    median = MedianMs(isolated, [&](int) {
+        dongle.InjectFault(Request::OctetRead, Unit, Fault::Silence);
+        DataBlock block{0x40, QByteArray(BlockLength, '\0')};
+        return link.ReadDataBlock(Unit, block, false) && quint8(block.data[19]) == 57;
+    }, failures, IsolationMs);
+    results.push_back({"lost reply: block read", median, BlockLength * PacingMs, failures, false});
+
     // Two devices that really share a number, with nothing unanswered
     // before: each read is counted from its one reply.
     SimulatedDongle::DeviceHandle shared[] = {dongle.AddDevice(SharedUnit), dongle.AddDevice(SharedUnit)};
@@ -117,7 +163,7 @@ int main(int argc, char *argv[])
 
     out << "Communications manager against the simulated dongle (" << repetitions << " repetitions)\n";
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
-               .arg(QStringLiteral("operation"), -24)
+               .arg(QStringLiteral("operation"), -26)
                .arg(QStringLiteral("median ms"), 10)
                .arg(QStringLiteral("floor ms"), 9)
                .arg(QStringLiteral("ratio"), 6)
@@ -127,7 +173,7 @@ int main(int argc, char *argv[])
         const double ratio = result.medianMs / result.floorMs;
         withinTarget = withinTarget && (!result.held || ratio <= TargetRatio) && result.failures == 0;
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(QLatin1String(result.name), -24)
+                   .arg(QLatin1String(result.name), -26)
                    .arg(result.medianMs, 10, 'f', 3)
                    .arg(result.floorMs, 9, 'f', 3)
                    .arg(ratio, 6, 'f', 2)

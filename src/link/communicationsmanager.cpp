@@ -108,6 +108,7 @@ bool CommunicationsManager::VerifyReply(QByteArray &reply, ReplyType replyType, 
 bool CommunicationsManager::RequestAndVerify(quint8 unit, RequestCommand command, quint8 parameter,
                                              ReplyType replyType, const char *operation, ReplyFields &fields)
 {
+    lastReadUnsettled = false;
     QByteArray frame;
     BuildRequest(frame, unit, command, parameter);
     QByteArray reply;
@@ -131,10 +132,15 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
     int count = heard;
     // Whether every frame of the kind carries what the answer carries.
     const bool agree = received.count(answer) == count;
+    // A late answer to an attempt made before a write to the unit carries
+    // what the device held then: the frame read may be that one, whether
+    // it came alone or among others, so it is asked for again below.
+    const bool stale = serialManager.LastReplyMayHoldChangedAnswer();
     bool settled = true;
     bool known = true;
-    if (count > 1
-        && (!agree || !serialManager.LastReplyUnmixed() || serialManager.LastReplyMayHoldLateAnswer())) {
+    if (stale
+        || (count > 1
+            && (!agree || !serialManager.LastReplyUnmixed() || serialManager.LastReplyMayHoldLateAnswer()))) {
         // One of the frames may be a late answer to an earlier request, even
         // one that came after the link stopped waiting for it, and the
         // newest frame, which gave the value, may be that one. The answers
@@ -144,16 +150,20 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
         // again, each with its own value: that is settled as shared. When
         // that exchange tells nothing (the line never fell quiet), frames
         // that agree give their value, but how many devices sent them
-        // stays unknown: never one.
-        settled = agree;
+        // stays unknown: never one. A value that may be from before a
+        // write is never given: the read fails as unclear.
+        settled = agree && !stale;
         known = false;
         QByteArray again;
         if (serialManager.ExchangeOnQuietLine(request, again, replyTypeTable.LengthOf(replyType))
             && serialManager.LastReplyUnmixed()) {
-            QByteArray frame = again;
+            // Its answers, whatever late answer to another request came
+            // with them.
+            const QVector<QByteArray> answers = verifier.Answers(again, replyType, answer);
+            QByteArray frame = answers.isEmpty() ? QByteArray() : answers.constLast();
             ReplyFields confirmed;
             confirmed.expectedUnit = fields.expectedUnit;
-            if (verifier.VerifyReply(frame, replyType, confirmed) && verifier.CountAnswers(frame, replyType, answer) == 1) {
+            if (!frame.isEmpty() && verifier.VerifyReply(frame, replyType, confirmed)) {
                 fields = confirmed;
                 count = verifier.CountAnswers(again, replyType, frame);
                 settled = true;
@@ -163,7 +173,12 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
     }
     answerCount = qMax(1, count);
     answerCountKnown = known;
-    if (!known) {
+    lastReadUnsettled = !settled;
+    if (!settled && stale) {
+        Log(Err, QStringLiteral("The reply from unit %1 may be an answer sent before the last write to it, and no "
+                                "clear reply on a quiet line followed")
+                     .arg(quint8(answer.at(2))));
+    } else if (!known) {
         Log(Wrn, QStringLiteral("%1 frames from unit %2 answered one request, and no clear reply on a quiet line "
                                 "told how many devices share the unit number")
                      .arg(heard)
@@ -174,7 +189,7 @@ bool CommunicationsManager::CountAnswers(const QByteArray &request, ReplyType re
                      .arg(answerCount)
                      .arg(quint8(answer.at(2))));
     }
-    if (!settled) {
+    if (!settled && !stale) {
         Log(Err, QStringLiteral("Replies from unit %1 disagree and no clear reply followed")
                      .arg(quint8(answer.at(2))));
     }
@@ -191,6 +206,7 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
     if (IsDemo())
         return virtualDeviceManager.ReadOctet(unit, octet);
 
+    lastReadUnsettled = false;
     const QByteArray request = RadioFrame::OctetRead(unit, octet.address);
     ReplyFields fields;
     fields.expectedUnit = unit;
@@ -238,6 +254,13 @@ bool CommunicationsManager::LastReadUnanswered() const
     return IsDemo() || !serialManager.IsOpen() || serialManager.LastRequestUnanswered();
 }
 
+void CommunicationsManager::NoteUnitChanged(quint8 unit)
+{
+    // Every request to a device carries its unit number in byte 2.
+    serialManager.NoteRequestsChanged(
+        [unit](const QByteArray &request) { return request.size() > 2 && quint8(request.at(2)) == unit; });
+}
+
 bool CommunicationsManager::WaitForQuietLine()
 {
     if (IsDemo() || !IsPortReady(true))
@@ -257,6 +280,7 @@ bool CommunicationsManager::WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay
         return written;
     }
 
+    NoteUnitChanged(unit);
     if (!serialManager.SendRequestNoReply(RadioFrame::OctetWrite(unit, octet.address, octet.value),
                                           noDelay ? 0 : OctetWriteDelayMs)) {
         Log(Err, QStringLiteral("WriteOctet - failed write to address %1").arg(octet.address));
@@ -340,6 +364,7 @@ bool CommunicationsManager::SendBlockWrites(quint8 unit, bool noDelay, const Dat
         if (!IsPortReady(true))
             return false;
         const quint8 address = static_cast<quint8>(block.baseAddress + i);
+        NoteUnitChanged(unit);
         // Send failures show in the read-back.
         serialManager.SendRequestNoReply(
             RadioFrame::OctetWrite(unit, address, static_cast<quint8>(block.data.at(i))),
@@ -472,6 +497,7 @@ bool CommunicationsManager::RestartDevice(DeviceWriteKey, quint8 unit)
     QByteArray frame;
     BuildRequest(frame, unit, RequestCommand::Restart, 0);
     // The device goes away at once and never answers: nothing to check.
+    NoteUnitChanged(unit);
     serialManager.SendRequestNoReply(frame, 0);
     return true;
 }

@@ -50,6 +50,12 @@ public:
     // something came back that failed the reply checks. DEMO devices never
     // garble a reply.
     bool LastReadUnanswered() const;
+    // After a failed read: true when answers came but none could be taken
+    // for the device's value, because answers disagreed or one may have
+    // been sent before a write to the unit, and no clear reply followed on
+    // a quiet line (inside another exchange none can be waited for). The
+    // device answers: it has not gone.
+    bool LastReadUnsettled() const { return lastReadUnsettled; }
     bool WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
     // The value the last WriteOctet read back, -1 when its read-back got no
     // answer (or the write was never sent): the write is then unconfirmed,
@@ -71,9 +77,13 @@ public:
     // kind, unit and register (or sensor), and can only answer this request
     // (see SerialManager::LastReplyUnmixed and LastReplyMayHoldLateAnswer).
     // When extra frames came in a reply that could hold a late answer to an
-    // earlier attempt, or carry different values, the request is sent once
-    // more on a quiet line and its answers are counted instead, and its
-    // answer is the one read. When that one is not clear either, the count
+    // earlier attempt, or carry different values, or when any frame may be
+    // the late answer to an attempt made before a write to the unit (or a
+    // restart of it), the request is sent once more on a quiet line, once
+    // no late answer to an earlier attempt can come any more, and its
+    // answers are counted instead, and its answer is the one read (so a
+    // write's read-back compares the device's value, not an earlier one).
+    // A value that may be from before a write is never read otherwise. When that one is not clear either, the count
     // is unknown (LastAnswerCountKnown) and this gives the whole frames
     // heard; frames that disagreed fail the read then. A count above 1, or
     // an unknown one, is logged once per read ("Wrn").
@@ -126,6 +136,9 @@ private:
     // False when the answers disagree and nothing settled which is right.
     bool CountAnswers(const QByteArray &request, ReplyType replyType, const QByteArray &received,
                       const QByteArray &answer, ReplyFields &fields);
+    // A write or restart goes to `unit`: late answers to earlier requests
+    // to it are no answers to later ones.
+    void NoteUnitChanged(quint8 unit);
     // Writes every marked index of the block, ascending. False when the port
     // went away.
     bool SendBlockWrites(quint8 unit, bool noDelay, const DataBlock &block,
@@ -142,5 +155,6 @@ private:
     QString portName;
     int answerCount = 1;
     bool answerCountKnown = true;
+    bool lastReadUnsettled = false;
     int lastReadBack = -1;
 };

@@ -70,26 +70,32 @@ bool ReplyVerifier::VerifyReply(QByteArray &reply, ReplyType replyType, ReplyFie
     return true;
 }
 
-int ReplyVerifier::CountAnswers(const QByteArray &received, ReplyType replyType, const QByteArray &answer) const
+QVector<QByteArray> ReplyVerifier::Answers(const QByteArray &received, ReplyType replyType,
+                                           const QByteArray &answer) const
 {
+    QVector<QByteArray> answers;
     const int length = table.LengthOf(replyType);
     if (length == 0 || answer.size() != length)
-        return 0;
+        return answers;
     // Bytes that tell one request of a kind from another: the register of an
     // octet reply, the sensor of a sensor reply.
     const int keyLength = replyType == ReplyType::Octet || replyType == ReplyType::Sensor ? 4 : 3;
     const QByteArray key = answer.left(keyLength);
-    int count = 0;
     for (int p = 0; p + length <= received.size();) {
         const QByteArray frame = received.mid(p, length);
         if (frame.startsWith(key) && quint8(frame[length - 1]) == RadioFrame::ComputeChecksum(frame)) {
-            ++count;
+            answers.append(frame);
             p += length;
         } else {
             ++p;
         }
     }
-    return count;
+    return answers;
+}
+
+int ReplyVerifier::CountAnswers(const QByteArray &received, ReplyType replyType, const QByteArray &answer) const
+{
+    return Answers(received, replyType, answer).size();
 }
 
 void ReplyVerifier::Decode(const QByteArray &reply, ReplyType replyType, ReplyFields &fields)

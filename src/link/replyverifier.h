@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 
 #include "replyfields.h"
 #include "replytypetable.h"
@@ -23,6 +24,8 @@ public:
     // and unit, and for an octet or sensor reply the same register or
     // sensor. Logs nothing.
     int CountAnswers(const QByteArray &received, ReplyType replyType, const QByteArray &answer) const;
+    // Those frames, oldest first.
+    QVector<QByteArray> Answers(const QByteArray &received, ReplyType replyType, const QByteArray &answer) const;
 
 private:
     void Log(const char *tag, const QString &text) const;

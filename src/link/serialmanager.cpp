@@ -191,26 +191,68 @@ void SerialManager::ForgetQuietAttempts(bool all)
 {
     const qint64 now = clock.elapsed();
     for (int i = unanswered.size() - 1; i >= 0; --i) {
-        const qint64 quietFrom = qMax(unanswered.at(i).sentAtMs, lastBytesAt);
+        UnansweredAttempt attempt = unanswered.at(i);
+        const qint64 quietFrom = qMax(attempt.sentAtMs, lastBytesAt);
         if (all || quietFrom + LateAnswerMs <= now) {
-            recentlyUnanswered.append({unanswered.at(i).frame, quietFrom});
+            attempt.sentAtMs = quietFrom;
+            recentlyUnanswered.append(attempt);
             unanswered.remove(i);
         }
     }
 }
 
-bool SerialManager::RecentlyUnanswered(const QByteArray &frame, qint64 atMs)
+QVector<SerialManager::UnansweredAttempt> SerialManager::RecentlyUnanswered(const QByteArray &frame, qint64 atMs)
 {
     ForgetQuietAttempts();
-    bool found = false;
+    QVector<UnansweredAttempt> found;
     for (int i = recentlyUnanswered.size() - 1; i >= 0; --i) {
         const UnansweredAttempt &attempt = recentlyUnanswered.at(i);
         if (attempt.sentAtMs + LateAnswerHorizonMs <= atMs)
             recentlyUnanswered.remove(i);
         else if (attempt.frame == frame)
-            found = true;
+            found.append(attempt);
     }
-    return found || LateAnswerDue(frame) >= 0;
+    for (const UnansweredAttempt &attempt : qAsConst(unanswered)) {
+        if (attempt.frame == frame)
+            found.append(attempt);
+    }
+    return found;
+}
+
+qint64 SerialManager::HorizonEnd(const QByteArray &frame)
+{
+    ForgetQuietAttempts();
+    qint64 end = -1;
+    for (const UnansweredAttempt &attempt : qAsConst(recentlyUnanswered)) {
+        if (attempt.frame == frame)
+            end = qMax(end, attempt.sentAtMs + LateAnswerHorizonMs);
+    }
+    for (const UnansweredAttempt &attempt : qAsConst(unanswered)) {
+        if (attempt.frame == frame)
+            end = qMax(end, qMax(attempt.sentAtMs, lastBytesAt) + LateAnswerHorizonMs);
+    }
+    return end;
+}
+
+void SerialManager::NoteReplyTurnedDown(const QByteArray &frame)
+{
+    // What came was not this attempt's answer, which may still land in a
+    // later exchange of the frame: that one's answers are counted knowing
+    // it. It is not waited for, as after an attempt that got nothing: on a
+    // line with stray bytes every attempt would wait out its drain.
+    for (int i = unanswered.size() - 1; i >= 0; --i) {
+        if (unanswered.at(i).frame == frame && unanswered.at(i).sentAtMs == lastExchangeSentAt)
+            unanswered.remove(i);
+    }
+    recentlyUnanswered.append({frame, clock.elapsed(), false, false});
+}
+
+void SerialManager::NoteRequestsChanged(const std::function<bool(const QByteArray &request)> &affected)
+{
+    for (UnansweredAttempt &attempt : unanswered)
+        attempt.changedSince = attempt.changedSince || affected(attempt.frame);
+    for (UnansweredAttempt &attempt : recentlyUnanswered)
+        attempt.changedSince = attempt.changedSince || affected(attempt.frame);
 }
 
 qint64 SerialManager::LateAnswerDue(const QByteArray &frame)
@@ -238,6 +280,7 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     const quint64 serial = ++exchangesStarted;
     ++exchangeDepth;
     const qint64 sentAt = clock.elapsed();
+    lastExchangeSentAt = sentAt;
     TakeArrivedBytes();
     // A late answer to an earlier attempt of this frame is one of its kind:
     // the drain waits for it, so that it comes with this reply (and makes
@@ -247,9 +290,17 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     const bool clean = !nested && !answerOutstanding && !lateExpected && !waiting;
     // Even where the link no longer waits for it, a late answer of an
     // earlier attempt may land in this reply.
-    const bool mayHoldLate = RecentlyUnanswered(frame, sentAt);
+    const QVector<UnansweredAttempt> earlier = RecentlyUnanswered(frame, sentAt);
+    const bool mayHoldLate = !earlier.isEmpty();
+    bool mayHoldChanged = false;
+    bool afterSilence = false;
+    for (const UnansweredAttempt &attempt : earlier) {
+        mayHoldChanged = mayHoldChanged || attempt.changedSince;
+        afterSilence = afterSilence || !attempt.repliedMaybeLate;
+    }
     lastReplyUnmixed = false;
     lastReplyMayHoldLateAnswer = false;
+    lastReplyMayHoldChangedAnswer = false;
     int quietMs = lateExpected ? LateAnswerMs : 0;
     if (listening && !nested)
         quietMs = qMax(quietMs, ListenWindowMs);
@@ -257,13 +308,20 @@ bool SerialManager::DoWriteAndRead(const QByteArray &frame, QByteArray &reply, i
     --exchangeDepth;
     if (!collected) {
         answerOutstanding = true;
-        unanswered.append({frame, sentAt});
+        unanswered.append({frame, sentAt, false, false});
         return false;
     }
     // Whatever answer was late has come with these bytes or is lost.
     answerOutstanding = false;
     lastReplyUnmixed = clean && exchangesStarted == serial;
     lastReplyMayHoldLateAnswer = mayHoldLate;
+    lastReplyMayHoldChangedAnswer = mayHoldChanged;
+    // Where these bytes may be an attempt's late answer that got nothing,
+    // this attempt's own answer may still be on its way: it is expected as
+    // a late one, so that it never passes for a later exchange's answer
+    // unheeded. The attempt was answered, all the same.
+    if (afterSilence)
+        unanswered.append({frame, sentAt, false, true});
     return true;
 }
 
@@ -329,15 +387,16 @@ void SerialManager::Drain(QByteArray &reply, int quietMs)
 
 bool SerialManager::ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount)
 {
-    if (!WaitForQuietLine()) {
+    if (!WaitForQuietLine(frame)) {
         lastReplyUnmixed = false;
         lastReplyMayHoldLateAnswer = false;
+        lastReplyMayHoldChangedAnswer = false;
         return false;
     }
     return DoWriteAndRead(frame, reply, expectedCount);
 }
 
-bool SerialManager::WaitForQuietLine()
+bool SerialManager::WaitForQuietLine(const QByteArray &frame)
 {
     // Inside another exchange the bytes are that exchange's: nothing to wait for.
     if (exchangeDepth > 0 || !EnsurePortOpen(true))
@@ -359,7 +418,9 @@ bool SerialManager::WaitForQuietLine()
         if (port->isOpen() && port->bytesAvailable() > 0)
             heard = true;
         port->readAll(); // nobody's answer any more
-        const qint64 quietAt = qMax(LateAnswerDue(QByteArray()), lastBytesAt + ListenQuietMs);
+        qint64 quietAt = qMax(LateAnswerDue(QByteArray()), lastBytesAt + ListenQuietMs);
+        if (!frame.isEmpty())
+            quietAt = qMax(quietAt, HorizonEnd(frame));
         if (now >= quietAt && !(noisy && heard))
             break;
         if (now >= limit || (noisy && heard)) {
@@ -396,6 +457,8 @@ bool SerialManager::SendRequestAndWaitForReply(const QByteArray &frame, QByteArr
             lastRequestUnanswered = false;
             return true;
         }
+        if (came)
+            NoteReplyTurnedDown(frame);
         if (attempt < attempts) {
             const int backOff = RetryStepMs * attempt;
             Log("Wrn", came ? QStringLiteral("Reply rejected - trying again after %1ms delay").arg(backOff)

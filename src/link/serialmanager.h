@@ -77,20 +77,25 @@ public:
                                     const std::function<bool(QByteArray &reply)> &accept = {});
     // Whether the last SendRequestAndWaitForReply got nothing back in any
     // attempt (or lost the port); false after one that got a reply, even one
-    // that `accept` turned down.
+    // that `accept` turned down. An attempt whose reply was turned down may
+    // still answer late: a later exchange of the frame knows it
+    // (LastReplyMayHoldLateAnswer).
     bool LastRequestUnanswered() const { return lastRequestUnanswered; }
-    // One exchange on a quiet line: first WaitForQuietLine; a line that
-    // does not fall quiet is not asked at all (false). Inside another
+    // One exchange on a quiet line: first WaitForQuietLine(frame); a line
+    // that does not fall quiet is not asked at all (false). Inside another
     // exchange it is a plain exchange.
     bool ExchangeOnQuietLine(const QByteArray &frame, QByteArray &reply, int expectedCount);
     // Waits, taking no events, until no late answer to an unanswered attempt
     // is expected any more and the line has been quiet for ListenQuietMs,
-    // and throws away what came meanwhile. False when the line does not
-    // fall quiet within QuietLineLimitMs (logged). For NoisyLineHoldMs after
-    // that, the next wait does not sit out the limit: it fails as soon as a
-    // byte comes (and holds the state NoisyLineHoldMs longer, not logged
-    // again). True at once inside another exchange.
-    bool WaitForQuietLine();
+    // and throws away what came meanwhile. With `frame`, it also waits until
+    // no late answer to an earlier attempt of that frame can land in the
+    // exchange that follows (LateAnswerHorizonMs), so that its answers are
+    // its own. False when the line does not fall quiet within
+    // QuietLineLimitMs (logged). For NoisyLineHoldMs after that, the next
+    // wait does not sit out the limit: it fails as soon as a byte comes (and
+    // holds the state NoisyLineHoldMs longer, not logged again). True at
+    // once inside another exchange.
+    bool WaitForQuietLine(const QByteArray &frame = QByteArray());
     // Whether every frame of the last reply collected can only answer its
     // own request, so that two frames of one kind are two answers: no
     // attempt went unanswered since the exchange before it collected its
@@ -105,6 +110,14 @@ public:
     // may have come with this reply, even where LastReplyUnmixed holds
     // because the link had stopped waiting for it.
     bool LastReplyMayHoldLateAnswer() const { return lastReplyMayHoldLateAnswer; }
+    // Whether such a late answer may carry a value from before a change
+    // (NoteRequestsChanged) sent after its attempt: then no frame of the
+    // last reply can be taken for the answer to this request.
+    bool LastReplyMayHoldChangedAnswer() const { return lastReplyMayHoldChangedAnswer; }
+    // A write or a restart went out: what the requests `affected` picks ask
+    // for may have changed, so a late answer to an attempt of them made
+    // before now is no answer to a later attempt.
+    void NoteRequestsChanged(const std::function<bool(const QByteArray &request)> &affected);
     // While set, an exchange that is not nested in another listens after
     // its reply for every further device at the unit that answers in its
     // turn: it hears answers for as long as the link would still take one
@@ -157,6 +170,18 @@ public slots:
     void HandleError(QSerialPort::SerialPortError error);
 
 private:
+    struct UnansweredAttempt
+    {
+        QByteArray frame;
+        qint64 sentAtMs = 0; // on `clock`
+        // A change was sent after the attempt: its late answer is stale.
+        bool changedSince = false;
+        // It got a reply that may have been an earlier attempt's late
+        // answer, so its own may still come. Such an attempt does not make
+        // the next one's reply suspect in turn beyond that.
+        bool repliedMaybeLate = false;
+    };
+
     void Log(const char *tag, const QString &text);
     // The exchange of DoWriteAndRead, without its bookkeeping. With
     // `quietMs` above 0 the drain goes on until the line has been quiet
@@ -169,12 +194,18 @@ private:
     void TakeArrivedBytes();
     // Notes that the line carries bytes now.
     void NoteBytesHeard();
+    // The last exchange of `frame` got a reply that was not its answer.
+    void NoteReplyTurnedDown(const QByteArray &frame);
     // Forgets unanswered attempts whose late answer is no longer expected
     // (all of them with `all`); they stay among the recent ones.
     void ForgetQuietAttempts(bool all = false);
-    // Whether an attempt of `frame` went unanswered within
-    // LateAnswerHorizonMs before `atMs`; drops older ones.
-    bool RecentlyUnanswered(const QByteArray &frame, qint64 atMs);
+    // The attempts of `frame` that went unanswered within
+    // LateAnswerHorizonMs before `atMs`, still expected or not; drops older
+    // ones.
+    QVector<UnansweredAttempt> RecentlyUnanswered(const QByteArray &frame, qint64 atMs);
+    // When no late answer to an attempt of `frame` can land in an exchange
+    // any more (-1: none can).
+    qint64 HorizonEnd(const QByteArray &frame);
     // When the last late answer to an unanswered attempt (of `frame`, or of
     // any frame when empty) stops being expected (-1: none is).
     qint64 LateAnswerDue(const QByteArray &frame);
@@ -183,13 +214,9 @@ private:
 
     QMutex mutex;
     // What LastReplyUnmixed() needs to know of the exchanges so far.
-    struct UnansweredAttempt
-    {
-        QByteArray frame;
-        qint64 sentAtMs = 0; // on `clock`
-    };
     QElapsedTimer clock;
-    // Attempts that got nothing and whose late answer may still come.
+    // Attempts that got nothing, or a reply that may not have been theirs,
+    // and whose late answer may still come.
     QVector<UnansweredAttempt> unanswered;
     // Attempts no longer expected to answer, with `sentAtMs` the moment the
     // line's quiet for them began.
@@ -202,10 +229,12 @@ private:
     bool answerOutstanding = false;
     bool lastReplyUnmixed = false;
     bool lastReplyMayHoldLateAnswer = false;
+    bool lastReplyMayHoldChangedAnswer = false;
     bool lastRequestUnanswered = false;
     bool listening = false;
     int exchangeDepth = 0;
     quint64 exchangesStarted = 0;
+    qint64 lastExchangeSentAt = 0; // on `clock`
     SystemPortEnumerator systemPorts;
     const IPortEnumerator *portEnumerator = &systemPorts;
     QList<SerialPortRecord> availablePorts;

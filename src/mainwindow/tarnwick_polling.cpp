@@ -108,11 +108,12 @@ void Tarnwick::PollTick()
         reportedUnit = octet.value;
     }
 
+    // A read whose answers could not be settled heard the device: no miss.
     if (answered) {
         // An answer ends a run of misses: the next silence is a first one.
         deviceEntries[unit].missLogged = false;
         RegisterDetectedDevice(reportedUnit, true);
-    } else if (IsListed(unit) && OnListedUnitMissed(unit)) {
+    } else if (IsListed(unit) && !commMgr.LastReadUnsettled() && OnListedUnitMissed(unit)) {
         return;   // probed once more on the next tick
     }
 

@@ -1,3 +1,4 @@
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
@@ -600,6 +601,164 @@ private slots:
                 const QStringList lines = LinesAfterOpen();
                 QCOMPARE(lines.filter(QStringLiteral("whole replies")), QStringList());
                 QCOMPARE(lines.filter(QStringLiteral("[Err]")), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
+    }
+
+    // A listening read whose first answer comes late, a write of a new
+    // value, then a read whose own first answer comes late: the listening
+    // read's answer, which carries the value from before the write, lands in
+    // that read's wait. It is never read, and the read's own late answer is
+    // no second device in the next listening read.
+    void earlierAnswerIsNotTakenAcrossAWrite_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        for (int late : {150, 190, 250})
+            QTest::addRow("%d ms late", late) << late;
+    }
+    void earlierAnswerIsNotTakenAcrossAWrite()
+    {
+        QFETCH(int, lateMs);
+        TimingPremise(QStringLiteral("an answer %1 ms late lands within 50 ms of its time").arg(lateMs), 50).Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                dongle->SetRegister(Unit, 0x12, 0x42);
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+                OctetValue before = Octet(0x12);
+                const bool listened = comm->ReadOctetAndListen(Unit, before, 5);
+                const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x12, 0x43), Unit);
+                const int readBack = comm->LastWriteReadBack();
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, lateMs);
+                OctetValue after = Octet(0x12);
+                const bool read = comm->ReadOctet(Unit, after, 5);
+                OctetValue last = Octet(0x12);
+                const bool listenedAgain = comm->ReadOctetAndListen(Unit, last, 5);
+                const int count = comm->LastAnswerCount();
+                const bool known = comm->LastAnswerCountKnown();
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(listened);
+                QCOMPARE(int(before.value), 0x42);
+                QVERIFY(written);
+                QCOMPARE(readBack, 0x43);
+                QVERIFY(read);
+                QCOMPARE(int(after.value), 0x43);
+                QVERIFY(listenedAgain);
+                QCOMPARE(int(last.value), 0x43);
+                QCOMPARE(count, 1);
+                QVERIFY(known);
+                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("[Err]")), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
+    }
+
+    // A read of a register whose earlier read got no answer, after a write
+    // to the device, run by a timer inside another exchange: it cannot wait
+    // for a quiet line to tell its answer from that read's late one, so it
+    // fails as unclear; the device answered, so it has not gone.
+    void nestedReadAcrossAWriteFailsAsUnclear()
+    {
+        // The inner read must begin within the 330 ms in which the first
+        // read's late answer may still land; a try the machine held up
+        // longer is repeated.
+        for (int tryNumber = 1;; ++tryNumber) {
+            const auto unclearLines = [] { return LinesAfterOpen().filter(QStringLiteral("before the last write")).size(); };
+            const int linesBefore = unclearLines();
+            QElapsedTimer clock;
+            clock.start();
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::Silence);
+            OctetValue lost = Octet(0x12);
+            QVERIFY(!comm->ReadOctet(Unit, lost, 1));
+            QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x13, 0x21), Unit));
+            bool innerRan = false, innerRead = true, unsettled = false, unanswered = true;
+            int value = -1;
+            qint64 innerAt = 0;
+            QTimer::singleShot(0, comm.get(), [&] {
+                innerRan = true;
+                innerAt = clock.elapsed();
+                OctetValue inner = Octet(0x12);
+                innerRead = comm->ReadOctet(Unit, inner, 5);
+                value = inner.value;
+                unsettled = comm->LastReadUnsettled();
+                unanswered = comm->LastReadUnanswered();
+            });
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 40);
+            OctetValue outer = Octet(0x10);
+            QVERIFY(comm->ReadOctet(Unit, outer, 5));
+            QTRY_VERIFY(innerRan);
+            if (innerAt > 250 && tryNumber < TimingPremise::MaxTries) {
+                QTest::qWait(400); // past every late answer
+                continue;
+            }
+            QVERIFY2(innerAt <= 250, "the inner read began later than a late answer may come, in every try");
+            QVERIFY2(!innerRead, qPrintable(QStringLiteral("read %1").arg(value)));
+            QVERIFY(unsettled);
+            QVERIFY(!unanswered);
+            QCOMPARE(unclearLines() - linesBefore, 1);
+            break;
+        }
+    }
+
+    // Reads, listening reads and writes of two registers in a seeded random
+    // order, two in three with their first answer 100-200 ms late: no read
+    // gives a value from before a write, every write that landed is
+    // confirmed by its read-back, and one device is never counted as more.
+    void lateAnswersAmongWritesAreNeverTakenForLaterOnes_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void lateAnswersAmongWritesAreNeverTakenForLaterOnes()
+    {
+        QFETCH(quint32, seed);
+        constexpr int Operations = 40;
+        // The link takes an answer for an earlier attempt's for 330 ms at
+        // the least: 200 ms late plus 100 ms of lag stays inside that.
+        TimingPremise(QStringLiteral("answers up to 200 ms late land within 100 ms of their time"), 100).Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming();
+                QRandomGenerator random(seed);
+                QHash<int, int> held{{0x12, 0x20}, {0x13, 0x60}};
+                for (auto it = held.cbegin(); it != held.cend(); ++it)
+                    dongle->SetRegister(Unit, quint8(it.key()), quint8(it.value()));
+                QStringList faults;
+                for (int op = 0; op < Operations; ++op) {
+                    const int address = random.bounded(2) ? 0x12 : 0x13;
+                    const int kind = random.bounded(3);
+                    if (random.bounded(3) < 2)
+                        dongle->InjectFault(Request::OctetRead, Unit, Fault::Delay, 100 + random.bounded(101));
+                    const QString what = QStringLiteral("operation %1 (%2 of 0x%3)")
+                                             .arg(op)
+                                             .arg(QStringList{"read", "listening read", "write"}.at(kind))
+                                             .arg(address, 0, 16);
+                    OctetValue octet = Octet(address);
+                    bool ok = false;
+                    int value = -1;
+                    if (kind == 2) {
+                        held[address] = (held.value(address) + 1) & 0xFF;
+                        ok = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(address, held.value(address)),
+                                              Unit);
+                        value = comm->LastWriteReadBack();
+                    } else {
+                        ok = kind == 0 ? comm->ReadOctet(Unit, octet, 5) : comm->ReadOctetAndListen(Unit, octet, 5);
+                        value = octet.value;
+                    }
+                    if (!ok || value != held.value(address))
+                        faults << QStringLiteral("%1 gave %2 (%3), holding %4").arg(what).arg(value).arg(ok).arg(held.value(address));
+                    if (comm->LastAnswerCountKnown() && comm->LastAnswerCount() > 1)
+                        faults << QStringLiteral("%1 counted %2 devices").arg(what).arg(comm->LastAnswerCount());
+                }
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
             },
             [this] {
                 cleanup();

@@ -129,19 +129,36 @@ private slots:
     void answerThatCameWhileTheThreadWasHeldUpIsTaken()
     {
         QFETCH(int, heldMs);
-        for (int round = 0; round < 5; ++round) {
-            bool held = false;
-            QTimer::singleShot(0, [&held, heldMs] {
-                held = true;
-                QThread::msleep(ulong(heldMs));
+        // The answer itself must come in time: a dongle held up past the
+        // wait by the machine tells nothing.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming();
+                QVector<bool> exchanged, held;
+                QVector<QByteArray> replies;
+                for (int round = 0; round < 5; ++round) {
+                    bool wasHeld = false;
+                    QTimer::singleShot(0, [&wasHeld, heldMs] {
+                        wasHeld = true;
+                        QThread::msleep(ulong(heldMs));
+                    });
+                    QByteArray reply;
+                    exchanged << serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
+                    held << wasHeld;
+                    replies << reply.toHex(' ');
+                }
+                if (!attempt.Held(*dongle))
+                    return;
+                QCOMPARE(exchanged, QVector<bool>(5, true));
+                QCOMPARE(held, QVector<bool>(5, true));
+                QCOMPARE(replies, QVector<QByteArray>(5, OctetReply(2, 0x10, 0x22).toHex(' ')));
+                QCOMPARE(dongle->Frames().size(), 5);
+                QCOMPARE(LinesAfterOpen(), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
             });
-            QByteArray reply;
-            QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
-            QVERIFY(held);
-            QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
-        }
-        QCOMPARE(dongle->Frames().size(), 5);
-        QCOMPARE(LinesAfterOpen(), QStringList());
     }
 
     void retries_data()
