@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
@@ -35,6 +36,39 @@ QLabel *ShownTextLabel(const QMessageBox &box)
         shown = label;
     }
     return shown;
+}
+
+QString PlacementFault(const QWidget &box, const QWidget &window)
+{
+    const QWidget &topLevel = *window.window();
+    const QRect screen = topLevel.screen()->availableGeometry();
+    const QRect client = box.geometry();
+    const QRect framed = box.frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(), framed.right() - client.right(),
+                         framed.bottom() - client.bottom());
+    QRect expected(QPoint(), client.size());
+    expected.moveCenter(topLevel.geometry().center());
+    expected += frame;
+    if (expected.right() > screen.right())
+        expected.moveRight(screen.right());
+    if (expected.left() < screen.left())
+        expected.moveLeft(screen.left());
+    if (expected.bottom() > screen.bottom())
+        expected.moveBottom(screen.bottom());
+    if (expected.top() < screen.top())
+        expected.moveTop(screen.top());
+    expected -= frame;
+    const QPoint off = client.topLeft() - expected.topLeft();
+    if (qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2)
+        return QString();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("the box is at %1, %2,%3 px off %4: centred over the window at %5, kept on the screen's %6")
+        .arg(text(client))
+        .arg(off.x())
+        .arg(off.y())
+        .arg(text(expected), text(topLevel.geometry()), text(screen));
 }
 
 QString WrapFault(const QString &given, const QString &shown, const QFontMetrics &metrics, int maxWidth, int slack)

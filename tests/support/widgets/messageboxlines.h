@@ -5,10 +5,17 @@
 class QFontMetrics;
 class QLabel;
 class QMessageBox;
+class QWidget;
 
 // The label that shows a message box's text: the one visible label but its
 // icon; null when there is none or more than one.
 QLabel *ShownTextLabel(const QMessageBox &box);
+
+// What is wrong with where `box` sits, or an empty string when nothing is:
+// it is centred over `window` (its top-level window) within two pixels,
+// moved only as far as keeps it, frame and all, on the available part of
+// the window's screen.
+QString PlacementFault(const QWidget &box, const QWidget &window);
 
 // What is wrong with `shown` as the lines of `given` laid out for a width
 // of maxWidth pixels in the given font, or an empty string when nothing is:
