@@ -240,6 +240,10 @@ void TestMessageBox::everyLineFitsTheWindow_data()
             << QStringLiteral("The settings could not be saved to\n") + cjk << width << false << false;
     }
     QTest::newRow("one word too wide") << oneLongWord << 350 << false << false;
+    QTest::newRow("blanks in folder names")
+        << QStringLiteral("The Show could not be saved to\n/media/d/Lighting/Shows And Touring Rigs 2026/"
+                          "Main Stage/Backup Copies/Rig.VelkraDB")
+        << 350 << false << false;
     QTest::newRow("fits, day") << QStringLiteral("The Show could not be saved to\n/home/user/Shows/Rig.VelkraDB")
                                << 350 << false << true;
     QTest::newRow("fits, night") << QStringLiteral("Do you wish to save your Show changes?") << 350 << true << true;
@@ -248,7 +252,8 @@ void TestMessageBox::everyLineFitsTheWindow_data()
 }
 
 // A line wider than the window the box comes up over (a sentence at word
-// boundaries, a path after its separators) is shown over lines, no more of
+// boundaries, a path after its separators, blanks in its names included) is
+// shown over lines, no more of
 // them than the width needs, in the font and colour of the box's text;
 // text() stays as given. A box whose lines as given fit is left as Qt lays
 // it out.

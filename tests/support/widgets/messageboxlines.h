@@ -25,6 +25,10 @@ QString PlacementFault(const QWidget &box, const QWidget &window);
 // - a word is broken only when it is wider than a line on its own: after
 //   a separator ('/' or '\'), or inside a name only when the name alone is
 //   too wide (never between the halves of a surrogate pair);
+// - a line that begins with a path ("/", "~/" or a drive letter) is one
+//   word to its end, blanks in its names included: a name too wide alone
+//   breaks at its blanks, and between letters only inside a word of it too
+//   wide alone;
 // - no line ends early: what follows the break (the next word, the next
 //   name of a path, the next letter) would not have fitted on it. `slack`
 //   pixels are allowed there for a width known only within a few pixels.
