@@ -142,10 +142,12 @@ private slots:
         QTest::newRow("home folder") << QStringLiteral("~/") + touring + QStringLiteral("/Rig.vtx")
                                      << touring + QLatin1Char('/') << QStringList{"~/", touring + QLatin1Char('/')};
         QTest::newRow("a name alone too wide breaks at its blanks")
-            << QStringLiteral("/media/d/") + touring + QStringLiteral("/Rig.VelkraDB") << QStringLiteral("Shows And Touring")
+            << QStringLiteral("/media/d/") + touring + QStringLiteral("/Rig.VelkraDB")
+            << QStringLiteral("Shows And Touring")
             << QStringList{"/media/d/", "Shows And Touring"};
         QTest::newRow("a word of that name too wide breaks between letters")
-            << QStringLiteral("/media/d/Shows VelkraTouringRigsTwentyTwentySix/Rig.vtx") << QStringLiteral("VelkraTouringRigs")
+            << QStringLiteral("/media/d/Shows VelkraTouringRigsTwentyTwentySix/Rig.vtx")
+            << QStringLiteral("VelkraTouringRigs")
             << QStringList{"/media/d/", "Shows", "VelkraTouringRigs"};
         QTest::newRow("prose with and/or")
             << QStringLiteral("Power the dongle and/or the devices down, then try again.")

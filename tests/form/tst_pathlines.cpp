@@ -126,7 +126,8 @@ private slots:
                 const QString name = nameAround(at);
                 QVERIFY2(metrics.horizontalAdvance(name) > maxWidth, qPrintable(name));
                 int wordEnd = at + 1;
-                while (wordEnd < path.size() && path.at(wordEnd) != QLatin1Char(' ') && !IsSeparator(path.at(wordEnd - 1)))
+                while (wordEnd < path.size() && path.at(wordEnd) != QLatin1Char(' ')
+                       && !IsSeparator(path.at(wordEnd - 1)))
                     ++wordEnd;
                 const QString word = path.mid(at + 1, wordEnd - at - 1);
                 QVERIFY2(metrics.horizontalAdvance(line + QLatin1Char(' ') + word) > maxWidth,
@@ -143,7 +144,8 @@ private slots:
                 // it as fits.
                 QVERIFY2(metrics.horizontalAdvance(nameAround(at)) > maxWidth, qPrintable(line));
                 int wordStart = at;
-                while (wordStart > 0 && path.at(wordStart - 1) != QLatin1Char(' ') && !IsSeparator(path.at(wordStart - 1)))
+                while (wordStart > 0 && path.at(wordStart - 1) != QLatin1Char(' ')
+                       && !IsSeparator(path.at(wordStart - 1)))
                     --wordStart;
                 int wordEnd = at;
                 while (wordEnd < path.size() && path.at(wordEnd) != QLatin1Char(' ') && !IsSeparator(path.at(wordEnd)))
