@@ -4,7 +4,9 @@
 // Writes helpbox-day.png and helpbox-night.png: the window (blurred behind
 // the box, as the user sees it) with the box drawn where it comes up and a
 // dark line around the box where the window manager would draw its frame.
-// Prints each file written with the sizes of the window and the box.
+// The window is put in the middle of the screen. Prints each file written
+// with the sizes of the window and the box and how far the box's centre is
+// from the window's.
 //
 // The help button is clicked with no opener on the PATH on the offscreen
 // platform, which cannot open links: the same way as a desktop without a
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -82,6 +85,11 @@ int main(int argc, char *argv[])
         Tarnwick window(QStringLiteral("Windows, DPI Unaware"));
         if (auto *go = window.findChild<QTimer *>(QStringLiteral("goTimer")))
             go->stop();
+        // In the middle of the screen, as a window manager puts it: where
+        // the box sits over it is then Qt's placement, not the screen's edge.
+        QRect middle(QPoint(), window.size());
+        middle.moveCenter(window.screen()->availableGeometry().center());
+        window.move(middle.topLeft());
         window.show();
         QCoreApplication::processEvents();
 
@@ -104,8 +112,12 @@ int main(int argc, char *argv[])
                     err << "cannot write " << path << "\n";
                     result = 1;
                 } else {
+                    const QRect windowArea(window.mapToGlobal(QPoint(0, 0)), window.size());
+                    const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+                    const QPoint off = boxArea.center() - windowArea.center();
                     out << path << ": window " << window.width() << " px, box " << box->width() << " x "
-                        << box->height() << " px\n";
+                        << box->height() << " px, its centre " << off.x() << ", " << off.y()
+                        << " px from the window's\n";
                 }
                 box->button(QMessageBox::Ok)->click();
             });

@@ -14,6 +14,9 @@ QStringList WrappedLine(const QString &line, const QFontMetrics &metrics, int ma
     // than the sum of its words.
     if (metrics.horizontalAdvance(line) <= maxWidth)
         return {line};
+    // A path's folder names may hold blanks: it breaks after its separators.
+    if (StartsWithPath(line))
+        return PathLines(line, metrics, maxWidth).split(QLatin1Char('\n'));
     QStringList lines;
     QString current;
     bool started = false;   // a line begun, even with a blank (an indent)

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTextDocument>
 
 MessageBoxDialog::MessageBoxDialog(QWidget *parent, const StyleBuilder &styles)
@@ -95,9 +96,18 @@ void MessageBoxDialog::showEvent(QShowEvent *event)
 {
     ApplyStyle();
     ShowTextAsGiven();
-    // Sizes the box to its text.
+    // Whether Qt places the box over its window in this show (one that was
+    // moved on purpose stays where it was put).
+    const bool placedByQt = !event->spontaneous() && !testAttribute(Qt::WA_Moved);
+    // Sizes the box to its text and places it for that size.
     QMessageBox::showEvent(event);
-    FitTextToWindow();
+    // Narrowing keeps the left edge of the box placed for its text as given:
+    // placed again for the size it has now, before it reaches the screen,
+    // as Qt places a box (centred over its window, kept on the screen).
+    if (FitTextToWindow() && placedByQt) {
+        adjustPosition(parentWidget());
+        setAttribute(Qt::WA_Moved, false);
+    }
 }
 
 // The label that shows the text is QMessageBox's own while the box fits;
@@ -121,19 +131,19 @@ void MessageBoxDialog::ShowTextAsGiven()
 // for the text is worked out once; a further round only narrows it to a
 // box Qt holds narrower, or by the pixel or two by which the label's
 // measure may differ from the font's.
-void MessageBoxDialog::FitTextToWindow()
+bool MessageBoxDialog::FitTextToWindow()
 {
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
     auto *grid = qobject_cast<QGridLayout *>(layout());
     if (!parentWidget() || !label || !grid || Qt::mightBeRichText(text()))
-        return;
+        return false;
     const int windowWidth = parentWidget()->window()->width();
     const bool wrapped = label->wordWrap();
     label->setWordWrap(false);
     const bool fits = MinimumLayoutWidth() <= windowWidth;
     label->setWordWrap(wrapped);
     if (fits)
-        return;
+        return false;
 
     QLabel *shown = FittedLabel(*label, *grid);
     label->hide();
@@ -162,6 +172,7 @@ void MessageBoxDialog::FitTextToWindow()
             break;
         room -= excess;
     }
+    return true;
 }
 
 // The label that shows the fitted text, made at the first box that needs

@@ -48,7 +48,8 @@ private:
     void RetranslateUi();
     void ApplyStyle();
     void ShowTextAsGiven();
-    void FitTextToWindow();
+    // Whether the box shows its text over lines of its own.
+    bool FitTextToWindow();
     QLabel *FittedLabel(QLabel &label, QGridLayout &grid);
     int MinimumLayoutWidth() const;
 

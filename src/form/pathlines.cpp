@@ -28,6 +28,14 @@ int FittingLength(const QString &text, const QFontMetrics &metrics, int width)
 
 } // namespace
 
+bool StartsWithPath(const QString &line)
+{
+    if (line.startsWith(QLatin1Char('/')) || line.startsWith(QLatin1String("~/")))
+        return true;
+    return line.size() >= 3 && line.at(0).isLetter() && line.at(0).unicode() < 0x80 && line.at(1) == QLatin1Char(':')
+           && IsSeparator(line.at(2));
+}
+
 QString PathLines(const QString &path, const QFontMetrics &metrics, int maxWidth)
 {
     QStringList lines;
@@ -47,10 +55,19 @@ QString PathLines(const QString &path, const QFontMetrics &metrics, int maxWidth
             lines.append(line);
             line.clear();
         }
+        // A name too wide alone: at its last blank that leaves a head that
+        // fits (a folder named as a sentence), else where the letters fill
+        // the line.
         while (metrics.horizontalAdvance(piece) > maxWidth) {
             const int length = FittingLength(piece, metrics, maxWidth);
-            lines.append(piece.left(length));
-            piece.remove(0, length);
+            const int blank = piece.lastIndexOf(QLatin1Char(' '), length);
+            if (blank > 0) {
+                lines.append(piece.left(blank));
+                piece.remove(0, blank + 1);
+            } else {
+                lines.append(piece.left(length));
+                piece.remove(0, length);
+            }
         }
         line += piece;
     }

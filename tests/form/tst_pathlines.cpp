@@ -1,8 +1,8 @@
 // A path laid out over lines of a pixel width, measured in a real font:
-// nothing lost or added, no line wider than the width, breaks after
-// separators, inside a name only where the name alone is too wide (never
-// between the halves of a surrogate pair), and no line broken earlier than
-// it had to be.
+// nothing lost or added but the blank at a break, no line wider than the
+// width, breaks after separators, inside a name only where the name alone
+// is too wide (at its blanks first, never between the halves of a surrogate
+// pair), and no line broken earlier than it had to be.
 
 #include "guitestmain.h"
 #include "pathlines.h"
@@ -66,6 +66,11 @@ private slots:
         for (int i = 0; i < 40; ++i)
             pairs += QString::fromUcs4(U"\U00020000");
         pairs += QStringLiteral("/Rig.vtx");
+        // Folder names with blanks, one of them a sentence, one with a word
+        // wider than the narrowest line.
+        const QString blanks = QStringLiteral("/media/d/Lighting/Shows And Touring Rigs 2026/Main Stage/"
+                                              "Backup of the rig as it was before the tour began/"
+                                              "Velkra DMX Wireless Receivers/Rig.VelkraDB");
 
         for (const int width : {60, 150, 300}) {
             QTest::addRow("wide letters, %d px", width) << wide << width;
@@ -73,6 +78,7 @@ private slots:
             QTest::addRow("CJK letters, %d px", width) << cjk << width;
             QTest::addRow("Windows separators, %d px", width) << windows << width;
             QTest::addRow("surrogate pairs, %d px", width) << pairs << width;
+            QTest::addRow("blanks in names, %d px", width) << blanks << width;
         }
         QTest::newRow("one name wider than a line") << QString(80, QLatin1Char('W')) << 100;
         QTest::newRow("fits on one line") << QStringLiteral("/a/b.xml") << 300;
@@ -88,7 +94,6 @@ private slots:
         const QFontMetrics metrics(font);
 
         const QStringList lines = PathLines(path, metrics, maxWidth).split(QLatin1Char('\n'));
-        QCOMPARE(lines.join(QString()), path);
         if (metrics.horizontalAdvance(path) <= maxWidth)
             QCOMPARE(lines.size(), 1);
 
@@ -98,32 +103,62 @@ private slots:
         for (const QString &piece : Pieces(path))
             pieceEnds.append(end += piece.size());
 
+        const auto nameAround = [&](int at) {
+            const int nameEnd = *std::lower_bound(pieceEnds.cbegin(), pieceEnds.cend(), at + 1);
+            const int nameStart = pieceEnds.value(pieceEnds.indexOf(nameEnd) - 1, 0);
+            return path.mid(nameStart, nameEnd - nameStart);
+        };
         int at = 0;
         for (int i = 0; i < lines.size(); ++i) {
             const QString &line = lines[i];
             QVERIFY2(!line.isEmpty() || path.isEmpty(), qPrintable(lines.join('|')));
+            QCOMPARE(path.mid(at, line.size()), line);
             QVERIFY2(metrics.horizontalAdvance(line) <= maxWidth, qPrintable(line));
             at += line.size();
             if (i + 1 == lines.size())
                 break;
             QVERIFY2(!line.back().isHighSurrogate(), qPrintable(line));
+            QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(line));
             const QString &next = lines[i + 1];
-            if (pieceEnds.contains(at)) {
+            if (path.at(at) == QLatin1Char(' ')) {
+                // At a blank, left out: inside a name too wide alone, and
+                // the next word of it did not fit.
+                const QString name = nameAround(at);
+                QVERIFY2(metrics.horizontalAdvance(name) > maxWidth, qPrintable(name));
+                int wordEnd = at + 1;
+                while (wordEnd < path.size() && path.at(wordEnd) != QLatin1Char(' ')
+                       && !IsSeparator(path.at(wordEnd - 1)))
+                    ++wordEnd;
+                const QString word = path.mid(at + 1, wordEnd - at - 1);
+                QVERIFY2(metrics.horizontalAdvance(line + QLatin1Char(' ') + word) > maxWidth,
+                         qPrintable(line + '|' + next));
+                ++at;
+            } else if (pieceEnds.contains(at)) {
                 // After a separator: the next name did not fit beside it.
                 const int nextEnd = *std::lower_bound(pieceEnds.cbegin(), pieceEnds.cend(), at + 1);
                 const QString nextPiece = path.mid(at, nextEnd - at);
                 QVERIFY2(metrics.horizontalAdvance(line + nextPiece) > maxWidth, qPrintable(line + '|' + next));
             } else {
-                // Inside a name: the name alone is too wide, and the line
-                // takes as much of it as fits.
-                const int nameEnd = *std::lower_bound(pieceEnds.cbegin(), pieceEnds.cend(), at);
-                const int nameStart = pieceEnds.value(pieceEnds.indexOf(nameEnd) - 1, 0);
-                QVERIFY2(metrics.horizontalAdvance(path.mid(nameStart, nameEnd - nameStart)) > maxWidth,
-                         qPrintable(line));
+                // Between letters: the name alone is too wide, and so is
+                // the word of it the break is in; the line takes as much of
+                // it as fits.
+                QVERIFY2(metrics.horizontalAdvance(nameAround(at)) > maxWidth, qPrintable(line));
+                int wordStart = at;
+                while (wordStart > 0 && path.at(wordStart - 1) != QLatin1Char(' ')
+                       && !IsSeparator(path.at(wordStart - 1)))
+                    --wordStart;
+                int wordEnd = at;
+                while (wordEnd < path.size() && path.at(wordEnd) != QLatin1Char(' ') && !IsSeparator(path.at(wordEnd)))
+                    ++wordEnd;
+                if (wordEnd < path.size() && IsSeparator(path.at(wordEnd)))
+                    ++wordEnd;
+                const QString word = path.mid(wordStart, wordEnd - wordStart);
+                QVERIFY2(metrics.horizontalAdvance(word) > maxWidth, qPrintable(line + '|' + next));
                 const int step = next.front().isHighSurrogate() ? 2 : 1;
                 QVERIFY2(metrics.horizontalAdvance(line + next.left(step)) > maxWidth, qPrintable(line + '|' + next));
             }
         }
+        QCOMPARE(at, path.size());
     }
 
 private:

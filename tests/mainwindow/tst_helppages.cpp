@@ -8,6 +8,7 @@
 
 #include "filesizelimit.h"
 #include "guitestmain.h"
+#include "messageboxlines.h"
 #include "modaldialoghelper.h"
 #include "runningnetwork.h"
 #include "tarnwick.h"
@@ -116,7 +117,8 @@ QString LandingPage()
 
 // The box that says where the guide is, answered: its text as the program
 // gives it (the sentence whole, the path whole), and the box no wider than
-// the window it comes up over, the small start-up window.
+// the window it comes up over, the small start-up window, and centred over
+// it.
 void ExpectWhereTheGuideIs(ModalDialogHelper &dialogs, const QWidget &window)
 {
     const QString text = QStringLiteral("The user guide could not be opened: no web browser was found.\n\n"
@@ -132,6 +134,8 @@ void ExpectWhereTheGuideIs(ModalDialogHelper &dialogs, const QWidget &window)
         QCOMPARE(window.width(), 350);
         QVERIFY2(box->width() <= window.width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(box->width()).arg(window.width())));
+        const QString misplaced = PlacementFault(*box, window);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     });
 }
 

@@ -1,8 +1,8 @@
 // The system's message box: the answer of each button set, what it shows,
 // that it has no close button, its look in both themes, that a line too
 // wide for the window it comes up over is shown over lines that fit while
-// its text stays as given, and that the main window is blurred only while
-// it is open.
+// its text stays as given, where it sits over that window, and that the
+// main window is blurred only while it is open.
 
 #include "guitestmain.h"
 #include "messageboxdialog.h"
@@ -39,6 +39,8 @@ private slots:
     void lookFollowsTheme();
     void everyLineFitsTheWindow_data();
     void everyLineFitsTheWindow();
+    void boxIsCentredOverItsWindow_data();
+    void boxIsCentredOverItsWindow();
 
 private:
     bool m_night = false;
@@ -238,6 +240,10 @@ void TestMessageBox::everyLineFitsTheWindow_data()
             << QStringLiteral("The settings could not be saved to\n") + cjk << width << false << false;
     }
     QTest::newRow("one word too wide") << oneLongWord << 350 << false << false;
+    QTest::newRow("blanks in folder names")
+        << QStringLiteral("The Show could not be saved to\n/media/d/Lighting/Shows And Touring Rigs 2026/"
+                          "Main Stage/Backup Copies/Rig.VelkraDB")
+        << 350 << false << false;
     QTest::newRow("fits, day") << QStringLiteral("The Show could not be saved to\n/home/user/Shows/Rig.VelkraDB")
                                << 350 << false << true;
     QTest::newRow("fits, night") << QStringLiteral("Do you wish to save your Show changes?") << 350 << true << true;
@@ -246,7 +252,8 @@ void TestMessageBox::everyLineFitsTheWindow_data()
 }
 
 // A line wider than the window the box comes up over (a sentence at word
-// boundaries, a path after its separators) is shown over lines, no more of
+// boundaries, a path after its separators, blanks in its names included) is
+// shown over lines, no more of
 // them than the width needs, in the font and colour of the box's text;
 // text() stays as given. A box whose lines as given fit is left as Qt lays
 // it out.
@@ -300,6 +307,66 @@ void TestMessageBox::everyLineFitsTheWindow()
         }
     });
     m_presenter->ShowMessageBox(text, 3, 0x400);
+    MODAL_DIALOGS_DONE(helper);
+    QVERIFY(seen);
+}
+
+void TestMessageBox::boxIsCentredOverItsWindow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");    // the box fits as Qt sizes it: left alone
+    QTest::addColumn<int>("shift");    // the window's left edge from where it would be centred on the screen
+
+    const QString help = QStringLiteral(
+        "The user guide could not be opened: no web browser was found.\n\n"
+        "Open this file in a web browser:\n"
+        "/tmp/brennick-home-Xa91Qz/home/.local/share/Brennick/Brennick/HTMLHelp/Velkra_LandingPage.html");
+    const QString path = QStringLiteral("/home/technician/.local/share/Archive/")
+                         + QStringLiteral("Touring-Rigs-2026/").repeated(8)
+                         + QStringLiteral("Brennick/Brennick/BrennickCfg.xml");
+    QCOMPARE(path.size(), 215);
+
+    QTest::newRow("help box with no browser") << help << false << 0;
+    QTest::newRow("settings not saved, 215-letter path")
+        << QStringLiteral("The settings could not be saved to\n") + path << false << 0;
+    QTest::newRow("help box, window partly off the screen") << help << false << -300;
+    QTest::newRow("fits") << QStringLiteral("Do you wish to save your Show changes?") << true << 0;
+    QTest::newRow("fits, window partly off the screen")
+        << QStringLiteral("The Show could not be saved to\n/home/user/Shows/Rig.VelkraDB") << true << -300;
+}
+
+// Over the small start-up window, a box narrowed to fit it is centred over
+// it at the size it ends with, kept on the screen; a box that fits as Qt
+// sizes it is where Qt puts a dialog of its size, to the pixel.
+void TestMessageBox::boxIsCentredOverItsWindow()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QFETCH(int, shift);
+
+    m_mainWindow->resize(350, 300);
+    QRect centred(QPoint(), m_mainWindow->size());
+    centred.moveCenter(m_mainWindow->screen()->availableGeometry().center());
+    m_mainWindow->move(centred.topLeft() + QPoint(shift, 0));
+    bool seen = false;
+    ModalDialogHelper helper;
+    helper.Expect("MessageBoxDialog", text.section(QLatin1Char(' '), 0, 2), [&](QWidget *dialog) {
+        // Answered however the checks end.
+        const auto answer = qScopeGuard([dialog] { ModalDialogHelper::PressButton(dialog, "OK"); });
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        seen = true;
+        QCOMPARE(ShownTextLabel(*box) == box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), fits);
+        const QString fault = PlacementFault(*box, *m_mainWindow);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (fits) {
+            QDialog placedByQt(m_mainWindow.get());
+            placedByQt.setFixedSize(box->size());
+            placedByQt.show();
+            QCOMPARE(box->geometry(), placedByQt.geometry());
+        }
+    });
+    m_presenter->ShowMessageBox(text, 1, 0x400);
     MODAL_DIALOGS_DONE(helper);
     QVERIFY(seen);
 }

@@ -1,8 +1,9 @@
 // The boxes that say a save failed name the file, whose path has no blanks
 // to wrap at: for paths of wide letters and of CJK letters, longer than
 // either window is wide, each box (settings, show, transmitter) is no wider
-// than the main window it comes up over, small or full, and shows the whole
-// path broken over lines, while its text holds the path as given.
+// than the main window it comes up over, small or full, sits centred over
+// it, and shows the whole path broken over lines, while its text holds the
+// path as given.
 
 #include "configmanager.h"
 #include "guitestmain.h"
@@ -155,6 +156,7 @@ private slots:
         QString shown;
         int boxWidth = -1;
         int windowWidth = -1;
+        QString misplaced;
         dialogs.Expect(QStringLiteral("Brennick"), heading, [&](QWidget *dialog) {
             auto *messageBox = qobject_cast<QMessageBox *>(dialog);
             QVERIFY(messageBox);
@@ -163,6 +165,7 @@ private slots:
                 shown = label->text();
             boxWidth = messageBox->width();
             windowWidth = window.width();
+            misplaced = PlacementFault(*messageBox, window);
             messageBox->button(QMessageBox::Ok)->click();
         });
         if (box == QLatin1String("settings")) {
@@ -176,6 +179,7 @@ private slots:
         MODAL_DIALOGS_DONE(dialogs);
 
         QVERIFY2(boxWidth <= windowWidth, qPrintable(QStringLiteral("%1 > %2").arg(boxWidth).arg(windowWidth)));
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
         QCOMPARE(text, heading + QDir::toNativeSeparators(path));
         QVERIFY2(shown.count(QLatin1Char('\n')) > 1, qPrintable(shown));
         QCOMPARE(shown.remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
