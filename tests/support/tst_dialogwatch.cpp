@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -41,6 +43,7 @@ private slots:
     void unansweredBox();
     void nextCase();
     void boxKeptOpenOnPurpose();
+    void progressBoxOverAWait();
     void boxWhereNoneIsExpected();
 };
 
@@ -76,6 +79,20 @@ void InnerCases::boxKeptOpenOnPurpose()
     answer.start();
     QCOMPARE(box.exec(), int(QMessageBox::Ok));
     QVERIFY(open.hasExpired(2 * InnerLimitMs));
+}
+
+// A progress box, with no button to answer it, up while the program waits
+// in a loop of its own (a script's guard time) for twice the limit.
+void InnerCases::progressBoxOverAWait()
+{
+    QDialog progress;
+    progress.setModal(true);
+    QLabel message(QStringLiteral("Configuring the dongle ..."), &progress);
+    progress.show();
+    QEventLoop wait;
+    QTimer::singleShot(2 * InnerLimitMs, &wait, &QEventLoop::quit);
+    wait.exec();
+    QVERIFY(progress.isVisible());
 }
 
 void InnerCases::boxWhereNoneIsExpected()
@@ -164,6 +181,7 @@ void TestDialogWatch::verdicts_data()
         << QStringList{"FAIL", "dialog QMessageBox \"Brennick\" was left unanswered for 1 s", "Nobody answers this box."};
     QTest::newRow("the next case runs") << "nextCase" << QStringList{"PASS"};
     QTest::newRow("a case may keep a box open longer") << "boxKeptOpenOnPurpose" << QStringList{"PASS"};
+    QTest::newRow("a progress box is no box to answer") << "progressBoxOverAWait" << QStringList{"PASS"};
     QTest::newRow("a box where none is expected fails at once")
         << "boxWhereNoneIsExpected" << QStringList{"FAIL", "unexpected dialog QMessageBox", "A box nobody expects."};
 }

@@ -1,5 +1,6 @@
 #include "dialogwatch.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -102,6 +103,14 @@ bool DialogWatch::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool DialogWatch::Answerable(const QWidget *dialog)
+{
+    const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton *button) {
+        return button->isVisible();
+    });
+}
+
 void DialogWatch::Poll()
 {
     // A dialog shown again (another exec() of it) is timed afresh.
@@ -116,7 +125,8 @@ void DialogWatch::Poll()
     }
     QWidget *active = QApplication::activeModalWidget();
     Watched *watched = active ? Find(active) : nullptr;
-    if (!watched || watched->answered || QThread::currentThread()->loopLevel() <= watched->shownAtLoopLevel)
+    if (!watched || watched->answered || QThread::currentThread()->loopLevel() <= watched->shownAtLoopLevel
+        || !Answerable(active))
         return;
     const qint64 openMs = watched->open.elapsed();
     if (openMs < g_limitMs)

@@ -16,8 +16,10 @@ class QWidget;
 // and the run comes to the next case instead of hanging until QtTest's own
 // limit. Outside a test function (a benchmark, a program a test runs) it is
 // printed instead. A dialog shown with show() while its work runs from
-// timers (a progress box) is not waited on and is left alone; a dialog a
-// ModalDialogHelper answered is the helper's from then on.
+// timers is not waited on, and one without a button (a progress box that
+// the program closes when its work is done) cannot be answered: both are
+// left alone. A dialog a ModalDialogHelper answered is the helper's from
+// then on.
 //
 // Every program that links the widget test support has one from its
 // QApplication on, without asking: the test's main() need not create it.
@@ -62,6 +64,9 @@ private:
         bool answered = false;
     };
 
+    // A box with no button to answer it (a progress box, closed by the
+    // program when its work is done) is waited on by design.
+    static bool Answerable(const QWidget *dialog);
     void Poll();
     void Close(QWidget *dialog, qint64 openMs);
     Watched *Find(const QWidget *dialog);
