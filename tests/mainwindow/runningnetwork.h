@@ -9,7 +9,9 @@
 #include <QAbstractAnimation>
 #include <QFile>
 #include <QMap>
+#include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 #include <cstdio>
 #include <functional>
@@ -85,9 +87,13 @@ public:
     // dongle answered after the link's wait leaves its device unlisted: a
     // sweep in which the dongle fell behind is run again in a new window,
     // unless the window starts from the settings the last one left behind.
+    // When every sweep broke, the network is not up: the premise is printed
+    // and, inside a test function, fails the test (a benchmark or a program
+    // of a test's own reads `up`).
     void Start(SimulatedDongle *dongle, quint32 searchEnd = 10)
     {
         const TimingPremise premise = TimingPremise::AnsweredInTime();
+        QStringList lags;
         for (int attempt = 1; attempt <= TimingPremise::MaxTries; ++attempt) {
             TimingPremise::PauseBefore(attempt);
             if (dongle)
@@ -97,10 +103,23 @@ public:
             const int lag = up && dongle && !keepSettings ? premise.LagPast(*dongle) : -1;
             if (lag < 0)
                 return;
+            lags << QString::number(lag);
             std::fprintf(stderr, "RunningNetwork: sweep %d broke \"%s\": the simulated dongle fell %d ms behind%s\n",
                          attempt, qPrintable(premise.Premise()), lag,
                          attempt < TimingPremise::MaxTries ? "; running it again" : "");
         }
+        // Its sweeps may have left the list empty: nothing shown from here
+        // on would tell anything about the program.
+        up = false;
+        const QString why = QStringLiteral("The timing premise \"%1\" broke in all %2 first sweeps: the simulated "
+                                           "dongle fell %3 ms behind (margin %4 ms)")
+                                .arg(premise.Premise())
+                                .arg(TimingPremise::MaxTries)
+                                .arg(lags.join(QStringLiteral(", ")))
+                                .arg(premise.MarginMs());
+        std::fprintf(stderr, "RunningNetwork: %s\n", qPrintable(why));
+        if (QTest::currentTestFunction())
+            QTest::qVerify(false, "timing premise held", qPrintable(why), __FILE__, __LINE__);
     }
 
     QTimer *Timer(const char *name) const { return window->findChild<QTimer *>(QLatin1String(name)); }

@@ -176,9 +176,10 @@ void TestSelection::StartWith(SimulatedDongle *dongle)
 void TestSelection::demoSixChannelDimmer()
 {
     CHECKED(StartWith(nullptr));
-    ModalDialogHelper noBoxes;
-    CHECKED(Select(3));
-    MODAL_DIALOGS_DONE(noBoxes);
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(3));
+    }
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(ui().devSummaryLabel->text(), QStringLiteral("Lumbra6"));
     QCOMPARE(ui().seriesLabel->text(), QStringLiteral("[Tovrin 3 SX]"));
@@ -201,9 +202,12 @@ void TestSelection::demoSixChannelDimmer()
 void TestSelection::demoNameSurvivesARestart()
 {
     CHECKED(StartWith(nullptr));
-    CHECKED(Select(2));
-    ui().devNameLineEdit->setText(QStringLiteral("Front wash"));
-    emit ui().devNameLineEdit->editingFinished();
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(2));
+        ui().devNameLineEdit->setText(QStringLiteral("Front wash"));
+        emit ui().devNameLineEdit->editingFinished();
+    }
     QCOMPARE(network.window->DeviceEntry(2).detected.name, QStringLiteral("Front wash"));
     QCOMPARE(network.window->DeviceEntry(2).button->text(), QStringLiteral("Front wash"));
     network.window->OnShuttingDown();
@@ -255,6 +259,7 @@ void TestSelection::firmwareGenerations()
 
     for (int selection = 0; selection < 2; ++selection) {
         ModalDialogHelper dialogs;
+        dialogs.FailAtOnce();
         if (selection == 0 && !firstBox.isEmpty())
             dialogs.Expect(QStringLiteral("Brennick"), firstBox, QStringLiteral("OK"));
         CHECKED(Select(Unit));
@@ -307,6 +312,7 @@ void TestSelection::commonSettingsGates()
     fleetDongle->ClearTraffic();
 
     ModalDialogHelper dialogs;
+    dialogs.FailAtOnce();
     if (!box.isEmpty())
         dialogs.Expect(QStringLiteral("Brennick"), box, QStringLiteral("OK"));
     for (int tick = 0; tick < 12 && !fleet.window->DeviceEntry(unit).inUse; ++tick)
@@ -355,7 +361,10 @@ void TestSelection::readingWritesNothing()
     dongle.SetLegacyVersion(Unit, 4, 100);
     CHECKED(StartWith(&dongle));
     dongle.ClearTraffic();
-    CHECKED(Select(Unit));
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(Unit));
+    }
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(WriteFrames(dongle), writes);
     QCOMPARE(ui().devNameLineEdit->text(), shown);
@@ -406,7 +415,10 @@ void TestSelection::unitChangeWhoseReadBackIsLost()
     dongle.SetRegisters(Unit, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Truss"));
     dongle.SetLegacyVersion(Unit, 4, 100);
     CHECKED(StartWith(&dongle));
-    CHECKED(Select(Unit));
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(Unit));
+    }
 
     // The device takes 12, but every read-back from 12 is lost.
     dongle.InjectFault(SimulatedDongle::Request::OctetRead, 12, SimulatedDongle::Fault::Silence, 0, -1);
@@ -434,6 +446,9 @@ void TestSelection::powerIndexTheComboDoesNotHold()
     dongle.SetRegister(Unit, DeviceRegister::TxPower, 77);
     dongle.SetLegacyVersion(Unit, 4, 100);
     CHECKED(StartWith(&dongle));
+    // A box here (a read that failed) would wait for an answer: it fails
+    // the case at once instead.
+    const NoDialogExpected noBoxes;
     CHECKED(Select(Unit));
     QCOMPARE(ui().operationStackedWidget->currentIndex(), 1);
     QCOMPARE(ui().rfTxPowerComboBox->currentIndex(), -1);
@@ -457,12 +472,15 @@ void TestSelection::editOfADeviceThatLeftTheList()
     dongle.SetLegacyVersion(Unit, 4, 100);
     dongle.AddDevice(0);
     CHECKED(StartWith(&dongle));
-    CHECKED(Select(Unit));
-    ui().devNameLineEdit->setText(QStringLiteral("Renamed"));
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(Unit));
+        ui().devNameLineEdit->setText(QStringLiteral("Renamed"));
 
-    dongle.RemoveDevice(Unit);
-    for (int tick = 0; tick < 30 && network.window->DeviceEntry(Unit).inUse; ++tick)
-        network.window->OnAutoSendTimer();
+        dongle.RemoveDevice(Unit);
+        for (int tick = 0; tick < 30 && network.window->DeviceEntry(Unit).inUse; ++tick)
+            network.window->OnAutoSendTimer();
+    }
     QVERIFY(!network.window->DeviceEntry(Unit).inUse);
     QCOMPARE(network.window->SelectedUnit(), 0);
 
@@ -504,15 +522,15 @@ void TestSelection::headingAfterAThemeSwitch()
         unitZero.SetLegacyVersion(0, 4, 100);
         CHECKED(StartWith(&unitZero));
         window = network.window.get();
+        const NoDialogExpected noBoxes;
         for (int tick = 0; tick < 12 && !window->DeviceEntry(0).inUse; ++tick)
             window->OnAutoSendTimer();
         QVERIFY(window->DeviceEntry(0).button->isChecked());
     } else {
         CHECKED(StartFleet());
         window = fleet.window.get();
-        ModalDialogHelper noBoxes;
+        const NoDialogExpected noBoxes;
         window->DeviceEntry(unit).button->click();
-        MODAL_DIALOGS_DONE(noBoxes);
     }
     QLabel *heading = window->Form().devSummaryLabel;
     QCOMPARE(window->Form().operationStackedWidget->currentIndex(), 1);
@@ -542,7 +560,10 @@ void TestSelection::unitChangeToANumberThatAnswers()
     }
     dongle.SetRegisters(12, DeviceRegister::DeviceName, RunningNetwork::NameBytes("Far Away"));
     CHECKED(StartWith(&dongle));
-    CHECKED(Select(Unit));
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(Unit));
+    }
     QVERIFY(!network.window->DeviceEntry(12).inUse);
 
     dongle.ClearTraffic();
@@ -567,6 +588,7 @@ void TestSelection::unitZeroDeviceIsReadOncePerSelection()
     dongle.SetRegister(0, DeviceRegister::DeviceType, 4);
     dongle.SetLegacyVersion(0, 4, 100);
     CHECKED(StartWith(&dongle));
+    const NoDialogExpected noBoxes;
     for (int tick = 0; tick < 400 && !network.window->DeviceEntry(0).button->isChecked(); ++tick)
         network.window->OnAutoSendTimer();
     QVERIFY(network.window->DeviceEntry(0).button->isChecked());
@@ -610,13 +632,17 @@ void TestSelection::wordWriteOnlyForTheUnitItsCallerCaptured()
         dongle.SetRegisters(unit, 0xAA, QByteArray::fromHex("0900"));
     }
     CHECKED(StartWith(&dongle));
-    CHECKED(Select(Unit));
-    if (selectedSince != Unit)
-        CHECKED(Select(selectedSince));
+    {
+        const NoDialogExpected noBoxes;
+        CHECKED(Select(Unit));
+        if (selectedSince != Unit)
+            CHECKED(Select(selectedSince));
+    }
     QCOMPARE(network.window->SelectedUnit(), selectedSince);
 
     dongle.ClearTraffic();
     ModalDialogHelper dialogs;
+    dialogs.FailAtOnce();
     if (!written && interactive)
         dialogs.Expect(QStringLiteral("Brennick"), QStringLiteral("An error occurred while writing data to this device."),
                        QStringLiteral("OK"));

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "dialogwatch.h"
+
 namespace {
 // How long an answered dialog may stay open before the helper gives up on it.
 constexpr qint64 StaysOpenMs = 60000;
@@ -140,6 +142,8 @@ bool ModalDialogHelper::Matches(const Step &step, QWidget *dialog, QString *why)
 void ModalDialogHelper::Fail(const QString &message, QWidget *dialog)
 {
     m_failures << message;
+    if (m_failAtOnce && QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     // Close it so the code under test goes on and the test ends.
     if (auto *box = qobject_cast<QDialog *>(dialog))
         box->reject();
@@ -184,6 +188,7 @@ void ModalDialogHelper::Poll()
     }
     m_answered = dialog;
     m_sinceAnswer.start();
+    DialogWatch::Answered(dialog);
     const QPointer<QWidget> answered(dialog);
     step.action(dialog);
     // A check in the action that failed returned from the action only: the

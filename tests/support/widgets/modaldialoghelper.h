@@ -47,6 +47,14 @@ public:
     // Clicks the button with this text; false when there is none.
     static bool PressButton(QWidget *dialog, const QString &buttonText);
 
+    // A failure fails the current test as it happens, instead of at
+    // MODAL_DIALOGS_DONE.
+    ModalDialogHelper &FailAtOnce()
+    {
+        m_failAtOnce = true;
+        return *this;
+    }
+
     int Pending() const { return m_steps.size(); }
     // How often the helper has looked for a dialog so far.
     int Polls() const { return m_polls; }
@@ -72,7 +80,22 @@ private:
     QPointer<QWidget> m_answered; // answered, waiting for it to close
     QElapsedTimer m_sinceAnswer;
     int m_polls = 0;
+    bool m_failAtOnce = false;
     QTimer m_timer;
+};
+
+// A scope in which no dialog may come: one that does fails the current test
+// at once, naming its text, and is closed, so that the checks after it do
+// not fail first for a reason they cannot tell.
+//
+//   {
+//       const NoDialogExpected noBoxes;
+//       CHECKED(Select(Unit));
+//   }
+class NoDialogExpected : public ModalDialogHelper
+{
+public:
+    NoDialogExpected() { FailAtOnce(); }
 };
 
 #define MODAL_DIALOGS_DONE(helper)                               \
