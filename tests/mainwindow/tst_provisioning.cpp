@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "checked.h"
@@ -57,6 +59,20 @@ const QString WriteError = QStringLiteral("An error occurred while writing data 
 const QString RangeWidened = QStringLiteral("The device detection range has been increased");
 // How long a listening read waits for another answer after the last one.
 constexpr int ListeningWindowMs = 110;
+const QString NoisyStatus = QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written.");
+// The longest a tick may hold the window, with room for a loaded machine:
+// the waits of one tick on a line with sparse stray bytes add up to about
+// a second, and to about 3 s in the first tick that finds the line noisy.
+constexpr int TickLimitMs = 8000;
+
+// The units that octet reads and writes went to, in order.
+QList<int> UnitsAsked(const SimulatedDongle &dongle)
+{
+    QList<int> units;
+    for (const auto &frame : dongle.Frames(0x5D))
+        units.append(quint8(frame.bytes.at(2)));
+    return units;
+}
 
 } // namespace
 
@@ -83,6 +99,11 @@ private slots:
     void noisyLineNumbersNoNewDevice();
     void unclearProbeKeepsTheNumber_data();
     void unclearProbeKeepsTheNumber();
+    void unclearNumbersEndTheSearch_data();
+    void unclearNumbersEndTheSearch();
+    void unclearNumberIsAskedForTheNextDevice();
+    void sparseStrayBytesLeaveFreeNumbersFree_data();
+    void sparseStrayBytesLeaveFreeNumbersFree();
     void sharedNumberNamesTheDevices();
     void leavingThePagesStopsTheNumbering_data();
     void leavingThePagesStopsTheNumbering();
@@ -549,6 +570,149 @@ void TestProvisioning::unclearProbeKeepsTheNumber()
     QCOMPARE(dongle.DeviceCount(2), 1);
     QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
     QVERIFY(LogFile::Lines().contains(QStringLiteral("[Inf] Provisioning skips Unit Number 2: ") + skipped));
+}
+
+void TestProvisioning::unclearNumbersEndTheSearch_data()
+{
+    QTest::addColumn<QList<int>>("unclear");
+    QTest::addColumn<QList<int>>("inUse");
+    QTest::newRow("three in a row") << QList<int>{4, 5, 6} << QList<int>{};
+    // Numbers known to be in use neither break the run nor count in it.
+    QTest::newRow("numbers in use between them") << QList<int>{4, 6, 8} << QList<int>{5, 7};
+}
+
+// Numbers whose devices' answers always fail their checks are never given
+// and never taken for used: after three of them the tick writes nothing and
+// says the line is noisy, and the next tick asks the first of them again.
+void TestProvisioning::unclearNumbersEndTheSearch()
+{
+    QFETCH(QList<int>, unclear);
+    QFETCH(QList<int>, inUse);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    for (int unit : unclear + inUse)
+        AddNamedDevice(dongle, quint8(unit), "Old " + QByteArray::number(unit), 3);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(4));
+    ProvisioningTimer()->start(3600 * 1000);
+    for (int unit : unclear)
+        dongle.InjectFault(SimulatedDongle::Request::OctetRead, unit, SimulatedDongle::Fault::WrongChecksum, 0, -1);
+    dongle.ClearTraffic();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    for (int tick = 0; tick < 2; ++tick) {
+        ModalDialogHelper none;
+        window->OnProvisioningTimer();
+        MODAL_DIALOGS_DONE(none);
+        QCOMPARE(ui.deviceProvisioningStatusLabel->text(), NoisyStatus);
+        QVERIFY(ui.deviceDetailsWidget->isHidden());
+        QVERIFY(ProvisioningTimer()->isActive());
+        QCOMPARE(OctetWrites(dongle), QStringList());
+        // No number past the third unclear one was asked.
+        const QList<int> asked = UnitsAsked(dongle);
+        QCOMPARE(*std::max_element(asked.begin(), asked.end()), unclear.last());
+    }
+    // Logged once, not on every tick.
+    QCOMPARE(LogFile::Lines().filter(QStringLiteral("Provisioning:")),
+             QStringList{QStringLiteral("[Wrn] Provisioning: answers at the free Unit Numbers were unclear on a noisy "
+                                        "line; nothing was written.")});
+
+    // The line clears and the first unclear number turns out free: it is
+    // asked again, not skipped.
+    dongle.ClearFaults();
+    dongle.RemoveDevice(quint8(unclear.first()));
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+             QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+    QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 8), QByteArray("Newcomer"));
+}
+
+// A number passed over as unclear is asked again for the next device.
+void TestProvisioning::unclearNumberIsAskedForTheNextDevice()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "First", 4);
+    AddNamedDevice(dongle, 4, "Old Four", 3);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(4));
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::WrongUnit, 0, -1);
+    window->OnProvisioningTimer();
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=05"});
+
+    Ui_TarnwickClass &ui = window->Form();
+    ui.wizardNextButton->click(); // name page
+    ui.wizardNextButton->click(); // provisioned page
+    ui.wizardNextButton->click(); // instructions again
+    QCOMPARE(Page(), ui.ProvisioningInstructions);
+    // The device at 4 was only passing through.
+    dongle.ClearFaults();
+    dongle.RemoveDevice(4);
+    AddNamedDevice(dongle, 0, "Second", 4);
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.DeviceDetection);
+    ProvisioningTimer()->stop();
+    dongle.ClearTraffic();
+
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+    QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 6), QByteArray("Second"));
+    QCOMPARE(dongle.Registers(5).mid(DeviceRegister::DeviceName, 5), QByteArray("First"));
+}
+
+void TestProvisioning::sparseStrayBytesLeaveFreeNumbersFree_data()
+{
+    QTest::addColumn<int>("everyMs");
+    for (int every : {70, 150, 300})
+        QTest::addRow("a stray byte every %d ms", every) << every;
+}
+
+// Stray bytes with quiet between them hold no frame and answer nothing: a
+// free number stays free. The new device gets the first free number, or the
+// line is called noisy and nothing is written; never is every number taken
+// for used, and no tick holds the window for long.
+void TestProvisioning::sparseStrayBytesLeaveFreeNumbersFree()
+{
+    QFETCH(int, everyMs);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    AddNamedDevice(dongle, 250, "Old", 3);
+    CHECKED(OpenPages(&dongle, 255));
+    CHECKED(StartSearch(250));
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.SetStrayByteEveryMs(everyMs);
+    dongle.ClearTraffic();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QStringList ticksMs;
+    QElapsedTimer clock;
+    for (int tick = 0; tick < 4 && ProvisioningTimer()->isActive(); ++tick) {
+        ModalDialogHelper none;
+        clock.start();
+        window->OnProvisioningTimer();
+        const qint64 tookMs = clock.elapsed();
+        MODAL_DIALOGS_DONE(none);
+        ticksMs << QString::number(tookMs);
+        QVERIFY2(tookMs < TickLimitMs, qPrintable(QStringLiteral("a tick took %1 ms").arg(tookMs)));
+    }
+    dongle.SetStrayByteEveryMs(0);
+    std::fprintf(stderr, "Ticks with a stray byte every %d ms: %s ms\n", everyMs, qPrintable(ticksMs.join(", ")));
+
+    if (OctetWrites(dongle).isEmpty()) {
+        QCOMPARE(ui.deviceProvisioningStatusLabel->text(), NoisyStatus);
+        QVERIFY(dongle.HasDevice(0));
+    } else {
+        QCOMPARE(OctetWrites(dongle), QStringList{"0:27=fb"});
+        QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("251"));
+        QCOMPARE(dongle.Registers(251).mid(DeviceRegister::DeviceName, 8), QByteArray("Newcomer"));
+    }
+    QCOMPARE(dongle.Registers(250).mid(DeviceRegister::DeviceName, 3), QByteArray("Old"));
 }
 
 void TestProvisioning::sharedNumberNamesTheDevices()
