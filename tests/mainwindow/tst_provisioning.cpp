@@ -33,6 +33,7 @@
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
 #include "octetwrites.h"
+#include "radioframe.h"
 #include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
@@ -104,6 +105,7 @@ private slots:
     void unclearNumberIsAskedForTheNextDevice();
     void sparseStrayBytesLeaveFreeNumbersFree_data();
     void sparseStrayBytesLeaveFreeNumbersFree();
+    void noisyLineAfterTheWriteLeavesTheCountUnknown();
     void sharedNumberNamesTheDevices();
     void leavingThePagesStopsTheNumbering_data();
     void leavingThePagesStopsTheNumbering();
@@ -713,6 +715,46 @@ void TestProvisioning::sparseStrayBytesLeaveFreeNumbersFree()
         QCOMPARE(dongle.Registers(251).mid(DeviceRegister::DeviceName, 8), QByteArray("Newcomer"));
     }
     QCOMPARE(dongle.Registers(250).mid(DeviceRegister::DeviceName, 3), QByteArray("Old"));
+}
+
+// An old device at 4 misses every probe, so 4 looks free, and the line turns
+// noisy right after the write: the new device and the old one answer at 4
+// with different types, and the line never lets the reads there tell how
+// many they are. The pages stop there as for a shared number.
+void TestProvisioning::noisyLineAfterTheWriteLeavesTheCountUnknown()
+{
+    TimingPremise::LineNeverQuiet().Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            AddNamedDevice(dongle, 0, "Newcomer", 4);
+            AddNamedDevice(dongle, 4, "Old Four", 3);
+            CHECKED(OpenPages(&dongle));
+            CHECKED(StartSearch(4));
+            ProvisioningTimer()->start(3600 * 1000);
+            dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::Silence, 0, 5);
+            dongle.SetStrayBytesAfterFrame(RadioFrame::OctetWrite(0, DeviceRegister::UnitNumber, 4), 2);
+            dongle.ClearTraffic();
+            dongle.ClearTiming();
+
+            ModalDialogHelper none;
+            window->OnProvisioningTimer();
+            dongle.SetStrayByteEveryMs(0);
+            if (!attempt.Held(dongle))
+                return;
+            MODAL_DIALOGS_DONE(none);
+
+            const Ui_TarnwickClass &ui = window->Form();
+            QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+            QCOMPARE(dongle.DeviceCount(4), 2);
+            QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+                     QStringLiteral("More than one device may now answer at Unit Number 4:\nthe radio line is too "
+                                    "noisy to count them. Power all but one down and renumber the others."));
+            QVERIFY(!ProvisioningTimer()->isActive());
+            QVERIFY(ui.wizardNextButton->isEnabled());
+            QVERIFY(LogFile::Lines().contains(QStringLiteral("[Err] Provisioning: the line did not fall quiet, so how "
+                                                             "many devices answer at Unit Number 4 is unknown.")));
+        },
+        [this] { Fresh(); });
 }
 
 void TestProvisioning::sharedNumberNamesTheDevices()
