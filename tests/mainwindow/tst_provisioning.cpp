@@ -465,18 +465,21 @@ void TestProvisioning::noisyLineNumbersNoNewDevice_data()
 {
     QTest::addColumn<int>("newDevices");
     QTest::addColumn<QString>("logLine");
+    QTest::addColumn<int>("probes"); // octet reads at the next number
     // Two that agree at unit 0: the line never lets the read confirm how
     // many answered, so they are not taken for one.
     QTest::newRow("two new devices")
         << 2
         << QStringLiteral("[Wrn] Provisioning: the line did not fall quiet, so the number of new devices at unit 0 is "
-                          "unknown; nothing was written.");
+                          "unknown; nothing was written.")
+        << 0;
     // One alone is counted, but the stray bytes make every free number
     // look answered: the probe stops instead of asking every number.
     QTest::newRow("one new device")
         << 1
         << QStringLiteral("[Wrn] Provisioning: the line did not fall quiet, so no free Unit Number could be found; "
-                          "nothing was written.");
+                          "nothing was written.")
+        << 5;
 }
 
 // A line on which a stray byte comes every 2 ms never falls quiet.
@@ -484,6 +487,7 @@ void TestProvisioning::noisyLineNumbersNoNewDevice()
 {
     QFETCH(int, newDevices);
     QFETCH(QString, logLine);
+    QFETCH(int, probes);
 
     TimingPremise::LineNeverQuiet().Run(
         [&](TimingPremise::Try &attempt) {
@@ -529,6 +533,9 @@ void TestProvisioning::noisyLineNumbersNoNewDevice()
             for (const auto &frame : dongle.Frames(0x5D))
                 QVERIFY2(quint8(frame.bytes.at(2)) == 0 || quint8(frame.bytes.at(2)) == 4,
                          frame.bytes.toHex().constData());
+            // Once the line was found noisy, the ticks after tell that it still
+            // is before they ask a number again (one read of five attempts).
+            QCOMPARE(int(UnitsAsked(dongle).count(4)), probes);
         },
         [this] { Fresh(); });
 }
