@@ -211,10 +211,14 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
     ReplyFields fields;
     fields.expectedUnit = unit;
     QByteArray received;
+    // Kept apart from the member until the read ends: a read nested in the
+    // waits must not change what this one heard.
+    bool framed = false;
     // A reply that came but fails its checks is asked for again, within the
     // same attempts as one that never came.
     const auto accept = [&](QByteArray &reply) {
         received = reply;
+        framed = framed || reply.contains(char(RadioFrame::CommandCode));
         if (!VerifyReply(reply, ReplyType::Octet, fields))
             return false;
         // Exchanges nest (timers fire while a reply is awaited), so the
@@ -228,8 +232,11 @@ bool CommunicationsManager::ReadOctet(quint8 unit, OctetValue &octet, int attemp
         return false;
     };
     QByteArray reply;
-    if (!serialManager.SendRequestAndWaitForReply(request, reply, replyTypeTable.LengthOf(ReplyType::Octet),
-                                                  attempts, accept)) {
+    const bool came = serialManager.SendRequestAndWaitForReply(request, reply,
+                                                               replyTypeTable.LengthOf(ReplyType::Octet), attempts,
+                                                               accept);
+    lastReadFramed = framed;
+    if (!came) {
         // A one-attempt probe (the detection sweep) stays quiet.
         if (attempts > 1)
             Log(Err, QStringLiteral("ReadOctet SendRequestAndWaitForReply failed"));
@@ -251,7 +258,13 @@ bool CommunicationsManager::ReadOctetAndListen(quint8 unit, OctetValue &octet, i
 
 bool CommunicationsManager::LastReadUnanswered() const
 {
-    return IsDemo() || !serialManager.IsOpen() || serialManager.LastRequestUnanswered();
+    // Stray bytes on the line hold no frame start: they answer nothing.
+    return IsDemo() || !serialManager.IsOpen() || serialManager.LastRequestUnanswered() || !lastReadFramed;
+}
+
+bool CommunicationsManager::LastReadHeardNoise() const
+{
+    return !IsDemo() && serialManager.IsOpen() && !serialManager.LastRequestUnanswered() && !lastReadFramed;
 }
 
 void CommunicationsManager::NoteUnitChanged(quint8 unit)

@@ -45,8 +45,8 @@ public:
     // LastAnswerCount counts them all (new devices at unit 0). It costs
     // about 110 ms more than ReadOctet when a device answers.
     bool ReadOctetAndListen(quint8 unit, OctetValue &octet, int attempts);
-    // After a failed read: true when no device answered at all (not one
-    // byte came back in any attempt, or the port is gone), false when
+    // After a failed read: true when no device answered at all (no attempt
+    // got a byte that could begin a frame, or the port is gone), false when
     // something came back that failed the reply checks. DEMO devices never
     // garble a reply.
     bool LastReadUnanswered() const;
@@ -56,6 +56,8 @@ public:
     // a quiet line (inside another exchange none can be waited for). The
     // device answers: it has not gone.
     bool LastReadUnsettled() const { return lastReadUnsettled; }
+    // After an unanswered read: whether stray bytes came all the same.
+    bool LastReadHeardNoise() const;
     bool WriteOctet(DeviceWriteKey, quint8 unit, bool noDelay, const OctetValue &octet, quint8 readbackUnit);
     // The value the last WriteOctet read back, -1 when its read-back got no
     // answer (or the write was never sent): the write is then unconfirmed,
@@ -157,4 +159,6 @@ private:
     bool answerCountKnown = true;
     bool lastReadUnsettled = false;
     int lastReadBack = -1;
+    // Whether a reply to the last ReadOctet held a frame start.
+    bool lastReadFramed = false;
 };

@@ -583,7 +583,8 @@ private:
     int scanUnit = 0;
     bool listHasDevices = false;
     bool provisionAfterSetup = false;
-    // Provisioning: the number the next new device gets (256 when none is
+    // Provisioning: where the search for the next new device's number
+    // begins, the first number not known to be in use (256 when none is
     // left), the name detected at the shown device, the number of the device
     // the pages show (-1: none), whether two devices may share that number
     // now, whether a tick is running, and the wait shown over the sweep that

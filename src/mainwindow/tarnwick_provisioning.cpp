@@ -27,6 +27,8 @@ constexpr int UnitZeroReadAttempts = 4;
 constexpr int ProbeAttempts = 5;
 // How often a number whose probe got an answer that failed its checks is asked.
 constexpr int UnclearProbeAsks = 3;
+// How many unclear numbers one search asks before it gives up.
+constexpr int UnclearNumbersPerTick = 3;
 constexpr int LastUnit = 255;
 constexpr int WizardPage = 2;       // of mainStackedWidget
 constexpr int BlankPage = 3;        // of mainStackedWidget, shown when the first sweep ends
@@ -38,15 +40,17 @@ const QString SeveralNewDevicesText =
     QStringLiteral("More than one new device answers.\nPower down all but one of them.");
 const QString NoisyLineText = QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written.");
 
-enum class NumberProbe { Free, InUse, LineNoisy };
+enum class NumberProbe { Free, InUse, Unclear, LineNoisy };
 
 // Whether no device answers at `unit`. Only a number that got no answer at
 // all in every attempt is free: a lost reply must not make a used number
-// look free, so each is asked as often as a unit-number change asks. An
-// answer that failed its checks (a stale answer from another unit came
-// first) is asked again; while it stays unclear the number is not given.
-// On a line that never falls quiet every number answers like that: there
-// the probe stops rather than ask every number up to 255.
+// look free, so each is asked as often as a unit-number change asks. Stray
+// bytes that hold no frame are no answer, unless the line never falls
+// quiet: a garbled answer may hide among them. An answer that failed its
+// checks (a stale answer from another unit came first) is asked again on a
+// quiet line; while it stays unclear the number is neither given nor taken
+// for used. On a line that never falls quiet the probe stops rather than
+// ask every number up to 255.
 NumberProbe ProbeUnit(CommunicationsManager &comm, quint8 unit)
 {
     for (int ask = 0; ask < UnclearProbeAsks; ++ask) {
@@ -56,12 +60,49 @@ NumberProbe ProbeUnit(CommunicationsManager &comm, quint8 unit)
             return NumberProbe::InUse;
         }
         if (ask == 0 && comm.LastReadUnanswered())
-            return NumberProbe::Free;
+            return comm.LastReadHeardNoise() && !comm.WaitForQuietLine() ? NumberProbe::LineNoisy : NumberProbe::Free;
         if (ask == 0 && !comm.WaitForQuietLine())
             return NumberProbe::LineNoisy;
     }
     comm.Log(Inf, QStringLiteral("Provisioning skips Unit Number %1: its answer could not be verified.").arg(unit));
-    return NumberProbe::InUse;
+    return NumberProbe::Unclear;
+}
+
+struct FreeUnitSearch
+{
+    // Free: `unit` is free. InUse: every number from the start is in use.
+    // Unclear, LineNoisy: no number is known to be free.
+    NumberProbe result = NumberProbe::InUse;
+    int unit = 0;
+    // Where the next search begins: the first number not known to be in use.
+    int resumeAt = -1;
+};
+
+// The first free number from `from` on. Numbers in use are passed over;
+// unclear ones too, but they stay to be asked again by the next search. A
+// few unclear numbers end the search (numbers in use between them do not
+// break the run): each costs several asks, and on a line that garbles every
+// answer the window would freeze while every number up to 255 is asked.
+FreeUnitSearch FindFreeUnit(CommunicationsManager &comm, int from)
+{
+    FreeUnitSearch search;
+    int unclear = 0;
+    for (search.unit = from; search.unit <= LastUnit; ++search.unit) {
+        const NumberProbe probe = ProbeUnit(comm, quint8(search.unit));
+        if (probe == NumberProbe::InUse)
+            continue;
+        if (search.resumeAt < 0)
+            search.resumeAt = search.unit;
+        if (probe != NumberProbe::Unclear || ++unclear == UnclearNumbersPerTick) {
+            search.result = probe;
+            return search;
+        }
+    }
+    if (unclear > 0)
+        search.result = NumberProbe::Unclear;
+    else
+        search.resumeAt = search.unit;
+    return search;
 }
 
 } // namespace
@@ -304,19 +345,29 @@ void Tarnwick::ProvisioningTick()
 bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
 {
     // A number that some device already answers to is not given again.
-    NumberProbe probe = NumberProbe::InUse;
-    while (provisioningNextUnit <= LastUnit
-           && (probe = ProbeUnit(commMgr, quint8(provisioningNextUnit))) == NumberProbe::InUse)
-        ++provisioningNextUnit;
+    // After a tick that found the line noisy, a line still noisy is told at
+    // once: the noise keeps the link waiting out late answers to the
+    // probes' unanswered attempts, which would make every probe slow.
+    FreeUnitSearch search;
+    if (provisioningLineNoisy && !commMgr.WaitForQuietLine())
+        search = {NumberProbe::LineNoisy, provisioningNextUnit, provisioningNextUnit};
+    else
+        search = FindFreeUnit(commMgr, provisioningNextUnit);
+    provisioningNextUnit = search.resumeAt;
     if (!DetectionPageShown())
         return false;
-    if (probe == NumberProbe::LineNoisy) {
+    if (search.result == NumberProbe::LineNoisy) {
         ShowLineTooNoisy(QStringLiteral("Provisioning: the line did not fall quiet, so no free Unit Number could be "
                                         "found; nothing was written."));
         return false;
     }
+    if (search.result == NumberProbe::Unclear) {
+        ShowLineTooNoisy(QStringLiteral("Provisioning: answers at the free Unit Numbers were unclear on a noisy line; "
+                                        "nothing was written."));
+        return false;
+    }
     provisioningLineNoisy = false;
-    if (provisioningNextUnit > LastUnit) {
+    if (search.result == NumberProbe::InUse) {
         provisioningTimer->stop();
         ui.deviceProvisioningStatusLabel->setText(QStringLiteral("No free Unit Number is left."));
         ShowMessageBox(QStringLiteral("Every Unit Number up to 255 is in use, so this device cannot be given "
@@ -325,7 +376,13 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
         return false;
     }
 
-    const quint8 newUnit = quint8(provisioningNextUnit);
+    const quint8 newUnit = quint8(search.unit);
+    // Once a device answers at the new number, the next search need not ask
+    // it, unless an unclear number before it is asked again anyway.
+    const auto taken = [&] {
+        if (provisioningNextUnit == newUnit)
+            ++provisioningNextUnit;
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = paramWriter.WriteNewDeviceUnitNumber(newUnit);
     // Left while the write waited: whatever it did, the pages are gone and
@@ -374,7 +431,7 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
                                                  "but one down and renumber the others.")
                                       .arg(newUnit)
                                       .arg(which));
-        ++provisioningNextUnit;
+        taken();
         return false;
     }
     if (otherNamed) {
@@ -384,7 +441,7 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
                                       .arg(newUnit)
                                       .arg(provisioningDetectedName, DeviceTypeName(type), other,
                                            DeviceTypeName(typeThere.value)));
-        ++provisioningNextUnit;
+        taken();
         return false;
     }
     if (uncounted) {
@@ -395,7 +452,7 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
                                                  "line is too noisy to count them. Power all but one down and "
                                                  "renumber the others.")
                                       .arg(newUnit));
-        ++provisioningNextUnit;
+        taken();
         return false;
     }
     if (!readThere) {
@@ -409,7 +466,7 @@ bool Tarnwick::AssignProvisioningUnit(const DataBlock &name, quint8 type)
     provisioningTimer->stop();
     provisionedUnit = newUnit;
     ui.provisioningUnitNumLabel->setText(QString::number(newUnit));
-    ++provisioningNextUnit;
+    taken();
     commMgr.Log(Inf, QStringLiteral("Provisioning assigned Unit Number %1.").arg(newUnit));
     return true;
 }

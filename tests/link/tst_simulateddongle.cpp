@@ -410,6 +410,20 @@ private slots:
         QCOMPARE(dongle->RestartCount(5), 2); // the first was lost
     }
 
+    // The line turns noisy once the given frame has come, and not before.
+    void strayBytesBeginAfterTheFrame()
+    {
+        dongle->SetStrayBytesAfterFrame(RadioFrame::OctetWrite(5, 0x30, 0x12), 2);
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(5, 0x30, 0x11), 0));
+        QCOMPARE(Silence(RadioFrame::OctetRead(6, 0x10)), QByteArray());
+        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetWrite(5, 0x30, 0x12), 0));
+        QVERIFY(dongle->WaitForFrames(3));
+        const QByteArray noise = Exchange(RadioFrame::OctetRead(6, 0x10), 1);
+        QVERIFY(!noise.isEmpty());
+        QCOMPARE(noise, QByteArray(noise.size(), '\x55'));
+        QCOMPARE(dongle->Register(5, 0x30), quint8(0x12));
+    }
+
     void resynchronisesAndRecordsFramesWithoutReply()
     {
         const QByteArray dmx = DmxBlockFrame{2, QByteArray(64, '\x40')}.Bytes();

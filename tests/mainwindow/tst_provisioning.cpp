@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "checked.h"
@@ -31,6 +33,7 @@
 #include "modaldialoghelper.h"
 #include "octetvalue.h"
 #include "octetwrites.h"
+#include "radioframe.h"
 #include "runningnetwork.h"
 #include "simulateddongle.h"
 #include "tarnwick.h"
@@ -57,6 +60,20 @@ const QString WriteError = QStringLiteral("An error occurred while writing data 
 const QString RangeWidened = QStringLiteral("The device detection range has been increased");
 // How long a listening read waits for another answer after the last one.
 constexpr int ListeningWindowMs = 110;
+const QString NoisyStatus = QStringLiteral("The radio line is too noisy to count the new devices.\nNothing was written.");
+// The longest a tick may hold the window, with room for a loaded machine:
+// the waits of one tick on a line with sparse stray bytes add up to about
+// a second, and to about 3 s in the first tick that finds the line noisy.
+constexpr int TickLimitMs = 8000;
+
+// The units that octet reads and writes went to, in order.
+QList<int> UnitsAsked(const SimulatedDongle &dongle)
+{
+    QList<int> units;
+    for (const auto &frame : dongle.Frames(0x5D))
+        units.append(quint8(frame.bytes.at(2)));
+    return units;
+}
 
 } // namespace
 
@@ -83,6 +100,12 @@ private slots:
     void noisyLineNumbersNoNewDevice();
     void unclearProbeKeepsTheNumber_data();
     void unclearProbeKeepsTheNumber();
+    void unclearNumbersEndTheSearch_data();
+    void unclearNumbersEndTheSearch();
+    void unclearNumberIsAskedForTheNextDevice();
+    void sparseStrayBytesLeaveFreeNumbersFree_data();
+    void sparseStrayBytesLeaveFreeNumbersFree();
+    void noisyLineAfterTheWriteLeavesTheCountUnknown();
     void sharedNumberNamesTheDevices();
     void leavingThePagesStopsTheNumbering_data();
     void leavingThePagesStopsTheNumbering();
@@ -442,18 +465,21 @@ void TestProvisioning::noisyLineNumbersNoNewDevice_data()
 {
     QTest::addColumn<int>("newDevices");
     QTest::addColumn<QString>("logLine");
+    QTest::addColumn<int>("probes"); // octet reads at the next number
     // Two that agree at unit 0: the line never lets the read confirm how
     // many answered, so they are not taken for one.
     QTest::newRow("two new devices")
         << 2
         << QStringLiteral("[Wrn] Provisioning: the line did not fall quiet, so the number of new devices at unit 0 is "
-                          "unknown; nothing was written.");
+                          "unknown; nothing was written.")
+        << 0;
     // One alone is counted, but the stray bytes make every free number
     // look answered: the probe stops instead of asking every number.
     QTest::newRow("one new device")
         << 1
         << QStringLiteral("[Wrn] Provisioning: the line did not fall quiet, so no free Unit Number could be found; "
-                          "nothing was written.");
+                          "nothing was written.")
+        << 5;
 }
 
 // A line on which a stray byte comes every 2 ms never falls quiet.
@@ -461,6 +487,7 @@ void TestProvisioning::noisyLineNumbersNoNewDevice()
 {
     QFETCH(int, newDevices);
     QFETCH(QString, logLine);
+    QFETCH(int, probes);
 
     TimingPremise::LineNeverQuiet().Run(
         [&](TimingPremise::Try &attempt) {
@@ -506,6 +533,9 @@ void TestProvisioning::noisyLineNumbersNoNewDevice()
             for (const auto &frame : dongle.Frames(0x5D))
                 QVERIFY2(quint8(frame.bytes.at(2)) == 0 || quint8(frame.bytes.at(2)) == 4,
                          frame.bytes.toHex().constData());
+            // Once the line was found noisy, the ticks after tell that it still
+            // is before they ask a number again (one read of five attempts).
+            QCOMPARE(int(UnitsAsked(dongle).count(4)), probes);
         },
         [this] { Fresh(); });
 }
@@ -549,6 +579,189 @@ void TestProvisioning::unclearProbeKeepsTheNumber()
     QCOMPARE(dongle.DeviceCount(2), 1);
     QCOMPARE(dongle.Registers(2).mid(DeviceRegister::DeviceName, 7), QByteArray("Old Two"));
     QVERIFY(LogFile::Lines().contains(QStringLiteral("[Inf] Provisioning skips Unit Number 2: ") + skipped));
+}
+
+void TestProvisioning::unclearNumbersEndTheSearch_data()
+{
+    QTest::addColumn<QList<int>>("unclear");
+    QTest::addColumn<QList<int>>("inUse");
+    QTest::newRow("three in a row") << QList<int>{4, 5, 6} << QList<int>{};
+    // Numbers known to be in use neither break the run nor count in it.
+    QTest::newRow("numbers in use between them") << QList<int>{4, 6, 8} << QList<int>{5, 7};
+}
+
+// Numbers whose devices' answers always fail their checks are never given
+// and never taken for used: after three of them the tick writes nothing and
+// says the line is noisy, and the next tick asks the first of them again.
+void TestProvisioning::unclearNumbersEndTheSearch()
+{
+    QFETCH(QList<int>, unclear);
+    QFETCH(QList<int>, inUse);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    for (int unit : unclear + inUse)
+        AddNamedDevice(dongle, quint8(unit), "Old " + QByteArray::number(unit), 3);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(4));
+    ProvisioningTimer()->start(3600 * 1000);
+    for (int unit : unclear)
+        dongle.InjectFault(SimulatedDongle::Request::OctetRead, unit, SimulatedDongle::Fault::WrongChecksum, 0, -1);
+    dongle.ClearTraffic();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    for (int tick = 0; tick < 2; ++tick) {
+        ModalDialogHelper none;
+        window->OnProvisioningTimer();
+        MODAL_DIALOGS_DONE(none);
+        QCOMPARE(ui.deviceProvisioningStatusLabel->text(), NoisyStatus);
+        QVERIFY(ui.deviceDetailsWidget->isHidden());
+        QVERIFY(ProvisioningTimer()->isActive());
+        QCOMPARE(OctetWrites(dongle), QStringList());
+        // No number past the third unclear one was asked.
+        const QList<int> asked = UnitsAsked(dongle);
+        QCOMPARE(*std::max_element(asked.begin(), asked.end()), unclear.last());
+    }
+    // Logged once, not on every tick.
+    QCOMPARE(LogFile::Lines().filter(QStringLiteral("Provisioning:")),
+             QStringList{QStringLiteral("[Wrn] Provisioning: answers at the free Unit Numbers were unclear on a noisy "
+                                        "line; nothing was written.")});
+
+    // The line clears and the first unclear number turns out free: it is
+    // asked again, not skipped.
+    dongle.ClearFaults();
+    dongle.RemoveDevice(quint8(unclear.first()));
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+    QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+             QStringLiteral("Device Detected\nSuccessfully assigned Unit Number"));
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+    QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 8), QByteArray("Newcomer"));
+}
+
+// A number passed over as unclear is asked again for the next device.
+void TestProvisioning::unclearNumberIsAskedForTheNextDevice()
+{
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "First", 4);
+    AddNamedDevice(dongle, 4, "Old Four", 3);
+    CHECKED(OpenPages(&dongle));
+    CHECKED(StartSearch(4));
+    dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::WrongUnit, 0, -1);
+    window->OnProvisioningTimer();
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=05"});
+
+    Ui_TarnwickClass &ui = window->Form();
+    ui.wizardNextButton->click(); // name page
+    ui.wizardNextButton->click(); // provisioned page
+    ui.wizardNextButton->click(); // instructions again
+    QCOMPARE(Page(), ui.ProvisioningInstructions);
+    // The device at 4 was only passing through.
+    dongle.ClearFaults();
+    dongle.RemoveDevice(4);
+    AddNamedDevice(dongle, 0, "Second", 4);
+    ui.wizardNextButton->click();
+    QCOMPARE(Page(), ui.DeviceDetection);
+    ProvisioningTimer()->stop();
+    dongle.ClearTraffic();
+
+    ModalDialogHelper none;
+    window->OnProvisioningTimer();
+    MODAL_DIALOGS_DONE(none);
+    QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+    QCOMPARE(dongle.Registers(4).mid(DeviceRegister::DeviceName, 6), QByteArray("Second"));
+    QCOMPARE(dongle.Registers(5).mid(DeviceRegister::DeviceName, 5), QByteArray("First"));
+}
+
+void TestProvisioning::sparseStrayBytesLeaveFreeNumbersFree_data()
+{
+    QTest::addColumn<int>("everyMs");
+    for (int every : {70, 150, 300})
+        QTest::addRow("a stray byte every %d ms", every) << every;
+}
+
+// Stray bytes with quiet between them hold no frame and answer nothing: a
+// free number stays free. The new device gets the first free number, or the
+// line is called noisy and nothing is written; never is every number taken
+// for used, and no tick holds the window for long.
+void TestProvisioning::sparseStrayBytesLeaveFreeNumbersFree()
+{
+    QFETCH(int, everyMs);
+
+    SimulatedDongle dongle;
+    AddNamedDevice(dongle, 0, "Newcomer", 4);
+    AddNamedDevice(dongle, 250, "Old", 3);
+    CHECKED(OpenPages(&dongle, 255));
+    CHECKED(StartSearch(250));
+    ProvisioningTimer()->start(3600 * 1000);
+    dongle.SetStrayByteEveryMs(everyMs);
+    dongle.ClearTraffic();
+
+    const Ui_TarnwickClass &ui = window->Form();
+    QStringList ticksMs;
+    QElapsedTimer clock;
+    for (int tick = 0; tick < 4 && ProvisioningTimer()->isActive(); ++tick) {
+        ModalDialogHelper none;
+        clock.start();
+        window->OnProvisioningTimer();
+        const qint64 tookMs = clock.elapsed();
+        MODAL_DIALOGS_DONE(none);
+        ticksMs << QString::number(tookMs);
+        QVERIFY2(tookMs < TickLimitMs, qPrintable(QStringLiteral("a tick took %1 ms").arg(tookMs)));
+    }
+    dongle.SetStrayByteEveryMs(0);
+    std::fprintf(stderr, "Ticks with a stray byte every %d ms: %s ms\n", everyMs, qPrintable(ticksMs.join(", ")));
+
+    if (OctetWrites(dongle).isEmpty()) {
+        QCOMPARE(ui.deviceProvisioningStatusLabel->text(), NoisyStatus);
+        QVERIFY(dongle.HasDevice(0));
+    } else {
+        QCOMPARE(OctetWrites(dongle), QStringList{"0:27=fb"});
+        QCOMPARE(ui.provisioningUnitNumLabel->text(), QStringLiteral("251"));
+        QCOMPARE(dongle.Registers(251).mid(DeviceRegister::DeviceName, 8), QByteArray("Newcomer"));
+    }
+    QCOMPARE(dongle.Registers(250).mid(DeviceRegister::DeviceName, 3), QByteArray("Old"));
+}
+
+// An old device at 4 misses every probe, so 4 looks free, and the line turns
+// noisy right after the write: the new device and the old one answer at 4
+// with different types, and the line never lets the reads there tell how
+// many they are. The pages stop there as for a shared number.
+void TestProvisioning::noisyLineAfterTheWriteLeavesTheCountUnknown()
+{
+    TimingPremise::LineNeverQuiet().Run(
+        [&](TimingPremise::Try &attempt) {
+            SimulatedDongle dongle;
+            AddNamedDevice(dongle, 0, "Newcomer", 4);
+            AddNamedDevice(dongle, 4, "Old Four", 3);
+            CHECKED(OpenPages(&dongle));
+            CHECKED(StartSearch(4));
+            ProvisioningTimer()->start(3600 * 1000);
+            dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::Silence, 0, 5);
+            dongle.SetStrayBytesAfterFrame(RadioFrame::OctetWrite(0, DeviceRegister::UnitNumber, 4), 2);
+            dongle.ClearTraffic();
+            dongle.ClearTiming();
+
+            ModalDialogHelper none;
+            window->OnProvisioningTimer();
+            dongle.SetStrayByteEveryMs(0);
+            if (!attempt.Held(dongle))
+                return;
+            MODAL_DIALOGS_DONE(none);
+
+            const Ui_TarnwickClass &ui = window->Form();
+            QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
+            QCOMPARE(dongle.DeviceCount(4), 2);
+            QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
+                     QStringLiteral("More than one device may now answer at Unit Number 4:\nthe radio line is too "
+                                    "noisy to count them. Power all but one down and renumber the others."));
+            QVERIFY(!ProvisioningTimer()->isActive());
+            QVERIFY(ui.wizardNextButton->isEnabled());
+            QVERIFY(LogFile::Lines().contains(QStringLiteral("[Err] Provisioning: the line did not fall quiet, so how "
+                                                             "many devices answer at Unit Number 4 is unknown.")));
+        },
+        [this] { Fresh(); });
 }
 
 void TestProvisioning::sharedNumberNamesTheDevices()

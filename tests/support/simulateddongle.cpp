@@ -402,6 +402,12 @@ void SimulatedDongle::HandleFrame(const QByteArray &frame)
     else if (type == quint8(PacketType::DeviceRequest))
         HandleDeviceRequest(frame);
     // Idle, stream control and DMX blocks are only recorded.
+
+    if (!strayAfterFrame.isEmpty() && frame == strayAfterFrame) {
+        strayAfterFrame.clear();
+        strayEveryMs = std::exchange(strayAfterFrameEveryMs, 0);
+        nextStrayAt = Clock::now();
+    }
 }
 
 void SimulatedDongle::HandleOctetAccess(const QByteArray &frame)
@@ -837,6 +843,13 @@ void SimulatedDongle::SetStrayByteEveryMs(int everyMs)
         nextStrayAt = Clock::now();
     }
     Wake();
+}
+
+void SimulatedDongle::SetStrayBytesAfterFrame(const QByteArray &frame, int everyMs)
+{
+    auto lock = Heard();
+    strayAfterFrame = frame;
+    strayAfterFrameEveryMs = std::max(0, everyMs);
 }
 
 void SimulatedDongle::Unplug()

@@ -248,6 +248,10 @@ public:
     // goes to the host every `everyMs` ms, always between whole frames. 0
     // stops it.
     void SetStrayByteEveryMs(int everyMs);
+    // The same noise, beginning once the dongle has handled a host frame
+    // equal to `frame` (one sent after this call): the line turns noisy
+    // right after that request, however long the host takes to send it.
+    void SetStrayBytesAfterFrame(const QByteArray &frame, int everyMs);
 
     // Timing. A loaded machine may hold the dongle's thread back, so that
     // answers meant to come apart come together, a reply meant to land
@@ -395,6 +399,8 @@ private:
 
     int strayEveryMs = 0;
     Clock::time_point nextStrayAt;
+    QByteArray strayAfterFrame; // empty: no noise waits for a frame
+    int strayAfterFrameEveryMs = 0;
 
     int pacedRate = 0;
     Clock::time_point lineFreeAt; // when the paced line has carried the last byte read
