@@ -109,11 +109,23 @@ private slots:
 
     void exchangeReadsTheReply()
     {
-        QByteArray reply;
-        QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
-        QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
-        QCOMPARE(dongle->Frames().size(), 1);
-        QCOMPARE(LinesAfterOpen(), QStringList());
+        // The answer must come within the wait for it.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                QByteArray reply;
+                const bool exchanged = serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(exchanged);
+                QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
+                QCOMPARE(dongle->Frames().size(), 1);
+                QCOMPARE(LinesAfterOpen(), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // A timer's handler that holds the thread past the 50 ms wait for a first
@@ -182,16 +194,28 @@ private slots:
         QFETCH(int, attempts);
         QFETCH(bool, ok);
         QFETCH(QStringList, log);
-        if (silentTimes != 0)
-            dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
-        QByteArray reply;
-        QCOMPARE(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, attempts), ok);
-        if (ok)
-            QCOMPARE(reply, OctetReply(1, 0x10, 0x11));
-        QCOMPARE(LinesAfterOpen(), log);
-        const int sent = ok ? silentTimes + 1 : attempts;
-        QVERIFY(dongle->WaitForFrames(sent));
-        QCOMPARE(dongle->FrameCount(), sent);
+        // The log counts the attempts: each answer must come within the wait for it.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                if (silentTimes != 0)
+                    dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
+                QByteArray reply;
+                const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, attempts);
+                if (!attempt.Held(*dongle))
+                    return;
+                QCOMPARE(came, ok);
+                if (ok)
+                    QCOMPARE(reply, OctetReply(1, 0x10, 0x11));
+                QCOMPARE(LinesAfterOpen(), log);
+                const int sent = ok ? silentTimes + 1 : attempts;
+                QVERIFY(dongle->WaitForFrames(sent));
+                QCOMPARE(dongle->FrameCount(), sent);
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void partialReplies_data()
@@ -224,11 +248,23 @@ private slots:
 
     void lateReplyLeavesStaleBytesForTheNextExchange()
     {
-        dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
-        QByteArray reply;
-        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5));
-        QCOMPARE(reply, OctetReply(1, 0x10, 0x11) + OctetReply(1, 0x10, 0x11));
-        QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
+        // The log counts the attempts: the retry must be answered within the wait for it.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
+                QByteArray reply;
+                const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(came);
+                QCOMPARE(reply, OctetReply(1, 0x10, 0x11) + OctetReply(1, 0x10, 0x11));
+                QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // Two frames of one kind in a reply are two answers only where nothing
@@ -251,42 +287,71 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, silentTimes);
         QFETCH(bool, unmixed);
-        QByteArray reply;
-        if (before == QLatin1String("unanswered"))
-            QVERIFY(!serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1));
-        if (before.startsWith(QLatin1String("answered"))) {
-            if (before.endsWith(QLatin1String("retry")))
-                dongle->InjectFault(Request::OctetRead, 2, Fault::Silence);
-            QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(2, 0x10), reply, 6, 5));
-        }
-        if (before == QLatin1String("stale")) {
-            auto *port = serial->findChild<QSerialPort *>();
-            QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(2, 0x10), 0));
-            QTRY_COMPARE(port->bytesAvailable(), qint64(6));
-        }
-        if (silentTimes > 0)
-            dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
-        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5));
-        QCOMPARE(serial->LastReplyUnmixed(), unmixed);
-        // The next request is clear again.
-        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5));
-        QVERIFY(serial->LastReplyUnmixed());
-        QVERIFY(!serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1));
-        QVERIFY(!serial->LastReplyUnmixed());
+        // A late answer makes a reply mixed: each answer must come within
+        // the wait for it.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                QByteArray reply;
+                bool ok = true;
+                if (before == QLatin1String("unanswered"))
+                    ok = !serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1);
+                if (before.startsWith(QLatin1String("answered"))) {
+                    if (before.endsWith(QLatin1String("retry")))
+                        dongle->InjectFault(Request::OctetRead, 2, Fault::Silence);
+                    ok = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(2, 0x10), reply, 6, 5);
+                }
+                if (before == QLatin1String("stale")) {
+                    auto *port = serial->findChild<QSerialPort *>();
+                    QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(2, 0x10), 0));
+                    QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+                }
+                if (silentTimes > 0)
+                    dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
+                ok = ok && serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
+                const bool firstUnmixed = serial->LastReplyUnmixed();
+                // The next request is clear again.
+                ok = ok && serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
+                const bool nextUnmixed = serial->LastReplyUnmixed();
+                const bool unanswered = !serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(ok);
+                QCOMPARE(firstUnmixed, unmixed);
+                QVERIFY(nextUnmixed);
+                QVERIFY(unanswered);
+                QVERIFY(!serial->LastReplyUnmixed());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void staleBytesDoNotEndTheWait()
     {
-        // An answer nobody waited for sits in the port's buffer.
-        auto *port = serial->findChild<QSerialPort *>();
-        QVERIFY(port);
-        QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(1, 0x10), 0));
-        QTRY_COMPARE(port->bytesAvailable(), qint64(6));
-        // The next exchange still waits for its own answer, which comes last.
-        QByteArray reply;
-        QVERIFY(serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6));
-        QCOMPARE(reply.toHex(' '), (OctetReply(1, 0x10, 0x11) + OctetReply(2, 0x10, 0x22)).toHex(' '));
-        QCOMPARE(LinesAfterOpen(), QStringList());
+        // The answer must come within the wait for it.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                // An answer nobody waited for sits in the port's buffer.
+                auto *port = serial->findChild<QSerialPort *>();
+                QVERIFY(port);
+                QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(1, 0x10), 0));
+                QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+                // The next exchange still waits for its own answer, which comes last.
+                QByteArray reply;
+                const bool exchanged = serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(exchanged);
+                QCOMPARE(reply.toHex(' '), (OctetReply(1, 0x10, 0x11) + OctetReply(2, 0x10, 0x22)).toHex(' '));
+                QCOMPARE(LinesAfterOpen(), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void closedPortIsReopenedWithItsBaudRate_data()
@@ -433,35 +498,47 @@ private slots:
         // Unit 1 answers late, so the outer exchange is still waiting when the
         // timer fires; the timer's own exchange finds the mutex free, and gets
         // the stale answer to the outer request ahead of its own.
-        dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
-        bool innerRan = false;
-        bool mutexWasFree = false;
-        bool innerVerified = false;
-        bool innerUnmixed = true;
-        ReplyFields inner;
-        inner.expectedUnit = 2;
-        QTimer::singleShot(0, [&] {
-            innerRan = true;
-            mutexWasFree = serial->Mutex().try_lock();
-            if (mutexWasFree)
-                serial->Mutex().unlock();
-            QByteArray reply;
-            if (serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6))
-                innerVerified = ReplyVerifier(logger.get()).VerifyReply(reply, ReplyType::Octet, inner);
-            innerUnmixed = serial->LastReplyUnmixed();
-        });
-        QByteArray outer;
-        QVERIFY(serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), outer, 6, 5));
-        QVERIFY(innerRan);
-        QVERIFY(mutexWasFree);
-        QVERIFY(innerVerified);
-        QCOMPARE(inner.octet.value, quint8(0x22));
-        QCOMPARE(outer, OctetReply(1, 0x10, 0x11));
-        // Neither reply can be told from the other's.
-        QVERIFY(!innerUnmixed);
-        QVERIFY(!serial->LastReplyUnmixed());
-        QCOMPARE(LinesAfterOpen(), (QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes",
-                                                "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
+        // The log counts the attempts: the retry must be answered within the wait for it.
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
+                bool innerRan = false;
+                bool mutexWasFree = false;
+                bool innerVerified = false;
+                bool innerUnmixed = true;
+                ReplyFields inner;
+                inner.expectedUnit = 2;
+                QTimer::singleShot(0, [&] {
+                    innerRan = true;
+                    mutexWasFree = serial->Mutex().try_lock();
+                    if (mutexWasFree)
+                        serial->Mutex().unlock();
+                    QByteArray reply;
+                    if (serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6))
+                        innerVerified = ReplyVerifier(logger.get()).VerifyReply(reply, ReplyType::Octet, inner);
+                    innerUnmixed = serial->LastReplyUnmixed();
+                });
+                QByteArray outer;
+                const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), outer, 6, 5);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(came);
+                QVERIFY(innerRan);
+                QVERIFY(mutexWasFree);
+                QVERIFY(innerVerified);
+                QCOMPARE(inner.octet.value, quint8(0x22));
+                QCOMPARE(outer, OctetReply(1, 0x10, 0x11));
+                // Neither reply can be told from the other's.
+                QVERIFY(!innerUnmixed);
+                QVERIFY(!serial->LastReplyUnmixed());
+                QCOMPARE(LinesAfterOpen(), (QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes",
+                                                        "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     // Answers that keep coming, each before the line has been quiet long
@@ -469,17 +546,18 @@ private slots:
     // bound and asks nothing.
     void quietLineExchangeGivesUpOnALineThatNeverFallsQuiet()
     {
-        // Answers 20 ms apart leave the line quiet for 30 ms less than the
-        // 50 ms the exchange waits for; a dongle 30 ms behind its schedule
+        // Answers 5 ms apart leave the line quiet for 45 ms less than the
+        // 50 ms the exchange waits for; a dongle 45 ms behind its schedule
         // opens the gap the exchange rightly sends in. 5 ms of that is left
         // to the pseudo-terminal.
-        const TimingPremise premise(QStringLiteral("answers 20 ms apart never leave the line quiet for 50 ms"), 25);
+        const TimingPremise premise(QStringLiteral("answers 5 ms apart never leave the line quiet for 50 ms"), 40);
         premise.Run(
             [this](TimingPremise::Try &attempt) {
-                // 500 devices at one number answer 20 ms apart: 10 s of answers.
+                // 500 devices at one number answer 5 ms apart: 2.5 s of
+                // answers, five times the exchange's limit.
                 for (int i = 0; i < 500; ++i)
                     dongle->AddDevice(7);
-                dongle->SetAnswerSpacingMs(20);
+                dongle->SetAnswerSpacingMs(5);
                 QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(7, 0x10), 0));
                 QVERIFY(dongle->WaitForFrames(1));
                 dongle->ClearTraffic();
