@@ -134,6 +134,21 @@ int main(int argc, char *argv[])
     }, failures, IsolationMs);
     results.push_back({"lost reply: block read", median, BlockLength * PacingMs, failures, false});
 
+    // Provisioning's probe of a free number (five asks, no answer) on a line
+    // that carries a stray byte every 70 ms: bytes with no frame start are
+    // no late answer, so they do not hold the link to its longest wait for
+    // one. Its floor: five 50 ms waits for data and the 5-20 ms back-offs
+    // between them.
+    constexpr quint8 FreeUnit = 200;
+    dongle.SetStrayByteEveryMs(70);
+    failures = 0;
+    median = MedianMs(isolated, [&](int) {
+        OctetValue octet{0x27, 0};
+        return !link.ReadOctet(FreeUnit, octet, 5) && link.LastReadUnanswered();
+    }, failures, IsolationMs);
+    dongle.SetStrayByteEveryMs(0);
+    results.push_back({"noise: free-number probe", median, 5 * (50 + PacingMs) + 50, failures, false});
+
     // Two devices that really share a number, with nothing unanswered
     // before: each read is counted from its one reply.
     SimulatedDongle::DeviceHandle shared[] = {dongle.AddDevice(SharedUnit), dongle.AddDevice(SharedUnit)};

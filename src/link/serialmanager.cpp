@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "logger.h"
+#include "radioframe.h"
 
 namespace {
 constexpr int WriteReadPacingMs = 1;
@@ -185,6 +186,12 @@ void SerialManager::NoteBytesHeard()
     // An attempt whose quiet ran out before these bytes came is answered or lost.
     ForgetQuietAttempts();
     lastBytesAt = clock.elapsed();
+    // Only bytes that may hold an answer keep a late answer expected and a
+    // drain listening. A stray byte on a noisy line holds no frame start:
+    // were it taken for one, stray bytes a little closer together than the
+    // quiet waited for would hold every exchange to its longest drain.
+    if (port->peek(port->bytesAvailable()).contains(char(RadioFrame::CommandCode)))
+        lastAnswerBytesAt = lastBytesAt;
 }
 
 void SerialManager::ForgetQuietAttempts(bool all)
@@ -192,7 +199,7 @@ void SerialManager::ForgetQuietAttempts(bool all)
     const qint64 now = clock.elapsed();
     for (int i = unanswered.size() - 1; i >= 0; --i) {
         UnansweredAttempt attempt = unanswered.at(i);
-        const qint64 quietFrom = qMax(attempt.sentAtMs, lastBytesAt);
+        const qint64 quietFrom = qMax(attempt.sentAtMs, lastAnswerBytesAt);
         if (all || quietFrom + LateAnswerMs <= now) {
             attempt.sentAtMs = quietFrom;
             recentlyUnanswered.append(attempt);
@@ -229,7 +236,7 @@ qint64 SerialManager::HorizonEnd(const QByteArray &frame)
     }
     for (const UnansweredAttempt &attempt : qAsConst(unanswered)) {
         if (attempt.frame == frame)
-            end = qMax(end, qMax(attempt.sentAtMs, lastBytesAt) + LateAnswerHorizonMs);
+            end = qMax(end, qMax(attempt.sentAtMs, lastAnswerBytesAt) + LateAnswerHorizonMs);
     }
     return end;
 }
@@ -261,7 +268,7 @@ qint64 SerialManager::LateAnswerDue(const QByteArray &frame)
     qint64 due = -1;
     for (const UnansweredAttempt &attempt : unanswered) {
         if (frame.isEmpty() || attempt.frame == frame)
-            due = qMax(due, qMax(attempt.sentAtMs, lastBytesAt) + LateAnswerMs);
+            due = qMax(due, qMax(attempt.sentAtMs, lastAnswerBytesAt) + LateAnswerMs);
     }
     return due;
 }
@@ -372,7 +379,7 @@ void SerialManager::Drain(QByteArray &reply, int quietMs)
     const qint64 start = clock.elapsed();
     const qint64 limit = start + ListenLimitMs;
     for (;;) {
-        const qint64 until = qMin(limit, qMax(lastBytesAt, start) + quietMs);
+        const qint64 until = qMin(limit, qMax(lastAnswerBytesAt, start) + quietMs);
         // Past the deadline one last look: bytes that came while this
         // thread was held up still belong to this reply.
         const qint64 waitMs = qMax<qint64>(0, until - clock.elapsed());

@@ -137,8 +137,9 @@ public:
     static constexpr int ListenLimitMs = 400;
     // How long after an attempt that got nothing its late answer is still
     // expected: until the line has been quiet this long, counted from the
-    // attempt and from the last bytes heard since (the 50 ms wait for data
-    // and the three 20 ms rounds a reply may take to come whole).
+    // attempt and from the last bytes heard since that may hold an answer
+    // (the 50 ms wait for data and the three 20 ms rounds a reply may take
+    // to come whole). Stray bytes with no frame start do not count.
     static constexpr int LateAnswerMs = 110;
     // How long after an unanswered attempt its answer may still land in a
     // later exchange of the same frame: the link stops expecting it once the
@@ -146,7 +147,7 @@ public:
     // still takes bytes for its wait for data and three rounds
     // (ListenWindowMs) and, listening, for ListenWindowMs after the last
     // answer. Counted like LateAnswerMs, from the attempt and from the last
-    // bytes heard while it was expected.
+    // bytes heard while it was expected that may hold an answer.
     static constexpr int LateAnswerHorizonMs = LateAnswerMs + ListenWindowMs + ListenWindowMs;
     // The longest a quiet-line exchange waits for the line to fall quiet.
     static constexpr int QuietLineLimitMs = 500;
@@ -192,7 +193,8 @@ private:
     // Takes bytes that have reached the port but not the buffer yet, so
     // that they count as heard and as waiting.
     void TakeArrivedBytes();
-    // Notes that the line carries bytes now.
+    // Notes that the line carries bytes now, and whether they may hold an
+    // answer.
     void NoteBytesHeard();
     // The last exchange of `frame` got a reply that was not its answer.
     void NoteReplyTurnedDown(const QByteArray &frame);
@@ -226,6 +228,9 @@ private:
     qint64 noisyUntil = -1;
     // When the line last carried bytes (on `clock`; -1: never).
     qint64 lastBytesAt = -1;
+    // When the line last carried bytes that may hold an answer: with a
+    // frame start among the bytes waiting (on `clock`; -1: never).
+    qint64 lastAnswerBytesAt = -1;
     bool answerOutstanding = false;
     bool lastReplyUnmixed = false;
     bool lastReplyMayHoldLateAnswer = false;

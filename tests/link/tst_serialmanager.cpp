@@ -541,6 +541,41 @@ private slots:
             });
     }
 
+    // A stray byte holds no frame start, so it is no sign of a late answer:
+    // a lost answer stops being expected once the line has carried nothing
+    // that may hold one for LateAnswerMs, and the gaps between the stray
+    // bytes count as quiet. Were the stray bytes taken for answers, each
+    // would keep the lost one expected for another LateAnswerMs, and the
+    // line would never fall quiet.
+    void strayBytesDoNotKeepALostAnswerExpected_data()
+    {
+        QTest::addColumn<bool>("withFrame");
+        QTest::newRow("the wait for a quiet line") << false;
+        QTest::newRow("an exchange of the lost frame") << true;
+    }
+    void strayBytesDoNotKeepALostAnswerExpected()
+    {
+        QFETCH(bool, withFrame);
+        const QByteArray request = RadioFrame::OctetRead(1, 0x10);
+        dongle->InjectFault(Request::OctetRead, 1, Fault::Silence);
+        QByteArray reply;
+        QVERIFY(!serial->SendRequestAndWaitForReply(request, reply, 6, 1));
+        // 100 ms apart: closer than LateAnswerMs, with gaps of twice the
+        // 50 ms a quiet line needs.
+        dongle->SetStrayByteEveryMs(100);
+        bool quiet = false;
+        if (withFrame) {
+            // The lost answer's horizon passes within the 500 ms limit.
+            quiet = serial->ExchangeOnQuietLine(request, reply, 6);
+            QVERIFY(reply.contains(OctetReply(1, 0x10, 0x11)) || !quiet);
+        } else {
+            quiet = serial->WaitForQuietLine();
+        }
+        dongle->SetStrayByteEveryMs(0);
+        QVERIFY(quiet);
+        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")), QStringList());
+    }
+
     // Answers that keep coming, each before the line has been quiet long
     // enough, do not hold the quiet-line exchange: it gives up within its
     // bound and asks nothing.
