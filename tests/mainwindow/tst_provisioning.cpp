@@ -726,8 +726,11 @@ void TestProvisioning::sparseStrayBytesLeaveFreeNumbersFree()
 
 // An old device at 4 misses every probe, so 4 looks free, and the line turns
 // noisy right after the write: the new device and the old one answer at 4
-// with different types, and the line never lets the reads there tell how
-// many they are. The pages stop there as for a shared number.
+// with different names and types, and the line never lets the reads there
+// tell how many they are. The reads of the name fail; the read of the number
+// that listens for every device there loses its first attempt, so the two
+// answers to the next may hold that one's late answer, and no quiet line
+// tells. The pages stop there as for a shared number.
 void TestProvisioning::noisyLineAfterTheWriteLeavesTheCountUnknown()
 {
     TimingPremise::LineNeverQuiet().Run(
@@ -738,7 +741,14 @@ void TestProvisioning::noisyLineAfterTheWriteLeavesTheCountUnknown()
             CHECKED(OpenPages(&dongle));
             CHECKED(StartSearch(4));
             ProvisioningTimer()->start(3600 * 1000);
-            dongle.InjectFault(SimulatedDongle::Request::OctetRead, 4, SimulatedDongle::Fault::Silence, 0, 5);
+            using Request = SimulatedDongle::Request;
+            using Fault = SimulatedDongle::Fault;
+            // The probe's five asks at 4 go unanswered.
+            dongle.InjectFault(Request::OctetRead, 4, Fault::Silence, 0, 5);
+            // After them: the write's read-back, the 20 reads of the name
+            // block and the name's first register asked again; then the
+            // listening read's first attempt goes unanswered.
+            dongle.InjectFault(Request::OctetRead, 4, Fault::Silence, 0, 1, 22);
             dongle.SetStrayBytesAfterFrame(RadioFrame::OctetWrite(0, DeviceRegister::UnitNumber, 4), 2);
             dongle.ClearTraffic();
             dongle.ClearTiming();
@@ -751,6 +761,12 @@ void TestProvisioning::noisyLineAfterTheWriteLeavesTheCountUnknown()
             MODAL_DIALOGS_DONE(none);
 
             const Ui_TarnwickClass &ui = window->Form();
+            // The lost attempt was the listening read's: it was asked again.
+            const QVector<SimulatedDongle::RecordedFrame> reads = dongle.Frames(0x5D);
+            QVERIFY(reads.size() >= 2);
+            const QByteArray unitRead = RadioFrame::OctetRead(4, DeviceRegister::UnitNumber);
+            QCOMPARE(reads.last().bytes.toHex(), unitRead.toHex());
+            QCOMPARE(reads.at(reads.size() - 2).bytes.toHex(), unitRead.toHex());
             QCOMPARE(OctetWrites(dongle), QStringList{"0:27=04"});
             QCOMPARE(dongle.DeviceCount(4), 2);
             QCOMPARE(ui.deviceProvisioningStatusLabel->text(),
