@@ -84,6 +84,21 @@ class TestCommunicationsManager : public QObject
             dongle->InjectFault(request, unit, Fault(fault), value, times);
     }
 
+    // Runs `tryCase` under the premise that every answer comes within the
+    // link's wait for it; a repeat gets a fresh dongle and link.
+    void AnsweredInTime(const std::function<void(TimingPremise::Try &)> &tryCase)
+    {
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                tryCase(attempt);
+            },
+            [this] {
+                cleanup();
+                init();
+            });
+    }
+
 private slots:
     void init()
     {
@@ -189,31 +204,25 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, lines);
         // The log counts the attempts and the link's 20 ms rounds.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                if (unit == 0) {
-                    dongle->AddDevice(0);
-                    dongle->SetRegister(0, 0x12, 0x42);
-                }
-                InjectIfAny(Request::OctetRead, fault, value, times, unit);
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            if (unit == 0) {
+                dongle->AddDevice(0);
+                dongle->SetRegister(0, 0x12, 0x42);
+            }
+            InjectIfAny(Request::OctetRead, fault, value, times, unit);
 
-                OctetValue octet = Octet(0x12, 0x99);
-                const bool read = comm->ReadOctet(quint8(unit), octet, attempts);
-                if (!attempt.Held(*dongle))
-                    return;
-                QCOMPARE(read, ok);
-                QCOMPARE(int(octet.address), 0x12);
-                QCOMPARE(int(octet.value), ok ? 0x42 : 0x99);
-                QCOMPARE(LinesAfterOpen(), lines);
-                // The read of register 0x12, by unit.
-                const QHash<int, QByteArray> request{{3, "aa5d03120000e3"}, {9, "aa5d09120000dd"}, {0, "aa5d00120000e6"}};
-                QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(), request.value(unit));
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+            OctetValue octet = Octet(0x12, 0x99);
+            const bool read = comm->ReadOctet(quint8(unit), octet, attempts);
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(read, ok);
+            QCOMPARE(int(octet.address), 0x12);
+            QCOMPARE(int(octet.value), ok ? 0x42 : 0x99);
+            QCOMPARE(LinesAfterOpen(), lines);
+            // The read of register 0x12, by unit.
+            const QHash<int, QByteArray> request{{3, "aa5d03120000e3"}, {9, "aa5d09120000dd"}, {0, "aa5d00120000e6"}};
+            QCOMPARE(dongle->Frames(0x5D).first().bytes.toHex(), request.value(unit));
+        });
     }
 
     // A reply held back from an earlier read arrives ahead of a cut reply:
@@ -222,40 +231,34 @@ private slots:
     void staleReplyIsNotTakenForAnotherRegister()
     {
         // The log counts the attempts: each answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
-                OctetValue first = Octet(0x10);
-                const bool firstRead = comm->ReadOctet(Unit, first, 1);
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
+            OctetValue first = Octet(0x10);
+            const bool firstRead = comm->ReadOctet(Unit, first, 1);
 
-                dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
-                OctetValue second = Octet(0x11, 0x99);
-                const bool secondRead = comm->ReadOctet(Unit, second, 1);
-                const QStringList lines = LinesAfterOpen();
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
+            OctetValue second = Octet(0x11, 0x99);
+            const bool secondRead = comm->ReadOctet(Unit, second, 1);
+            const QStringList lines = LinesAfterOpen();
 
-                dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
-                const bool firstAgain = comm->ReadOctet(Unit, first, 1);
-                dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
-                OctetValue secondAgain = Octet(0x11, 0x99);
-                const bool secondAgainRead = comm->ReadOctet(Unit, secondAgain, 5);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(!firstRead);
-                QVERIFY(!secondRead);
-                QCOMPARE(int(second.value), 0x99);
-                QCOMPARE(lines, (QStringList{
-                                    "[Inf] VerifyReply trimmed 9 byte reply down to 6 bytes",
-                                    "[Err] ReadOctet reply is for address 16; expected 17",
-                                }));
-                QVERIFY(!firstAgain);
-                QVERIFY(secondAgainRead);
-                QCOMPARE(int(secondAgain.value), 0x41);
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
+            const bool firstAgain = comm->ReadOctet(Unit, first, 1);
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::CutAfter, 3);
+            OctetValue secondAgain = Octet(0x11, 0x99);
+            const bool secondAgainRead = comm->ReadOctet(Unit, secondAgain, 5);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(!firstRead);
+            QVERIFY(!secondRead);
+            QCOMPARE(int(second.value), 0x99);
+            QCOMPARE(lines, (QStringList{
+                                "[Inf] VerifyReply trimmed 9 byte reply down to 6 bytes",
+                                "[Err] ReadOctet reply is for address 16; expected 17",
+                            }));
+            QVERIFY(!firstAgain);
+            QVERIFY(secondAgainRead);
+            QCOMPARE(int(secondAgain.value), 0x41);
+        });
     }
 
     // A timer that fires while a read waits runs its own read inside it.
@@ -534,36 +537,30 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, lines);
         // The log counts the attempts: each answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                if (setup == QLatin1String("ignore"))
-                    dongle->SetRegisterIgnoresWrites(Unit, quint8(address));
-                if (setup == QLatin1String("lose write"))
-                    dongle->InjectFault(Request::OctetWrite, Unit, Fault::Silence);
-                if (setup == QLatin1String("silent read"))
-                    dongle->InjectFault(Request::OctetRead, Unit, Fault::Silence, 0, -1);
-                if (setup == QLatin1String("bad read"))
-                    dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum);
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            if (setup == QLatin1String("ignore"))
+                dongle->SetRegisterIgnoresWrites(Unit, quint8(address));
+            if (setup == QLatin1String("lose write"))
+                dongle->InjectFault(Request::OctetWrite, Unit, Fault::Silence);
+            if (setup == QLatin1String("silent read"))
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::Silence, 0, -1);
+            if (setup == QLatin1String("bad read"))
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum);
 
-                const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(address, 0x55),
-                                                      quint8(readbackUnit));
-                if (!attempt.Held(*dongle))
-                    return;
-                QCOMPARE(written, ok);
-                QCOMPARE(LinesAfterOpen(), lines);
-                // The write of 0x55 to unit 3, then the read-back, by address.
-                const QHash<int, QByteArray> write{{0x10, "aa5d031055018f"}, {0x62, "aa5d036255013d"}};
-                QCOMPARE(OctetWrites(*dongle).value(0).toHex(), write.value(address));
-                const QHash<int, QByteArray> readBack{{0x0310, "aa5d03100000e5"}, {0x0910, "aa5d09100000df"},
-                                                      {0x0362, "aa5d0362000093"}};
-                const QVector<SimulatedDongle::RecordedFrame> frames = dongle->Frames(0x5D);
-                QCOMPARE(frames.value(1).bytes.toHex(), readBack.value(readbackUnit << 8 | address));
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+            const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(address, 0x55),
+                                                  quint8(readbackUnit));
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(written, ok);
+            QCOMPARE(LinesAfterOpen(), lines);
+            // The write of 0x55 to unit 3, then the read-back, by address.
+            const QHash<int, QByteArray> write{{0x10, "aa5d031055018f"}, {0x62, "aa5d036255013d"}};
+            QCOMPARE(OctetWrites(*dongle).value(0).toHex(), write.value(address));
+            const QHash<int, QByteArray> readBack{{0x0310, "aa5d03100000e5"}, {0x0910, "aa5d09100000df"},
+                                                  {0x0362, "aa5d0362000093"}};
+            const QVector<SimulatedDongle::RecordedFrame> frames = dongle->Frames(0x5D);
+            QCOMPARE(frames.value(1).bytes.toHex(), readBack.value(readbackUnit << 8 | address));
+        });
     }
 
     // A probe gives up before the device answers; the late answer (the old
@@ -574,29 +571,23 @@ private slots:
     {
         // The log counts the attempts: the write's and the read-back's
         // answers must come within the wait for them.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
-                OctetValue probe = Octet(0x10);
-                QVERIFY(!comm->ReadOctet(Unit, probe, 1));
-                QTest::qWait(300);
-                dongle->SendHeldReplies();
-                auto *port = comm->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
-                QVERIFY(port);
-                QTRY_COMPARE(port->bytesAvailable(), qint64(6));
-                dongle->ClearTiming(); // the held answer was sent late on purpose
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            dongle->InjectFault(Request::OctetRead, Unit, Fault::LateReply);
+            OctetValue probe = Octet(0x10);
+            QVERIFY(!comm->ReadOctet(Unit, probe, 1));
+            QTest::qWait(300);
+            dongle->SendHeldReplies();
+            auto *port = comm->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
+            QVERIFY(port);
+            QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+            dongle->ClearTiming(); // the held answer was sent late on purpose
 
-                const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(written);
-                QCOMPARE(LinesAfterOpen(), QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"});
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+            const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(written);
+            QCOMPARE(LinesAfterOpen(), QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes"});
+        });
     }
 
     // A read whose first answer comes 100-130 ms late, then writes of the
@@ -1082,21 +1073,15 @@ private slots:
     void writeOctetFollowsAUnitNumberChange()
     {
         // A late answer would be asked for again, and logged.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x27, 9), 9);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(written);
-                QVERIFY(dongle->HasDevice(9));
-                QVERIFY(!dongle->HasDevice(Unit));
-                QCOMPARE(LinesAfterOpen(), QStringList());
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, true, Octet(0x27, 9), 9);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(written);
+            QVERIFY(dongle->HasDevice(9));
+            QVERIFY(!dongle->HasDevice(Unit));
+            QCOMPARE(LinesAfterOpen(), QStringList());
+        });
     }
 
     void writeOctetToAnUnpluggedDongle()
@@ -1141,27 +1126,21 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, lines);
         // The attempts are counted: each answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                if (badReplies != 0)
-                    dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum, 0, badReplies);
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            if (badReplies != 0)
+                dongle->InjectFault(Request::OctetRead, Unit, Fault::WrongChecksum, 0, badReplies);
 
-                DataBlock block;
-                block.baseAddress = 0x12;
-                block.data = QByteArray(4, '\0');
-                const bool read = comm->ReadDataBlock(Unit, block, stopOnFail);
-                if (!attempt.Held(*dongle))
-                    return;
-                QCOMPARE(read, ok);
-                if (ok)
-                    QCOMPARE(block.data.toHex(), QByteArray("42434445"));
-                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("ReadDataBlock")), lines);
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+            DataBlock block;
+            block.baseAddress = 0x12;
+            block.data = QByteArray(4, '\0');
+            const bool read = comm->ReadDataBlock(Unit, block, stopOnFail);
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(read, ok);
+            if (ok)
+                QCOMPARE(block.data.toHex(), QByteArray("42434445"));
+            QCOMPARE(LinesAfterOpen().filter(QStringLiteral("ReadDataBlock")), lines);
+        });
     }
 
     void writeDataBlock_data()
@@ -1185,35 +1164,29 @@ private slots:
         QFETCH(int, writes);
         QFETCH(QStringList, lines);
         // The writes are counted: each answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                if (setup == QLatin1String("lose write"))
-                    dongle->InjectFault(Request::OctetWrite, Unit, Fault::Silence);
-                if (setup == QLatin1String("ignore"))
-                    dongle->SetRegisterIgnoresWrites(Unit, 0x11);
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            if (setup == QLatin1String("lose write"))
+                dongle->InjectFault(Request::OctetWrite, Unit, Fault::Silence);
+            if (setup == QLatin1String("ignore"))
+                dongle->SetRegisterIgnoresWrites(Unit, 0x11);
 
-                DataBlock block;
-                block.baseAddress = 0x10;
-                block.data = QByteArray::fromHex("01020304");
-                const bool written = comm->WriteDataBlock(LinkTestAccess::Key(), Unit, true, block);
-                if (!attempt.Held(*dongle))
-                    return;
-                QCOMPARE(written, ok);
-                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("VerifyBlockWrite")), lines);
-                QCOMPARE(OctetWrites(*dongle).size(), writes);
-                if (ok)
-                    QCOMPARE(dongle->Registers(Unit).mid(0x10, 4).toHex(), QByteArray("01020304"));
-                // Only the bad register is written a second time.
-                if (writes == 5) {
-                    const int badAddress = 0x10 + (setup == QLatin1String("ignore") ? 1 : 0);
-                    QCOMPARE(int(quint8(OctetWrites(*dongle).last().at(3))), badAddress);
-                }
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+            DataBlock block;
+            block.baseAddress = 0x10;
+            block.data = QByteArray::fromHex("01020304");
+            const bool written = comm->WriteDataBlock(LinkTestAccess::Key(), Unit, true, block);
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(written, ok);
+            QCOMPARE(LinesAfterOpen().filter(QStringLiteral("VerifyBlockWrite")), lines);
+            QCOMPARE(OctetWrites(*dongle).size(), writes);
+            if (ok)
+                QCOMPARE(dongle->Registers(Unit).mid(0x10, 4).toHex(), QByteArray("01020304"));
+            // Only the bad register is written a second time.
+            if (writes == 5) {
+                const int badAddress = 0x10 + (setup == QLatin1String("ignore") ? 1 : 0);
+                QCOMPARE(int(quint8(OctetWrites(*dongle).last().at(3))), badAddress);
+            }
+        });
     }
 
     // A register that cannot be read back must never count as written.
@@ -1272,66 +1245,60 @@ private slots:
                                 : kind == "info" ? Request::EnhancedInfo
                                                  : Request::LegacyVersion;
         // The log counts the attempts: each answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                InjectIfAny(request, fault, 3, fault == int(Fault::Silence) ? -1 : 1);
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            InjectIfAny(request, fault, 3, fault == int(Fault::Silence) ? -1 : 1);
 
-                bool result = false;
-                if (kind == "sensor") {
-                    dongle->SetSensor(Unit, 0x32, 0xA5, 0x1234);
-                    SensorReading reading;
-                    result = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
-                    if (!attempt.Held(*dongle))
-                        return;
-                    if (ok) {
-                        QCOMPARE(int(reading.sensor), 0x32);
-                        QCOMPARE(int(reading.flags), 5);
-                        QCOMPARE(int(reading.value), 0x1234);
-                    }
-                    QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c033210b4"));
-                } else if (kind == "info") {
-                    SimulatedDongle::EnhancedInfo info;
-                    info.version = {{1, 2, 0, 14}};
-                    info.day = 5;
-                    info.month = 3;
-                    info.yearSince2000 = 21;
-                    info.modelCode = 0x13;
-                    info.serial = QByteArray::fromHex("5349de000003");
-                    info.auxByte = 7;
-                    dongle->SetEnhancedInfo(Unit, info);
-                    DeviceInfoReply reply;
-                    result = comm->ReadEnhancedDeviceInfo(Unit, reply);
-                    if (!attempt.Held(*dongle))
-                        return;
-                    if (ok) {
-                        QCOMPARE(reply.firmwareVersion, QStringLiteral("1.2.0.14"));
-                        QCOMPARE(reply.buildDate, QStringLiteral("2021-Mar-05"));
-                        QCOMPARE(int(reply.modelCode), 0x13);
-                        QCOMPARE(reply.serialBytes.toHex(), QByteArray("5349de000003"));
-                        QCOMPARE(int(reply.auxByte), 7);
-                    }
-                    QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c030004f2"));
-                } else {
-                    dongle->SetLegacyVersion(Unit, 4, 70);
-                    LegacyVersion version;
-                    result = comm->ReadLegacyFirmwareVersion(Unit, version);
-                    if (!attempt.Held(*dongle))
-                        return;
-                    if (ok) {
-                        QCOMPARE(int(version.major), 4);
-                        QCOMPARE(int(version.minor), 70);
-                        QCOMPARE(int(version.level), 9);
-                    }
-                    QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c030040b6"));
+            bool result = false;
+            if (kind == "sensor") {
+                dongle->SetSensor(Unit, 0x32, 0xA5, 0x1234);
+                SensorReading reading;
+                result = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+                if (!attempt.Held(*dongle))
+                    return;
+                if (ok) {
+                    QCOMPARE(int(reading.sensor), 0x32);
+                    QCOMPARE(int(reading.flags), 5);
+                    QCOMPARE(int(reading.value), 0x1234);
                 }
-                QCOMPARE(result, ok);
-                QCOMPARE(LinesAfterOpen(), lines);
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+                QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c033210b4"));
+            } else if (kind == "info") {
+                SimulatedDongle::EnhancedInfo info;
+                info.version = {{1, 2, 0, 14}};
+                info.day = 5;
+                info.month = 3;
+                info.yearSince2000 = 21;
+                info.modelCode = 0x13;
+                info.serial = QByteArray::fromHex("5349de000003");
+                info.auxByte = 7;
+                dongle->SetEnhancedInfo(Unit, info);
+                DeviceInfoReply reply;
+                result = comm->ReadEnhancedDeviceInfo(Unit, reply);
+                if (!attempt.Held(*dongle))
+                    return;
+                if (ok) {
+                    QCOMPARE(reply.firmwareVersion, QStringLiteral("1.2.0.14"));
+                    QCOMPARE(reply.buildDate, QStringLiteral("2021-Mar-05"));
+                    QCOMPARE(int(reply.modelCode), 0x13);
+                    QCOMPARE(reply.serialBytes.toHex(), QByteArray("5349de000003"));
+                    QCOMPARE(int(reply.auxByte), 7);
+                }
+                QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c030004f2"));
+            } else {
+                dongle->SetLegacyVersion(Unit, 4, 70);
+                LegacyVersion version;
+                result = comm->ReadLegacyFirmwareVersion(Unit, version);
+                if (!attempt.Held(*dongle))
+                    return;
+                if (ok) {
+                    QCOMPARE(int(version.major), 4);
+                    QCOMPARE(int(version.minor), 70);
+                    QCOMPARE(int(version.level), 9);
+                }
+                QCOMPARE(dongle->Frames(0x5C).first().bytes.toHex(), QByteArray("aa5c030040b6"));
+            }
+            QCOMPARE(result, ok);
+            QCOMPARE(LinesAfterOpen(), lines);
+        });
     }
 
     void sensorSelectorWrapsAround()

@@ -39,6 +39,21 @@ class TestSerialManager : public QObject, protected SerialRig
             .arg(baud);
     }
 
+    // Runs `tryCase` under the premise that every answer comes within the
+    // link's wait for it; a repeat gets a fresh dongle and link.
+    void AnsweredInTime(const std::function<void(TimingPremise::Try &)> &tryCase)
+    {
+        TimingPremise::AnsweredInTime().Run(
+            [&](TimingPremise::Try &attempt) {
+                dongle->ClearTiming(); // the port's opening is no part of the case
+                tryCase(attempt);
+            },
+            [this] {
+                cleanup();
+                init();
+            });
+    }
+
 private slots:
     void init()
     {
@@ -110,22 +125,16 @@ private slots:
     void exchangeReadsTheReply()
     {
         // The answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                QByteArray reply;
-                const bool exchanged = serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(exchanged);
-                QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
-                QCOMPARE(dongle->Frames().size(), 1);
-                QCOMPARE(LinesAfterOpen(), QStringList());
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            QByteArray reply;
+            const bool exchanged = serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(exchanged);
+            QCOMPARE(reply.toHex(' '), OctetReply(2, 0x10, 0x22).toHex(' '));
+            QCOMPARE(dongle->Frames().size(), 1);
+            QCOMPARE(LinesAfterOpen(), QStringList());
+        });
     }
 
     // A timer's handler that holds the thread past the 50 ms wait for a first
@@ -143,34 +152,28 @@ private slots:
         QFETCH(int, heldMs);
         // The answer itself must come in time: a dongle held up past the
         // wait by the machine tells nothing.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming();
-                QVector<bool> exchanged, held;
-                QVector<QByteArray> replies;
-                for (int round = 0; round < 5; ++round) {
-                    bool wasHeld = false;
-                    QTimer::singleShot(0, [&wasHeld, heldMs] {
-                        wasHeld = true;
-                        QThread::msleep(ulong(heldMs));
-                    });
-                    QByteArray reply;
-                    exchanged << serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
-                    held << wasHeld;
-                    replies << reply.toHex(' ');
-                }
-                if (!attempt.Held(*dongle))
-                    return;
-                QCOMPARE(exchanged, QVector<bool>(5, true));
-                QCOMPARE(held, QVector<bool>(5, true));
-                QCOMPARE(replies, QVector<QByteArray>(5, OctetReply(2, 0x10, 0x22).toHex(' ')));
-                QCOMPARE(dongle->Frames().size(), 5);
-                QCOMPARE(LinesAfterOpen(), QStringList());
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            QVector<bool> exchanged, held;
+            QVector<QByteArray> replies;
+            for (int round = 0; round < 5; ++round) {
+                bool wasHeld = false;
+                QTimer::singleShot(0, [&wasHeld, heldMs] {
+                    wasHeld = true;
+                    QThread::msleep(ulong(heldMs));
+                });
+                QByteArray reply;
+                exchanged << serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
+                held << wasHeld;
+                replies << reply.toHex(' ');
+            }
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(exchanged, QVector<bool>(5, true));
+            QCOMPARE(held, QVector<bool>(5, true));
+            QCOMPARE(replies, QVector<QByteArray>(5, OctetReply(2, 0x10, 0x22).toHex(' ')));
+            QCOMPARE(dongle->Frames().size(), 5);
+            QCOMPARE(LinesAfterOpen(), QStringList());
+        });
     }
 
     void retries_data()
@@ -195,27 +198,21 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, log);
         // The log counts the attempts: each answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                if (silentTimes != 0)
-                    dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
-                QByteArray reply;
-                const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, attempts);
-                if (!attempt.Held(*dongle))
-                    return;
-                QCOMPARE(came, ok);
-                if (ok)
-                    QCOMPARE(reply, OctetReply(1, 0x10, 0x11));
-                QCOMPARE(LinesAfterOpen(), log);
-                const int sent = ok ? silentTimes + 1 : attempts;
-                QVERIFY(dongle->WaitForFrames(sent));
-                QCOMPARE(dongle->FrameCount(), sent);
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            if (silentTimes != 0)
+                dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
+            QByteArray reply;
+            const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, attempts);
+            if (!attempt.Held(*dongle))
+                return;
+            QCOMPARE(came, ok);
+            if (ok)
+                QCOMPARE(reply, OctetReply(1, 0x10, 0x11));
+            QCOMPARE(LinesAfterOpen(), log);
+            const int sent = ok ? silentTimes + 1 : attempts;
+            QVERIFY(dongle->WaitForFrames(sent));
+            QCOMPARE(dongle->FrameCount(), sent);
+        });
     }
 
     void partialReplies_data()
@@ -249,22 +246,16 @@ private slots:
     void lateReplyLeavesStaleBytesForTheNextExchange()
     {
         // The log counts the attempts: the retry must be answered within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
-                QByteArray reply;
-                const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(came);
-                QCOMPARE(reply, OctetReply(1, 0x10, 0x11) + OctetReply(1, 0x10, 0x11));
-                QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
+            QByteArray reply;
+            const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(came);
+            QCOMPARE(reply, OctetReply(1, 0x10, 0x11) + OctetReply(1, 0x10, 0x11));
+            QCOMPARE(LinesAfterOpen(), QStringList{"[Wrn] DoWriteAndRead failed - trying again after 5ms delay"});
+        });
     }
 
     // Two frames of one kind in a reply are two answers only where nothing
@@ -289,69 +280,57 @@ private slots:
         QFETCH(bool, unmixed);
         // A late answer makes a reply mixed: each answer must come within
         // the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                QByteArray reply;
-                bool ok = true;
-                if (before == QLatin1String("unanswered"))
-                    ok = !serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1);
-                if (before.startsWith(QLatin1String("answered"))) {
-                    if (before.endsWith(QLatin1String("retry")))
-                        dongle->InjectFault(Request::OctetRead, 2, Fault::Silence);
-                    ok = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(2, 0x10), reply, 6, 5);
-                }
-                if (before == QLatin1String("stale")) {
-                    auto *port = serial->findChild<QSerialPort *>();
-                    QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(2, 0x10), 0));
-                    QTRY_COMPARE(port->bytesAvailable(), qint64(6));
-                }
-                if (silentTimes > 0)
-                    dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
-                ok = ok && serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
-                const bool firstUnmixed = serial->LastReplyUnmixed();
-                // The next request is clear again.
-                ok = ok && serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
-                const bool nextUnmixed = serial->LastReplyUnmixed();
-                const bool unanswered = !serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(ok);
-                QCOMPARE(firstUnmixed, unmixed);
-                QVERIFY(nextUnmixed);
-                QVERIFY(unanswered);
-                QVERIFY(!serial->LastReplyUnmixed());
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            QByteArray reply;
+            bool ok = true;
+            if (before == QLatin1String("unanswered"))
+                ok = !serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1);
+            if (before.startsWith(QLatin1String("answered"))) {
+                if (before.endsWith(QLatin1String("retry")))
+                    dongle->InjectFault(Request::OctetRead, 2, Fault::Silence);
+                ok = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(2, 0x10), reply, 6, 5);
+            }
+            if (before == QLatin1String("stale")) {
+                auto *port = serial->findChild<QSerialPort *>();
+                QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(2, 0x10), 0));
+                QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+            }
+            if (silentTimes > 0)
+                dongle->InjectFault(Request::OctetRead, 1, Fault::Silence, 0, silentTimes);
+            ok = ok && serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
+            const bool firstUnmixed = serial->LastReplyUnmixed();
+            // The next request is clear again.
+            ok = ok && serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), reply, 6, 5);
+            const bool nextUnmixed = serial->LastReplyUnmixed();
+            const bool unanswered = !serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(9, 0x10), reply, 6, 1);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(ok);
+            QCOMPARE(firstUnmixed, unmixed);
+            QVERIFY(nextUnmixed);
+            QVERIFY(unanswered);
+            QVERIFY(!serial->LastReplyUnmixed());
+        });
     }
 
     void staleBytesDoNotEndTheWait()
     {
         // The answer must come within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                // An answer nobody waited for sits in the port's buffer.
-                auto *port = serial->findChild<QSerialPort *>();
-                QVERIFY(port);
-                QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(1, 0x10), 0));
-                QTRY_COMPARE(port->bytesAvailable(), qint64(6));
-                // The next exchange still waits for its own answer, which comes last.
-                QByteArray reply;
-                const bool exchanged = serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(exchanged);
-                QCOMPARE(reply.toHex(' '), (OctetReply(1, 0x10, 0x11) + OctetReply(2, 0x10, 0x22)).toHex(' '));
-                QCOMPARE(LinesAfterOpen(), QStringList());
-            },
-            [this] {
-                cleanup();
-                init();
-            });
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            // An answer nobody waited for sits in the port's buffer.
+            auto *port = serial->findChild<QSerialPort *>();
+            QVERIFY(port);
+            QVERIFY(serial->SendRequestNoReply(RadioFrame::OctetRead(1, 0x10), 0));
+            QTRY_COMPARE(port->bytesAvailable(), qint64(6));
+            // The next exchange still waits for its own answer, which comes last.
+            QByteArray reply;
+            const bool exchanged = serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(exchanged);
+            QCOMPARE(reply.toHex(' '), (OctetReply(1, 0x10, 0x11) + OctetReply(2, 0x10, 0x22)).toHex(' '));
+            QCOMPARE(LinesAfterOpen(), QStringList());
+        });
     }
 
     void closedPortIsReopenedWithItsBaudRate_data()
@@ -499,46 +478,40 @@ private slots:
         // timer fires; the timer's own exchange finds the mutex free, and gets
         // the stale answer to the outer request ahead of its own.
         // The log counts the attempts: the retry must be answered within the wait for it.
-        TimingPremise::AnsweredInTime().Run(
-            [&](TimingPremise::Try &attempt) {
-                dongle->ClearTiming(); // the port's opening is no part of the case
-                dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
-                bool innerRan = false;
-                bool mutexWasFree = false;
-                bool innerVerified = false;
-                bool innerUnmixed = true;
-                ReplyFields inner;
-                inner.expectedUnit = 2;
-                QTimer::singleShot(0, [&] {
-                    innerRan = true;
-                    mutexWasFree = serial->Mutex().try_lock();
-                    if (mutexWasFree)
-                        serial->Mutex().unlock();
-                    QByteArray reply;
-                    if (serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6))
-                        innerVerified = ReplyVerifier(logger.get()).VerifyReply(reply, ReplyType::Octet, inner);
-                    innerUnmixed = serial->LastReplyUnmixed();
-                });
-                QByteArray outer;
-                const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), outer, 6, 5);
-                if (!attempt.Held(*dongle))
-                    return;
-                QVERIFY(came);
-                QVERIFY(innerRan);
-                QVERIFY(mutexWasFree);
-                QVERIFY(innerVerified);
-                QCOMPARE(inner.octet.value, quint8(0x22));
-                QCOMPARE(outer, OctetReply(1, 0x10, 0x11));
-                // Neither reply can be told from the other's.
-                QVERIFY(!innerUnmixed);
-                QVERIFY(!serial->LastReplyUnmixed());
-                QCOMPARE(LinesAfterOpen(), (QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes",
-                                                        "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
-            },
-            [this] {
-                cleanup();
-                init();
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            dongle->InjectFault(Request::OctetRead, 1, Fault::LateReply);
+            bool innerRan = false;
+            bool mutexWasFree = false;
+            bool innerVerified = false;
+            bool innerUnmixed = true;
+            ReplyFields inner;
+            inner.expectedUnit = 2;
+            QTimer::singleShot(0, [&] {
+                innerRan = true;
+                mutexWasFree = serial->Mutex().try_lock();
+                if (mutexWasFree)
+                    serial->Mutex().unlock();
+                QByteArray reply;
+                if (serial->DoWriteAndRead(RadioFrame::OctetRead(2, 0x10), reply, 6))
+                    innerVerified = ReplyVerifier(logger.get()).VerifyReply(reply, ReplyType::Octet, inner);
+                innerUnmixed = serial->LastReplyUnmixed();
             });
+            QByteArray outer;
+            const bool came = serial->SendRequestAndWaitForReply(RadioFrame::OctetRead(1, 0x10), outer, 6, 5);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(came);
+            QVERIFY(innerRan);
+            QVERIFY(mutexWasFree);
+            QVERIFY(innerVerified);
+            QCOMPARE(inner.octet.value, quint8(0x22));
+            QCOMPARE(outer, OctetReply(1, 0x10, 0x11));
+            // Neither reply can be told from the other's.
+            QVERIFY(!innerUnmixed);
+            QVERIFY(!serial->LastReplyUnmixed());
+            QCOMPARE(LinesAfterOpen(), (QStringList{"[Inf] VerifyReply trimmed 12 byte reply down to 6 bytes",
+                                                    "[Wrn] DoWriteAndRead failed - trying again after 5ms delay"}));
+        });
     }
 
     // A stray byte holds no frame start, so it is no sign of a late answer:
