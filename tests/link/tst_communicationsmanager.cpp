@@ -69,11 +69,11 @@ class TestCommunicationsManager : public QObject
     std::unique_ptr<SimulatedDongle> dongle;
     std::unique_ptr<CommunicationsManager> comm;
 
-    // A stray byte every 2 ms from now on, one of them already at the host:
-    // the next read starts on a line that is not quiet.
-    bool MakeLineNoisy()
+    // A stray byte every `everyMs` from now on, one of them already at the
+    // host: the next read starts on a line that is not quiet.
+    bool MakeLineNoisy(int everyMs = 2)
     {
-        dongle->SetStrayByteEveryMs(2);
+        dongle->SetStrayByteEveryMs(everyMs);
         auto *port = comm->Serial(LinkTestAccess::Key()).findChild<QSerialPort *>();
         return QTest::qWaitFor([port] { return port->bytesAvailable() > 0; });
     }
@@ -442,18 +442,25 @@ private slots:
     // asks again.
     void staleReplyIsNotTakenForAnotherSensor()
     {
-        dongle->SetSensor(Unit, 0x32, 1, 0x1111);
-        dongle->SetSensor(Unit, 0x05, 1, 0x2222);
-        dongle->InjectFault(Request::Sensor, Unit, Fault::LateReply, 0, 5);
-        SensorReading first;
-        QVERIFY(!comm->ReadDeviceSensor(Unit, 0x30, 2, first));
+        // The held answer must come with the next one, within the wait for it.
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            dongle->SetSensor(Unit, 0x32, 1, 0x1111);
+            dongle->SetSensor(Unit, 0x05, 1, 0x2222);
+            dongle->InjectFault(Request::Sensor, Unit, Fault::LateReply, 0, 5);
+            SensorReading first;
+            const bool firstRead = comm->ReadDeviceSensor(Unit, 0x30, 2, first);
 
-        dongle->InjectFault(Request::Sensor, Unit, Fault::CutAfter, 3);
-        SensorReading second;
-        QVERIFY(comm->ReadDeviceSensor(Unit, 0x00, 5, second));
-        QCOMPARE(int(second.sensor), 0x05);
-        QCOMPARE(int(second.value), 0x2222);
-        QVERIFY(LinesAfterOpen().contains("[Wrn] ReadDeviceSensor reply is for sensor 2; expected 5"));
+            dongle->InjectFault(Request::Sensor, Unit, Fault::CutAfter, 3);
+            SensorReading second;
+            const bool secondRead = comm->ReadDeviceSensor(Unit, 0x00, 5, second);
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(!firstRead);
+            QVERIFY(secondRead);
+            QCOMPARE(int(second.sensor), 0x05);
+            QCOMPARE(int(second.value), 0x2222);
+            QVERIFY(LinesAfterOpen().contains("[Wrn] ReadDeviceSensor reply is for sensor 2; expected 5"));
+        });
     }
 
     // A poll tick that fires while the sensor panel is being filled reads
@@ -912,28 +919,33 @@ private slots:
     {
         QFETCH(QString, call);
         QFETCH(int, frames);
-        SimulatedDongle::DeviceHandle second = dongle->AddDevice(Unit);
-        second.SetRegisters(0x10, dongle->Registers(Unit).mid(0x10, 8));
-        dongle->ClearTraffic();
-        bool ok = false;
-        OctetValue octet = Octet(0x12);
-        if (call == "octet") {
-            ok = comm->ReadOctet(Unit, octet, 5);
-        } else if (call == "listen") {
-            ok = comm->ReadOctetAndListen(Unit, octet, 5);
-        } else if (call == "sensor") {
-            SensorReading reading;
-            ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
-        } else {
-            DataBlock block;
-            block.baseAddress = 0x10;
-            block.data = QByteArray(8, '\0');
-            ok = comm->ReadDataBlock(Unit, block, true);
-        }
-        QVERIFY(ok);
-        QCOMPARE(comm->LastAnswerCount(), 2);
-        QVERIFY(comm->LastAnswerCountKnown());
-        QCOMPARE(dongle->FrameCount(), frames);
+        // A late answer would be asked for again, and counted knowing it.
+        AnsweredInTime([&](TimingPremise::Try &attempt) {
+            SimulatedDongle::DeviceHandle second = dongle->AddDevice(Unit);
+            second.SetRegisters(0x10, dongle->Registers(Unit).mid(0x10, 8));
+            dongle->ClearTraffic();
+            bool ok = false;
+            OctetValue octet = Octet(0x12);
+            if (call == "octet") {
+                ok = comm->ReadOctet(Unit, octet, 5);
+            } else if (call == "listen") {
+                ok = comm->ReadOctetAndListen(Unit, octet, 5);
+            } else if (call == "sensor") {
+                SensorReading reading;
+                ok = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+            } else {
+                DataBlock block;
+                block.baseAddress = 0x10;
+                block.data = QByteArray(8, '\0');
+                ok = comm->ReadDataBlock(Unit, block, true);
+            }
+            if (!attempt.Held(*dongle))
+                return;
+            QVERIFY(ok);
+            QCOMPARE(comm->LastAnswerCount(), 2);
+            QVERIFY(comm->LastAnswerCountKnown());
+            QCOMPARE(dongle->FrameCount(), frames);
+        });
     }
 
     // A line that never falls quiet (a stray byte every 2 ms): frames that
@@ -1048,26 +1060,56 @@ private slots:
     // every read is as clear as on a quiet line.
     void singleDeviceOnANoisyLine()
     {
-        QVERIFY(MakeLineNoisy());
-        OctetValue octet = Octet(0x12);
-        QVERIFY(comm->ReadOctet(Unit, octet, 5));
-        QCOMPARE(int(octet.value), 0x42);
-        QVERIFY(comm->LastAnswerCountKnown());
-        QCOMPARE(comm->LastAnswerCount(), 1);
-        QVERIFY(comm->ReadOctetAndListen(Unit, octet, 5));
-        QCOMPARE(comm->LastAnswerCount(), 1);
-        DataBlock block;
-        block.baseAddress = 0x10;
-        block.data = QByteArray(8, '\0');
-        QVERIFY(comm->ReadDataBlock(Unit, block, true));
-        QCOMPARE(block.data.toHex(), QByteArray("4041424344454647"));
-        QVERIFY(comm->LastAnswerCountKnown());
-        SensorReading reading;
-        QVERIFY(comm->ReadDeviceSensor(Unit, 0x30, 2, reading));
-        QVERIFY(comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit));
-        dongle->SetStrayByteEveryMs(0);
-        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")), QStringList());
-        QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
+        // Stray bytes 10 ms apart never leave the line quiet for the 50 ms a
+        // quiet-line exchange waits for, and take the link's three 20 ms
+        // rounds to fill a reply: an answer that came after them would come
+        // with the next attempt's, and the two could not be told from two
+        // devices. (Bytes 2 ms apart fill a reply in one round.) 5 ms of the
+        // margin are left to the pseudo-terminal.
+        const TimingPremise premise(
+            QStringLiteral("stray bytes 10 ms apart never leave the line quiet for 50 ms, and every answer comes "
+                           "before they fill its reply"),
+            35);
+        premise.Run(
+            [&](TimingPremise::Try &attempt) {
+                QVERIFY(MakeLineNoisy(10));
+                dongle->ClearTiming();
+                OctetValue octet = Octet(0x12);
+                const bool read = comm->ReadOctet(Unit, octet, 5);
+                const bool readKnown = comm->LastAnswerCountKnown();
+                const int readCount = comm->LastAnswerCount();
+                OctetValue heard = Octet(0x12);
+                const bool listened = comm->ReadOctetAndListen(Unit, heard, 5);
+                const int listenedCount = comm->LastAnswerCount();
+                DataBlock block;
+                block.baseAddress = 0x10;
+                block.data = QByteArray(8, '\0');
+                const bool blockRead = comm->ReadDataBlock(Unit, block, true);
+                const bool blockKnown = comm->LastAnswerCountKnown();
+                SensorReading reading;
+                const bool sensorRead = comm->ReadDeviceSensor(Unit, 0x30, 2, reading);
+                const bool written = comm->WriteOctet(LinkTestAccess::Key(), Unit, false, Octet(0x10, 0x55), Unit);
+                dongle->SetStrayByteEveryMs(0);
+                if (!attempt.Held(*dongle))
+                    return;
+                QVERIFY(read);
+                QCOMPARE(int(octet.value), 0x42);
+                QVERIFY(readKnown);
+                QCOMPARE(readCount, 1);
+                QVERIFY(listened);
+                QCOMPARE(listenedCount, 1);
+                QVERIFY(blockRead);
+                QCOMPARE(block.data.toHex(), QByteArray("4041424344454647"));
+                QVERIFY(blockKnown);
+                QVERIFY(sensorRead);
+                QVERIFY(written);
+                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("did not fall quiet")), QStringList());
+                QCOMPARE(LinesAfterOpen().filter(QStringLiteral("whole replies")), QStringList());
+            },
+            [this] {
+                cleanup();
+                init();
+            });
     }
 
     void writeOctetFollowsAUnitNumberChange()
